@@ -1,0 +1,11 @@
+// Menu choice 1: an angle in degrees and minutes in, the page of its seven
+// functions out.
+#pragma once
+
+#include "menus/calculator.h"
+
+namespace brasswick {
+
+void showFunctionTable(Calculator& calculator);
+
+}  // namespace brasswick

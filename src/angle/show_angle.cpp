@@ -1,0 +1,57 @@
+#include "angle/show_angle.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "console/arithmetic.h"
+#include "console/code_page.h"
+#include "console/pattern.h"
+#include "console/run_error.h"
+
+namespace brasswick {
+
+namespace {
+
+constexpr int kSection = 1100;
+
+// 9.95 in single precision, widened: minutes from 10.0 up fill both
+// positions of "##.#", those up to 9.9 get a leading zero.
+constexpr double kTwoDigitMinutes = 9.949999809265137;
+
+}  // namespace
+
+void showAngle(Console& console, double degrees) {
+  SectionScope section(kSection);
+  // A break is looked for before every step that writes; the steps between
+  // them can neither fail nor show anything, so a poll there would change
+  // nothing.
+  console.pollBreak();
+  console.writeText(signOf(degrees) == -1 ? "-" : " ");
+
+  double angle = std::fabs(degrees);
+
+  // Minutes to the nearest tenth, halves up.
+  double minutes =
+      store(divide(floorOf((angle - truncate(angle)) * 600 + 0.5L), 10));
+
+  // Only exactly 60.0 can come out here; it carries into the degrees.
+  if (minutes >= 60) {
+    minutes = 0;
+    angle = store(static_cast<long double>(angle) + 1);
+  }
+
+  console.pollBreak();
+  console.writeCharacters(formatPattern("###", store(floorOf(angle))));
+
+  console.pollBreak();
+  console.writeText(std::string_view(&kDegreeSign, 1));
+
+  console.pollBreak();
+  console.writeCharacters(
+      formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes));
+
+  console.pollBreak();
+  console.writeText("'");
+}
+
+}  // namespace brasswick

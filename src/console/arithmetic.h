@@ -1,0 +1,48 @@
+// Elementary functions, whole-number conversions and menu dispatch, with the
+// program's fault rules: every fault raises RunError, so no infinity or NaN
+// ever reaches a stored value.
+//
+// One formula keeps its intermediate results in long double (80-bit
+// extended); a value becomes a double when it is stored, through `store`.
+#pragma once
+
+namespace brasswick {
+
+// Angles in radians. |x| above 2^31 is "Illegal function call"; above 2^27
+// the result is of reduced accuracy, without an error.
+long double sine(long double x);
+long double cosine(long double x);
+long double tangent(long double x);
+long double arcTangent(long double x);  // in (-pi/2, pi/2)
+
+// Zero, negative or below the smallest normal double: "Illegal function call".
+long double naturalLog(long double x);
+
+// A negative base needs a whole exponent; zero to a negative power and a
+// negative base to a fractional one are "Illegal function call"; a result
+// beyond the double range is "Overflow", one below it is 0 or subnormal.
+long double power(long double base, long double exponent);
+
+// Negative: "Illegal function call"; negative zero gives negative zero.
+long double squareRoot(long double x);
+
+long double truncate(long double x);  // toward zero
+long double floorOf(long double x);
+long double signOf(long double x);    // -1, 1, or the zero itself
+
+// a / b: a non-zero number by zero is "Division by zero", 0 / 0 "Overflow".
+long double divide(long double a, long double b);
+
+// Rounds an intermediate result to the double that is stored; a result
+// beyond the double range (or an invalid one) is "Overflow".
+double store(long double x);
+
+// The nearest 16-bit whole number, ties to even; outside -32768..32767:
+// "Overflow".
+int roundToInteger(double x);
+
+// The branch of a numbered menu: n for 1..count, 0 (no branch) for 0 and
+// count + 1..255; n below 0 or above 255 is "Illegal function call".
+int selectBranch(int n, int count);
+
+}  // namespace brasswick

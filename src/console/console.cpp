@@ -1,0 +1,311 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "console/fields.h"
+#include "console/line_editor.h"
+#include "console/number_text.h"
+#include "console/run_error.h"
+
+namespace brasswick {
+namespace {
+
+constexpr std::string_view kKeyLine =
+    " Ins insert  Esc erase  Home End  Ctrl-Left Ctrl-Right words  Ctrl-T hide";
+
+std::size_t firstDifference(std::string_view a, std::string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
+// Where the typed text stands on the screen: its first character at
+// startRow/startColumn, the rest wrapping at the right edge. The start row
+// moves up as the text area scrolls and may leave the screen.
+struct Console::LineLayout {
+  int startRow;
+  int startColumn;
+  int columns;
+
+  int rowOf(std::size_t index) const {
+    return startRow + static_cast<int>((startColumn - 1 + static_cast<long>(index)) / columns);
+  }
+  int columnOf(std::size_t index) const {
+    return static_cast<int>((startColumn - 1 + static_cast<long>(index)) % columns) + 1;
+  }
+};
+
+Console::Console(ScreenEnd& screen, KeyboardEnd& keyboard)
+    : screen_(screen), keyboard_(keyboard) {
+  refreshSize();
+}
+
+int Console::textRows() const { return std::max(size_.rows - 1, 1); }
+
+void Console::refreshSize() {
+  ScreenSize size = screen_.size();
+  size_.columns = std::max(size.columns, 1);
+  size_.rows = std::max(size.rows, 2);
+  row_ = std::clamp(row_, 1, textRows());
+  column_ = std::clamp(column_, 1, size_.columns + 1);
+}
+
+void Console::newLine() {
+  column_ = 1;
+  if (!screen_.hasCells()) {
+    screen_.lineEnd();
+    return;
+  }
+  if (row_ < textRows()) {
+    ++row_;
+  } else {
+    screen_.scrollTextArea();
+  }
+}
+
+void Console::putCharacters(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      newLine();
+      ++i;
+      continue;
+    }
+    if (column_ > size_.columns) newLine();
+    std::size_t lineBreak = text.find_first_of("\r\n", i);
+    if (lineBreak == std::string_view::npos) lineBreak = text.size();
+    std::size_t room = static_cast<std::size_t>(size_.columns - column_ + 1);
+    std::size_t run = std::min(room, lineBreak - i);
+    screen_.put(row_, column_, text.substr(i, run));
+    column_ += static_cast<int>(run);
+    i += run;
+  }
+}
+
+void Console::clearScreen() {
+  pollBreak();
+  refreshSize();
+  screen_.clearTextArea();
+  if (keyLineShown_) screen_.showKeyLine(kKeyLine);
+  row_ = 1;
+  column_ = 1;
+}
+
+void Console::writeCharacters(std::string_view text) {
+  pollBreak();
+  refreshSize();
+  putCharacters(text);
+}
+
+void Console::writeText(std::string_view text) {
+  pollBreak();
+  refreshSize();
+  int left = column_ > size_.columns ? 0 : size_.columns - (column_ - 1);
+  if (!text.empty() && column_ != 1 && static_cast<std::size_t>(left) < text.size())
+    newLine();
+  putCharacters(text);
+}
+
+void Console::writeLine(std::string_view text) {
+  writeText(text);
+  endLine();
+}
+
+void Console::writeNumber(double value) {
+  std::string text = formatFree(value);
+  text += ' ';
+  writeText(text);
+}
+
+void Console::endLine() {
+  pollBreak();
+  refreshSize();
+  newLine();
+}
+
+void Console::ringBell() { screen_.bell(); }
+
+void Console::flush() { screen_.flush(); }
+
+void Console::pollBreak() {
+  if (pollingBreaks_ && keyboard_.takeBreakRequest()) throw BreakRequest{};
+}
+
+void Console::discardTypeAhead() { keyboard_.discardTypeAhead(); }
+
+Key Console::pollKey() {
+  for (;;) {
+    KeyRead read = keyboard_.readKey(false);
+    switch (read.status) {
+      case KeyStatus::kNone:
+        return {};
+      case KeyStatus::kEnd:
+        throw EndOfInput{};
+      case KeyStatus::kBreak:
+        throw BreakRequest{};
+      case KeyStatus::kKey:
+        // A sequence that stands for no key means nothing here.
+        if (isScanKey(read.key) && scanCode(read.key) == scan::kUnknown) continue;
+        return read.key;
+    }
+  }
+}
+
+bool Console::waitForAnyKey() {
+  screen_.flush();
+  return keyboard_.readKey(true).status != KeyStatus::kEnd;
+}
+
+void Console::toggleKeyLine() {
+  keyLineShown_ = !keyLineShown_;
+  if (keyLineShown_) {
+    screen_.showKeyLine(kKeyLine);
+  } else {
+    screen_.hideKeyLine();
+  }
+}
+
+KeyRead Console::waitForKey(const LineLayout& layout, std::size_t cursor, bool insert) {
+  pollBreak();
+  KeyRead read = keyboard_.readKey(false);
+  if (read.status != KeyStatus::kNone) return read;
+  if (screen_.hasCells()) {
+    int row = layout.rowOf(cursor);
+    int column = layout.columnOf(cursor);
+    if (row > textRows()) {  // behind a text that ends on the last column
+      row = textRows();
+      column = size_.columns;
+    }
+    screen_.showCursor(row, column, insert);
+  }
+  screen_.flush();
+  read = keyboard_.readKey(true);
+  screen_.hideCursor();
+  return read;
+}
+
+void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t from,
+                       std::size_t oldLength) {
+  if (!text.empty()) {
+    while (layout.rowOf(text.size() - 1) > textRows()) {
+      screen_.scrollTextArea();
+      --layout.startRow;
+    }
+  }
+  std::string blanks;
+  auto draw = [&](std::string_view piece, std::size_t at) {
+    std::size_t i = 0;
+    while (i < piece.size()) {
+      int row = layout.rowOf(at + i);
+      int column = layout.columnOf(at + i);
+      std::size_t run = std::min(piece.size() - i, static_cast<std::size_t>(layout.columns - column + 1));
+      if (row >= 1 && row <= textRows()) screen_.put(row, column, piece.substr(i, run));
+      i += run;
+    }
+  };
+  if (from < text.size()) draw(text.substr(from), from);
+  if (oldLength > text.size()) {
+    blanks.assign(oldLength - text.size(), ' ');
+    draw(blanks, text.size());
+  }
+}
+
+std::string Console::editLine() {
+  refreshSize();
+  bool cells = screen_.hasCells();
+  if (cells && column_ > size_.columns) newLine();
+  LineLayout layout{row_, column_, size_.columns};
+  EditorState state;
+  std::optional<Key> held;
+  for (;;) {
+    KeyRead read;
+    if (held) {
+      read = {KeyStatus::kKey, std::move(*held)};
+      held.reset();
+    } else {
+      read = waitForKey(layout, state.cursor, state.insert);
+    }
+    if (read.status == KeyStatus::kEnd) raiseError(kInputPastEndOfFile);
+    if (read.status == KeyStatus::kBreak) throw BreakRequest{};
+    if (read.status == KeyStatus::kNone) continue;
+    const Key& key = read.key;
+    if (key.size() == 1 && key[0] == kEnter) break;
+    if (key.size() == 1 && key[0] == kCtrlC) throw BreakRequest{};
+
+    std::string before = state.text;
+    std::size_t from;
+    if (isPrintableKey(key)) {
+      // Keys typed ahead in a burst go in together and the line is drawn once.
+      std::string burst = key;
+      while (burst.size() < 16) {
+        KeyRead more = keyboard_.readKey(false);
+        if (more.status == KeyStatus::kBreak) throw BreakRequest{};
+        if (more.status != KeyStatus::kKey) break;
+        if (!isPrintableKey(more.key)) {
+          held = std::move(more.key);
+          break;
+        }
+        burst += more.key;
+      }
+      from = state.cursor;
+      if (!typeCharacters(state, burst)) {
+        ringBell();
+        continue;
+      }
+    } else {
+      EditEffect effect = editKey(state, key);
+      if (effect == EditEffect::kBell) ringBell();
+      if (effect == EditEffect::kToggleFunctionKeyLine) toggleKeyLine();
+      from = firstDifference(before, state.text);
+    }
+    if (cells) {
+      drawLine(layout, state.text, from, before.size());
+    } else {
+      keyboard_.echoLine(state.text, state.cursor);
+    }
+  }
+
+  if (cells) {
+    std::size_t cursor = state.cursor;
+    bool behindLastColumn = cursor == state.text.size() && cursor > 0 &&
+                            layout.columnOf(cursor) == 1;
+    if (behindLastColumn) {
+      row_ = layout.rowOf(cursor - 1);
+      column_ = size_.columns + 1;
+    } else {
+      row_ = layout.rowOf(cursor);
+      column_ = layout.columnOf(cursor);
+    }
+    row_ = std::clamp(row_, 1, textRows());
+  } else {
+    keyboard_.endEcho();
+    putCharacters(state.text);
+  }
+  return state.text;
+}
+
+std::vector<FieldValue> Console::inputFields(std::string_view prompt, bool questionMark,
+                                             std::span<const FieldKind> kinds) {
+  for (;;) {
+    writeCharacters(prompt);
+    if (questionMark) writeCharacters("? ");
+    std::string line = editLine();
+    endLine();
+    try {
+      if (std::optional<std::vector<FieldValue>> values = splitFields(line, kinds))
+        return *values;
+    } catch (const RunError& error) {
+      endLine();
+      writeCharacters(error.message());
+    }
+    endLine();
+    writeCharacters("Redo from start");
+    endLine();
+  }
+}
+
+}  // namespace brasswick

@@ -1,0 +1,80 @@
+// The seam between the console and the platform. A console talks to one
+// screen end and one keyboard end: the real terminal, the redirected standard
+// streams, or an in-memory screen and scripted keyboard for tests.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "console/keys.h"
+
+namespace brasswick {
+
+struct ScreenSize {
+  int columns = 80;
+  int rows = 25;
+};
+
+// Rows and columns count from 1; the text area is rows 1 to rows - 1, the
+// last row holds the function-key line. Text is code page 437.
+class ScreenEnd {
+ public:
+  virtual ~ScreenEnd() = default;
+
+  // False for a byte stream: it keeps no cells, and takes text and line ends
+  // in order (put ignores the position, clearTextArea and the cursor calls do
+  // nothing).
+  virtual bool hasCells() const = 0;
+  virtual ScreenSize size() = 0;
+
+  virtual void put(int row, int column, std::string_view text) = 0;
+  virtual void lineEnd() = 0;             // streams only: CR LF
+  virtual void scrollTextArea() = 0;      // up by one row; the last row stays
+  virtual void clearTextArea() = 0;
+  virtual void clearRow(int row, int fromColumn) = 0;
+  virtual void showKeyLine(std::string_view text) = 0;  // on the last row
+  virtual void hideKeyLine() = 0;
+
+  virtual void showCursor(int row, int column, bool insertShape) = 0;
+  virtual void hideCursor() = 0;
+  virtual void bell() = 0;
+  virtual void flush() = 0;
+};
+
+enum class KeyStatus {
+  kKey,    // a key was taken
+  kNone,   // no key is waiting (only without waiting)
+  kBreak,  // a break request arrived while waiting
+  kEnd,    // redirected input has ended
+};
+
+struct KeyRead {
+  KeyStatus status = KeyStatus::kNone;
+  Key key;
+};
+
+class KeyboardEnd {
+ public:
+  virtual ~KeyboardEnd() = default;
+
+  // The next key of the type-ahead. Without `wait` it never blocks; with it,
+  // it blocks until a key, a break request or the end of input.
+  virtual KeyRead readKey(bool wait) = 0;
+
+  // Takes in what has been typed so far and tells whether a break request
+  // (Ctrl-C typed on the terminal, or SIGINT) is pending; clears it.
+  virtual bool takeBreakRequest() = 0;
+
+  // Drops the whole type-ahead.
+  virtual void discardTypeAhead() = 0;
+
+  // True when the keys come from a terminal.
+  virtual bool isTerminal() const = 0;
+
+  // Shows the line being typed where the screen end cannot (a terminal
+  // keyboard while standard output is redirected); others do nothing.
+  virtual void echoLine(std::string_view text, std::size_t cursor) = 0;
+  virtual void endEcho() = 0;
+};
+
+}  // namespace brasswick

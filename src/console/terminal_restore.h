@@ -1,0 +1,51 @@
+// Taking the terminal and giving it back. The program's hold on the
+// terminal (the keyboard's raw mode, the screen's scroll region, cursor and
+// key line) is kept process-wide, so that every way out can give it back:
+// a return, std::exit, an exception, and a signal. The functions marked
+// async-signal-safe may run inside a signal handler.
+#pragma once
+
+#include <string_view>
+
+namespace brasswick {
+
+// How a terminal is told the cursor shape.
+enum class CursorShapes {
+  kNone,      // not at all
+  kDecscusr,  // CSI n SP q: the xterm family, tmux, screen, rxvt
+  kLinux,     // CSI ? n c: the Linux console
+};
+CursorShapes cursorShapesFor(std::string_view term);
+
+// Keyboard: saves the terminal's modes and puts it in raw mode: no echo, no
+// line editing, no signal keys, no flow control, no output processing,
+// 8-bit characters, reads that return each byte as it comes. False when
+// `fd` is no terminal.
+bool takeRawMode(int fd);
+// Puts the saved modes back and forgets them.
+void releaseRawMode();
+
+// Screen: what giving the screen back has to undo and where to leave the
+// cursor. The screen end keeps these up to date.
+void noteScreenTaken(int fd, int rows, CursorShapes shapes);
+void noteScreenRows(int rows);
+void noteKeyLineShown(bool shown);
+// Where the text stands: the last character written, or the shown cursor.
+void noteTextPosition(int row, int column);
+// The screen end has set up the screen again after the process went on.
+void noteScreenApplied();
+// Gives the screen back (see giveTerminalBack) and forgets it.
+void releaseScreen();
+
+// Async-signal-safe. Resets the scroll region, clears the key line if it is
+// shown, leaves the cursor at the start of the row below the text (or on the
+// text's row when nothing stands before it), shows it in the default shape,
+// and puts the saved modes back. The hold is kept for retakeTerminal.
+void giveTerminalBack();
+// Async-signal-safe. Raw mode again after the process was stopped and went
+// on; the screen end redraws the screen itself (see TerminalScreen).
+void retakeTerminal();
+// giveTerminalBack and forget the hold: the program is ending. Idempotent.
+void releaseTerminal();
+
+}  // namespace brasswick

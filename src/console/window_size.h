@@ -1,0 +1,12 @@
+// The size of the terminal window behind a descriptor.
+#pragma once
+
+#include "console/ends.h"
+
+namespace brasswick {
+
+// Columns and rows from the terminal (TIOCGWINSZ), kept within 1 to 1000
+// columns and 2 to 500 rows; 80 by 25 when the size cannot be learned.
+ScreenSize windowSize(int fd);
+
+}  // namespace brasswick

@@ -1,0 +1,21 @@
+#include "inverse/inverse_path.h"
+
+#include "console/run_error.h"
+#include "inverse/inverse_functions.h"
+#include "inverse/number_entry.h"
+
+namespace brasswick {
+
+void runInversePath(Calculator& calculator) {
+  InverseEntry entry;
+  {
+    SectionScope section(200);
+    entry = enterInverseNumber(calculator.console);
+    naturalFromNotation(entry);
+  }
+  SectionScope section(275);
+  const double choice = chooseInverseFunction(calculator.console);
+  showInverseResult(calculator, entry, choice);
+}
+
+}  // namespace brasswick

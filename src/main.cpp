@@ -1,0 +1,3 @@
+#include "menus/calculator.h"
+
+int main() { return brasswick::runCalculator(); }

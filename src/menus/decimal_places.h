@@ -1,0 +1,12 @@
+// Menu choice 3: the number of decimal places of every result, 5 to 11.
+#pragma once
+
+#include "menus/calculator.h"
+
+namespace brasswick {
+
+// Asks until a value from 5 to 11 is entered, then rebuilds fractionPattern:
+// "." and one "#" per whole decimal place.
+void setDecimalPlaces(Calculator& calculator);
+
+}  // namespace brasswick

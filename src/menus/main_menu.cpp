@@ -1,0 +1,76 @@
+#include "angle/function_table.h"
+#include "console/arithmetic.h"
+#include "console/run_error.h"
+#include "console/stops.h"
+#include "inverse/inverse_path.h"
+#include "menus/calculator.h"
+#include "menus/decimal_places.h"
+
+namespace brasswick {
+namespace {
+
+void writeBanner(Console& console) {
+  console.writeLine("");
+  console.writeLine(" BRASSWICK v1.3");
+  console.writeLine(" October 18, 2004");
+  console.writeLine(" Trigonometric functions and their logarithms for navigators");
+}
+
+// One pass of the main menu; false when the user chose to exit.
+bool runMenuPass(Calculator& calculator) {
+  SectionScope section(50);
+  Console& console = calculator.console;
+  CalculatorState& state = calculator.state;
+  console.writeLine("");
+  console.writeLine(" 1 = ANGLE IN,  TRIG FUNCTION OUT");
+  console.writeLine(" 2 = TRIG FUNCTION IN,  ANGLE OUT");
+  console.writeText(" 3 = DECIMAL PLACES (");
+  console.writeNumber(state.decimalPlaces);
+  console.writeLine(")");
+  console.writeLine(" 4 = EXIT");
+  console.writeLine("");
+  console.writeText("ENTER CHOICE ");
+  enterNumber(console, state.menuChoice);
+
+  switch (selectBranch(roundToInteger(state.menuChoice), 4)) {
+    case 1:
+      showFunctionTable(calculator);
+      break;
+    case 2:
+      runInversePath(calculator);
+      break;
+    case 3:
+      setDecimalPlaces(calculator);
+      break;
+    case 4: {
+      SectionScope exitSection(75);
+      return false;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runCalculator(Console& console) {
+  try {
+    Calculator calculator{console, makeTrigConstants(), {}};
+    console.clearScreen();
+    writeBanner(console);
+    while (runMenuPass(calculator)) {
+    }
+    console.flush();
+    return 0;
+  } catch (const RunError& error) {
+    return errorStop(console, error);
+  } catch (const BreakRequest&) {
+    return breakStop(console);
+  } catch (const EndOfInput&) {
+    console.flush();
+    return 0;
+  }
+}
+
+}  // namespace brasswick

@@ -1,0 +1,416 @@
+#include "angle/function_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "angle/screen_text.h"
+#include "console/console.h"
+#include "console/memory_ends.h"
+#include "console/run_error.h"
+#include "menus/calculator.h"
+
+namespace brasswick {
+namespace {
+
+using testing::withDegreeSign;
+
+// A scripted keyboard that keeps the screen as it was at every wait for a
+// key, so that the page can be read at its pause before it is cleared.
+class WatchingKeyboard : public ScriptedKeyboard {
+ public:
+  explicit WatchingKeyboard(const MemoryScreen& screen) : screen_(screen) {}
+
+  KeyRead readKey(bool wait) override {
+    if (wait) screens_.push_back(screen_.rows());
+    return ScriptedKeyboard::readKey(wait);
+  }
+
+  // The first screen seen with a row that starts with `text`.
+  std::vector<std::string> screenShowing(std::string_view text) const {
+    for (const auto& rows : screens_) {
+      for (const auto& row : rows) {
+        if (row.starts_with(text)) return rows;
+      }
+    }
+    return {};
+  }
+
+ private:
+  const MemoryScreen& screen_;
+  std::vector<std::vector<std::string>> screens_;
+};
+
+// One run of the function table on the in-memory console.
+struct TableRun {
+  explicit TableRun(std::string_view fractionPattern = ".#####") {
+    calculator.state.fractionPattern = fractionPattern;
+  }
+
+  // Types the degrees, the minutes and Enter at the pause, runs the table and
+  // returns the page as it stood at the pause (rows 1 to 24).
+  std::vector<std::string> page(std::string_view degrees,
+                                std::string_view minutes) {
+    keyboard.type(std::string(degrees) + "\r");
+    keyboard.type(std::string(minutes) + "\r");
+    keyboard.type("\r");
+    showFunctionTable(calculator);
+    std::vector<std::string> rows = keyboard.screenShowing("PRESS ENTER");
+    if (!rows.empty()) rows.pop_back();  // the function-key row
+    return rows;
+  }
+
+  MemoryScreen screen;
+  WatchingKeyboard keyboard{screen};
+  Console console{screen, keyboard};
+  Calculator calculator{console, makeTrigConstants(), {}};
+};
+
+// Page rows, counted from 1 as on the screen.
+constexpr int kNaturalRow[] = {3, 6, 9, 12, 15, 18, 21};  // and the logarithm below
+
+TEST(AngleFunctionTable, PageForThirtyDegrees) {
+  TableRun run;
+  const std::vector<std::string> page = run.page("", "");
+  const std::vector<std::string> expected = {
+      withDegreeSign("ANGLE =  30°00.0'"),
+      "",
+      "NAT. HAVERSINE =    0.06699",
+      "LOG  HAVERSINE = -2. .82599 OR (8) .82599",
+      "",
+      "NAT. SINE   =     0.50000",
+      "LOG  SINE   =  -1. .69897 OR (9) .69897",
+      "",
+      "NAT. COSEC. =     2.00000",
+      "LOG  COSEC. =   0. .30103 OR (10) .30103",
+      "",
+      "NAT. TAN.   =     0.57735",
+      "LOG  TAN.   =  -1. .76144 OR (9) .76144",
+      "",
+      "NAT. COTAN. =     1.73205",
+      "LOG  COTAN. =   0. .23856 OR (10) .23856",
+      "",
+      "NAT. SECANT =     1.15470",
+      "LOG  SECANT =   0. .06247 OR (10) .06247",
+      "",
+      "NAT. COSINE =     0.86603",
+      "LOG  COSINE =  -1. .93753 OR (9) .93753",
+      "",
+      "PRESS ENTER TO CONTINUE ?",
+  };
+  EXPECT_EQ(page, expected);
+}
+
+TEST(AngleFunctionTable, PromptsShowTheLastAngleAndTheScreenIsClearedAtTheEnd) {
+  TableRun run;
+  run.page("", "");
+  std::vector<std::string> entry = run.keyboard.screenShowing("ENTER ANGLE (MIN)");
+  ASSERT_GE(entry.size(), 3u);
+  EXPECT_EQ(entry[0], "");
+  EXPECT_EQ(entry[1], "ENTER ANGLE (DEG)  [ 30 ] ?");
+  EXPECT_EQ(entry[2], "ENTER ANGLE (MIN)  [ 0 ] ?");
+  for (int r = 1; r < 25; ++r) EXPECT_EQ(run.screen.row(r), "") << "row " << r;
+  run.console.writeText("X");
+  EXPECT_EQ(run.screen.row(1), "X");
+
+  TableRun again;
+  again.page("-12.5", "7");
+  again.page("", "");
+  entry = again.keyboard.screenShowing("ENTER ANGLE (MIN)  [ 7 ] ?");
+  ASSERT_GE(entry.size(), 3u);
+  EXPECT_EQ(entry[1], "ENTER ANGLE (DEG)  [-12.5 ] ?");
+  EXPECT_EQ(again.calculator.state.angleDegrees, -12.5);
+  EXPECT_EQ(again.calculator.state.angleMinutes, 7);
+}
+
+// Selected page rows of special angles. The natural values and logarithms
+// were computed independently to 40 digits.
+TEST(AngleFunctionTable, SpecialAngles) {
+  const struct {
+    const char* degrees;
+    const char* minutes;
+    const char* fraction;
+    std::vector<std::pair<int, const char*>> rows;
+  } cases[] = {
+      {"0", "0", ".#####",
+       {{1, "ANGLE =   0°00.1'"},
+        {3, "NAT. HAVERSINE =    0.00000"},
+        {4, "LOG  HAVERSINE = -10. .32539 OR (0) .32539"},
+        {6, "NAT. SINE   =     0.00003"},
+        {7, "LOG  SINE   =  -5. .46373 OR (5) .46373"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {10, "LOG  COSEC. =   4. .53627 OR (14) .53627"},
+        {12, "NAT. TAN.   =     0.00003"},
+        {15, "NAT. COTAN. = 34377.46687"},
+        {18, "NAT. SECANT =     1.00000"},
+        {21, "NAT. COSINE =     1.00000"},
+        {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+      {"90", "0", ".#####",
+       {{1, "ANGLE =  90°00.0'"},
+        {3, "NAT. HAVERSINE =    0.50000"},
+        {6, "NAT. SINE   =     1.00000"},
+        {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
+        {9, "NAT. COSEC. =     1.00000"},
+        {12, "NAT. TAN.   = 34448.95601"},
+        {13, "LOG  TAN.   =   4. .53718 OR (14) .53718"},
+        {15, "NAT. COTAN. =     0.00003"},
+        {16, "LOG  COTAN. =  -5. .46282 OR (5) .46282"},
+        {18, "NAT. SECANT = 34448.95602"},
+        {21, "NAT. COSINE =     0.00003"}}},
+      {"270", "", ".#####",
+       {{1, "ANGLE = 270°00.0'"},
+        {3, "NAT. HAVERSINE =    0.50000"},
+        {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
+        {12, "NAT. TAN.   = 34448.95601"},
+        {18, "NAT. SECANT = 34448.95602"},
+        {22, "LOG  COSINE =  -5. .46282 OR (5) .46282"}}},
+      {"300", "", ".#####",
+       {{1, "ANGLE = 300°00.0'"},
+        {3, "NAT. HAVERSINE =    0.25000"},
+        {6, "NAT. SINE   =     0.86603"},
+        {18, "NAT. SECANT =     2.00000"},
+        {21, "NAT. COSINE =     0.50000"}}},
+      {"120", "30", ".#####",
+       {{1, "ANGLE = 120°30.0'"},
+        {3, "NAT. HAVERSINE =    0.75377"},
+        {4, "LOG  HAVERSINE = -1. .87724 OR (9) .87724"},
+        {6, "NAT. SINE   =     0.86163"},
+        {12, "NAT. TAN.   =     1.69766"},
+        {21, "NAT. COSINE =     0.50754"}}},
+      // Quadrant and haversine angle 0: zero natural values become 1e-12,
+      // whose logarithm is -12; the cosecant and the cotangent are taken at
+      // 0.1 minute.
+      {"360", "", ".#####",
+       {{1, "ANGLE = 360°00.0'"},
+        {3, "NAT. HAVERSINE =    0.00000"},
+        {4, "LOG  HAVERSINE = -12. .00000 OR (%-2) .00000"},
+        {6, "NAT. SINE   =     0.00000"},
+        {7, "LOG  SINE   =  -12. .00000 OR (%-2) .00000"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {12, "NAT. TAN.   =     0.00000"},
+        {13, "LOG  TAN.   =  -12. .00000 OR (%-2) .00000"},
+        {15, "NAT. COTAN. = 34377.46687"},
+        {18, "NAT. SECANT =     1.00000"},
+        {19, "LOG  SECANT =   0. .00000 OR (10) .00000"},
+        {21, "NAT. COSINE =     1.00000"}}},
+      {"180", "", ".#####",
+       {{1, "ANGLE = 180°00.0'"},
+        {3, "NAT. HAVERSINE =    1.00000"},
+        {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"},
+        {6, "NAT. SINE   =     0.00000"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {15, "NAT. COTAN. = 34377.46687"}}},
+      {"-30", "", ".#####",
+       {{1, "ANGLE =  30°00.0'"},
+        {3, "NAT. HAVERSINE =    0.06699"},
+        {22, "LOG  COSINE =  -1. .93753 OR (9) .93753"}}},
+      {"30", "-30", ".#####",
+       {{1, "ANGLE =  29°30.0'"},
+        {3, "NAT. HAVERSINE =    0.06482"},
+        {6, "NAT. SINE   =     0.49242"},
+        {21, "NAT. COSINE =     0.87036"}}},
+      {"0.275", "0", ".#####",
+       {{1, "ANGLE =   0°16.5'"},
+        {21, "NAT. COSINE =     1.00000"},
+        {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+      {"0.2751", "0", ".#####",
+       {{21, "NAT. COSINE =     0.99999"},
+        {22, "LOG  COSINE =  -1. .99999 OR (9) .99999"}}},
+      {"45", "0", ".###########",
+       {{12, "NAT. TAN.   =     1.00000000000"},
+        {13, "LOG  TAN.   =   0. .00000000000 OR (10) .00000000000"},
+        {15, "NAT. COTAN. =     1.00000000000"},
+        {16, "LOG  COTAN. =   0. .00000000000 OR (10) .00000000000"}}},
+      // Above 360 the functions are those of the angle modulo 360; the
+      // heading keeps the angle as entered.
+      {"390", "", ".#####",
+       {{1, "ANGLE = 390°00.0'"},
+        {3, "NAT. HAVERSINE =    0.06699"},
+        {6, "NAT. SINE   =     0.50000"},
+        {21, "NAT. COSINE =     0.86603"}}},
+      {"720", "", ".#####",
+       {{1, "ANGLE = 720°00.0'"},
+        {3, "NAT. HAVERSINE =    0.00000"},
+        {9, "NAT. COSEC. = 34377.46688"}}},
+      {"30", "0", ".###########",
+       {{3, "NAT. HAVERSINE =    0.06698729811"},
+        {4, "LOG  HAVERSINE = -2. .82599246114 OR (8) .82599246114"},
+        {6, "NAT. SINE   =     0.50000000000"},
+        {7, "LOG  SINE   =  -1. .69897000434 OR (9) .69897000434"},
+        {12, "NAT. TAN.   =     0.57735026919"},
+        {16, "LOG  COTAN. =   0. .23856062736 OR (10) .23856062736"},
+        {19, "LOG  SECANT =   0. .06246936830 OR (10) .06246936830"},
+        {21, "NAT. COSINE =     0.86602540378"}}},
+  };
+  for (const auto& c : cases) {
+    TableRun run(c.fraction);
+    const std::vector<std::string> page = run.page(c.degrees, c.minutes);
+    ASSERT_EQ(page.size(), 24u) << c.degrees << " " << c.minutes;
+    for (const auto& [row, text] : c.rows) {
+      EXPECT_EQ(page[row - 1], withDegreeSign(text))
+          << c.degrees << " deg " << c.minutes << " min, places "
+          << std::string_view(c.fraction).size() - 1 << ", row " << row;
+    }
+  }
+}
+
+// --- Accuracy against long double references -------------------------------
+
+struct Reference {
+  long double natural[7];  // in the order of the rows
+};
+
+Reference referenceValues(long double degrees) {
+  const long double x = degrees * std::numbers::pi_v<long double> / 180;
+  const long double s = std::fabs(std::sin(x));
+  const long double c = std::fabs(std::cos(x));
+  const long double t = std::fabs(std::tan(x));
+  const long double half = std::sin(x / 2);
+  return {{half * half, s, 1 / s, t, 1 / t, 1 / c, c}};
+}
+
+// True when v lies so close to a rounding boundary at `places` decimals that
+// a few units in its 16th significant digit could move it across.
+bool nearBoundary(long double v, int places) {
+  const long double scale = std::pow(10.0L, places);
+  const long double scaled = v * scale;
+  const long double boundary = std::floor(scaled) + 0.5L;
+  return std::fabs(scaled - boundary) / scale < 1e-14L * std::max(1.0L, v);
+}
+
+std::string fixed(long double v, int width, int places) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*Lf", width, places, v);
+  return text;
+}
+
+// The logarithm in both notations, or "" when its mantissa is too near a
+// rounding boundary (or rounds up to 1) to be sure of.
+std::string logarithmText(long double v, int places) {
+  const long double logarithm = std::log10(v);
+  const long double characteristic = std::floor(logarithm);
+  const long double mantissa = logarithm - characteristic;
+  if (nearBoundary(mantissa, places) || std::round(mantissa * std::pow(10.0L, places)) >=
+                                            std::pow(10.0L, places)) {
+    return "";
+  }
+  const std::string decimals = fixed(mantissa, 0, places).substr(1);  // ".dddd"
+  const int k = static_cast<int>(characteristic);
+  char text[64];
+  if (k >= 0) {
+    std::snprintf(text, sizeof text, "%2d. %s OR (%d) %s", k, decimals.c_str(), 10 + k,
+                  decimals.c_str());
+  } else {
+    std::snprintf(text, sizeof text, "-%d. %s OR (%d) %s", -k, decimals.c_str(), 10 + k,
+                  decimals.c_str());
+  }
+  return text;
+}
+
+TEST(AngleFunctionTable, EveryDigitIsTheTrueValueRounded) {
+  const struct {
+    const char* degrees;
+    const char* minutes;
+    long double angle;
+  } angles[] = {
+      {"1", "0", 1},           {"7", "23.4", 7 + 23.4L / 60},
+      {"17", "13.7", 17 + 13.7L / 60}, {"29", "59.9", 29 + 59.9L / 60},
+      {"44", "59.9", 44 + 59.9L / 60}, {"45", "0.1", 45 + 0.1L / 60},
+      {"60", "0", 60},         {"75", "15", 75.25L},
+      {"89", "10", 89 + 10 / 60.0L},   {"95", "42.3", 95 + 42.3L / 60},
+      {"119", "0.5", 119 + 0.5L / 60}, {"135", "0", 135},
+      {"151", "7.7", 151 + 7.7L / 60}, {"179", "0", 179},
+      {"185", "0", 185},       {"200", "18.2", 200 + 18.2L / 60},
+      {"225", "0", 225},       {"251", "51.1", 251 + 51.1L / 60},
+      {"269", "", 269},        {"275", "5", 275 + 5 / 60.0L},
+      {"300", "0", 300},       {"315", "31.6", 315 + 31.6L / 60},
+      {"333", "20", 333 + 20 / 60.0L}, {"358", "58.8", 358 + 58.8L / 60},
+      {"480", "0", 480},       {"-75", "-15", 75.25L},
+  };
+  const char* labels[] = {"NAT. HAVERSINE = ", "NAT. SINE   = ", "NAT. COSEC. = ",
+                          "NAT. TAN.   = ",    "NAT. COTAN. = ", "NAT. SECANT = ",
+                          "NAT. COSINE = "};
+  const char* logLabels[] = {"LOG  HAVERSINE = ", "LOG  SINE   =  ", "LOG  COSEC. =  ",
+                             "LOG  TAN.   =  ",   "LOG  COTAN. =  ", "LOG  SECANT =  ",
+                             "LOG  COSINE =  "};
+  int compared = 0;
+  int skipped = 0;
+  for (int places : {5, 7, 9, 11}) {
+    const std::string fraction = "." + std::string(places, '#');
+    for (const auto& a : angles) {
+      TableRun run(fraction);
+      const std::vector<std::string> page = run.page(a.degrees, a.minutes);
+      ASSERT_EQ(page.size(), 24u);
+      const Reference reference = referenceValues(a.angle);
+      for (int i = 0; i < 7; ++i) {
+        const long double v = reference.natural[i];
+        const int row = kNaturalRow[i];
+        const std::string where = std::string(a.degrees) + " deg " + a.minutes +
+                                  " min, places " + std::to_string(places) + ", row " +
+                                  std::to_string(row);
+        if (nearBoundary(v, places)) {
+          ++skipped;
+        } else {
+          ++compared;
+          EXPECT_EQ(page[row - 1], labels[i] + fixed(v, i == 0 ? 5 + places : 6 + places,
+                                                     places))
+              << where;
+        }
+        const std::string logarithm = logarithmText(v, places);
+        if (logarithm.empty()) {
+          ++skipped;
+        } else {
+          ++compared;
+          EXPECT_EQ(page[row], logLabels[i] + logarithm) << where;
+        }
+      }
+    }
+  }
+  EXPECT_LT(skipped, compared / 50) << "too few values compared";
+}
+
+// --- Faults and breaks -------------------------------------------------------
+
+TEST(AngleFunctionTable, AFaultInThePageNamesItsSection) {
+  // Degrees and minutes that each fit a double but whose sum does not.
+  TableRun run;
+  run.keyboard.type("1.79E+308\r");
+  run.keyboard.type("1E+308\r");
+  try {
+    showFunctionTable(run.calculator);
+    ADD_FAILURE() << "no error";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.code(), kOverflow);
+    EXPECT_EQ(error.section(), 100);
+    EXPECT_EQ(errorReport(error).substr(0, 20), "Overflow in line 100");
+  }
+}
+
+TEST(AngleFunctionTable, HugeAnglesAreReducedWithoutAFault) {
+  TableRun run;
+  const std::vector<std::string> page = run.page("1.2345E+300", "");
+  ASSERT_EQ(page.size(), 24u);
+  EXPECT_EQ(page[0].substr(0, 9), "ANGLE = %");
+  // The double nearest 1.2345e300 is a whole number, 352 modulo 360.
+  const Reference reference = referenceValues(352);
+  EXPECT_EQ(page[5], "NAT. SINE   = " + fixed(reference.natural[1], 11, 5));
+  EXPECT_EQ(page[2], "NAT. HAVERSINE = " + fixed(reference.natural[0], 10, 5));
+}
+
+TEST(AngleFunctionTable, ABreakRequestStopsThePage) {
+  TableRun run;
+  run.keyboard.type("\r");
+  run.keyboard.type("\r");
+  run.keyboard.type("\r");
+  run.keyboard.requestBreak();
+  EXPECT_THROW(showFunctionTable(run.calculator), BreakRequest);
+  EXPECT_EQ(run.screen.row(1), "");
+  EXPECT_EQ(run.screen.row(2), "");
+}
+
+}  // namespace
+}  // namespace brasswick

@@ -1,0 +1,74 @@
+#include "angle/show_logarithm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/dialogue.h"
+
+namespace brasswick {
+namespace {
+
+using testing::Dialogue;
+
+std::string shownLogarithm(double logarithm,
+                           std::string_view fractionPattern = ".#####") {
+  Dialogue dialogue;
+  showLogarithm(dialogue.console, logarithm, fractionPattern);
+  return dialogue.screen.row(1);
+}
+
+TEST(AngleShowLogarithm, BothCharacteristicNotations) {
+  const struct {
+    double logarithm;
+    const char* text;
+  } cases[] = {
+      {-0.3010299956639812, "-1. .69897 OR (9) .69897"},
+      {0.3010299956639812, " 0. .30103 OR (10) .30103"},
+      {0, " 0. .00000 OR (10) .00000"},
+      {-1.301029995663981, "-2. .69897 OR (8) .69897"},
+      {1.3979400086720375, " 1. .39794 OR (11) .39794"},
+      {-1.1740075388613216, "-2. .82599 OR (8) .82599"},
+      {-9.674607712037256, "-10. .32539 OR (0) .32539"},
+      {12.5, "12. .50000 OR (22) .50000"},
+      // Below -10 the tabular characteristic is negative, too wide for "(#) ".
+      {-10.5, "-11. .50000 OR (%-1) .50000"},
+      // A mantissa that rounds up to 1 is marked; the characteristic stays.
+      {0.999999, " 0. %1.00000 OR (10) %1.00000"},
+      {-0.000001, "-1. %1.00000 OR (9) %1.00000"},
+      {123.25, "%123. .25000 OR (%133) .25000"},
+      {-123.75, "-%124. .25000 OR (%-114) .25000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shownLogarithm(c.logarithm), c.text) << c.logarithm;
+  }
+}
+
+TEST(AngleShowLogarithm, MantissaHasTheChosenDecimalPlaces) {
+  EXPECT_EQ(shownLogarithm(-0.3010299956639812, ".#######"),
+            "-1. .6989700 OR (9) .6989700");
+  EXPECT_EQ(shownLogarithm(1.3979400086720375, ".###########"),
+            " 1. .39794000867 OR (11) .39794000867");
+}
+
+// A negative whole logarithm keeps its own characteristic with the mantissa
+// 0, so the text still stands for it; so does a negative logarithm too close
+// to 0 to leave a mantissa below 1.
+TEST(AngleShowLogarithm, NegativeWholeLogarithmHasMantissaZero) {
+  EXPECT_EQ(shownLogarithm(-12), "-12. .00000 OR (%-2) .00000");
+  EXPECT_EQ(shownLogarithm(-1), "-1. .00000 OR (9) .00000");
+  EXPECT_EQ(shownLogarithm(-10), "-10. .00000 OR (0) .00000");
+  EXPECT_EQ(shownLogarithm(-4.8e-17), "-0. .00000 OR (10) .00000");
+}
+
+TEST(AngleShowLogarithm, LeavesTheLineOpen) {
+  Dialogue dialogue;
+  dialogue.console.writeText("LOG  SINE   =  ");
+  showLogarithm(dialogue.console, -0.3010299956639812, ".#####");
+  dialogue.console.writeText("X");
+  EXPECT_EQ(dialogue.screen.row(1), "LOG  SINE   =  -1. .69897 OR (9) .69897X");
+  EXPECT_EQ(dialogue.screen.row(2), "");
+}
+
+}  // namespace
+}  // namespace brasswick

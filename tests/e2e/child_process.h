@@ -1,0 +1,68 @@
+// Starting a program under test and collecting its end: the environment it
+// gets, the exit status, and killing it when it overstays its deadline.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace brasswick::e2e {
+
+using Milliseconds = std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+// Long enough for a loaded machine, short enough to fail fast.
+inline constexpr Milliseconds kDefaultTimeout{5000};
+
+// The calculator built by this tree.
+std::string calculatorPath();
+
+struct ExitStatus {
+  bool exited = false;    // ended through exit() with `code`
+  int code = -1;
+  int signal = 0;         // the signal that ended it, or 0
+  bool timedOut = false;  // still running at the deadline, then killed
+};
+
+bool operator==(const ExitStatus& a, const ExitStatus& b);
+std::ostream& operator<<(std::ostream& out, const ExitStatus& status);
+
+// What a normal end with `code` looks like, for comparisons.
+ExitStatus exitedWith(int code);
+
+struct Locale {
+  // LANG for the child; nullopt leaves LANG and every LC_ variable unset.
+  std::optional<std::string> lang = "C.UTF-8";
+};
+
+// The test's own environment without the terminal and locale variables,
+// then TERM (when not empty) and LANG as given.
+std::vector<std::string> childEnvironment(const std::string& term, const Locale& locale);
+
+// Argument and environment arrays prepared before fork, so that the child
+// only has to call execve.
+class ExecImage {
+ public:
+  ExecImage(std::vector<std::string> argv, std::vector<std::string> environment);
+  // In the child: default signal dispositions, an empty signal mask, then
+  // execve; exits with 127 when that fails.
+  [[noreturn]] void exec() const;
+
+ private:
+  std::vector<std::string> argvStrings_;
+  std::vector<std::string> environmentStrings_;
+  std::vector<char*> argv_;
+  std::vector<char*> environment_;
+};
+
+// Reaps `pid` if it ends before `deadline`; nullopt while it still runs.
+std::optional<ExitStatus> reapBefore(pid_t pid, Clock::time_point deadline);
+
+// Kills and reaps `pid`; the result says it timed out.
+ExitStatus killAndReap(pid_t pid);
+
+}  // namespace brasswick::e2e

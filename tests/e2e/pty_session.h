@@ -1,0 +1,118 @@
+// A program running in a pseudo-terminal whose screen is kept by libvterm,
+// as a terminal window would show it. Rows and columns count from 1.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/child_process.h"
+
+struct VTerm;
+struct VTermScreen;
+
+namespace brasswick::e2e {
+
+struct PtyOptions {
+  int columns = 80;
+  int rows = 25;
+  std::string term = "xterm-256color";
+  Locale locale;
+  // Written into the terminal before the program starts (what an earlier
+  // program left on the screen).
+  std::string initialText;
+  // Shown on the last row before the program starts, the cursor behind it,
+  // as a shell leaves its last line.
+  std::string lastRowText;
+  // The program and its arguments; empty runs the calculator.
+  std::vector<std::string> argv;
+};
+
+struct CursorPosition {
+  int row = 0;
+  int column = 0;
+  bool operator==(const CursorPosition&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const CursorPosition& position);
+
+class PtySession {
+ public:
+  explicit PtySession(PtyOptions options = {});
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Types bytes at the terminal's keyboard.
+  void send(std::string_view bytes);
+
+  // Reads the program's output into the screen until `done` holds or the
+  // timeout passes; tells whether it held.
+  bool waitFor(const std::function<bool()>& done, Milliseconds timeout = kDefaultTimeout);
+  bool waitForText(std::string_view text, Milliseconds timeout = kDefaultTimeout);
+  // Rows from `firstRow` on read `expected` (compared with trailing blanks
+  // trimmed on both sides).
+  bool waitForRows(int firstRow, const std::vector<std::string>& expected,
+                   Milliseconds timeout = kDefaultTimeout);
+
+  // Waits for the end of the program, reading its last output; a program
+  // still running at the deadline is killed.
+  ExitStatus waitForExit(Milliseconds timeout = kDefaultTimeout);
+  // The same without killing: nullopt while it still runs.
+  std::optional<ExitStatus> exitBefore(Milliseconds timeout);
+  // Sends `key` again and again until the program ends (a key typed during a
+  // pause may be thrown away), killing it at the deadline.
+  ExitStatus sendUntilExit(std::string_view key, Milliseconds timeout = kDefaultTimeout);
+
+  // A row as UTF-8 text, trailing blanks trimmed.
+  std::string row(int row) const;
+  std::vector<std::string> rows() const;
+  bool screenContains(std::string_view text) const;
+  CursorPosition cursor() const;
+  bool cursorVisible() const { return cursorVisible_; }
+  // Every row with its number and the cursor, for failure messages.
+  std::string dump() const;
+
+  // Writes bytes straight into the terminal, as if another program wrote
+  // them after this one (to probe the modes it left behind).
+  void writeToTerminal(std::string_view bytes);
+
+  // The terminal's modes before the program started, and now.
+  const termios& modesBefore() const { return modesBefore_; }
+  termios modesNow() const;
+
+  // All the bytes the program wrote, and how often `text` occurs in them.
+  const std::string& output() const { return output_; }
+  std::size_t outputCount(std::string_view text) const;
+  int columns() const { return options_.columns; }
+  int rowCount() const { return options_.rows; }
+
+ private:
+  // Reads what the program wrote within `wait`; false when nothing came.
+  bool pump(Milliseconds wait);
+  void drain();
+  static int setTermProp(int prop, void* value, void* user);
+  static void terminalReply(const char* bytes, std::size_t length, void* user);
+
+  PtyOptions options_;
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;
+  std::optional<ExitStatus> exitStatus_;
+  termios modesBefore_{};
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  bool cursorVisible_ = true;
+  std::string output_;
+};
+
+// Both sets of terminal modes are the same, flags, control characters and
+// speeds alike.
+bool sameModes(const termios& a, const termios& b);
+std::string describeModes(const termios& modes);
+
+}  // namespace brasswick::e2e

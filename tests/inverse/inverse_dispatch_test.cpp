@@ -1,0 +1,185 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/run_error.h"
+#include "inverse/inverse_functions.h"
+#include "inverse/inverse_session.h"
+
+namespace brasswick {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string kZeroToHalfTurn =
+    "   0\xF8" "00.0', OR  180\xF8" "00.0', PAGE TOP";
+const std::string kHalfToFullTurn =
+    " 180\xF8" "00.0', OR  360\xF8" "00.0', PAGE BOTTOM";
+const std::string kRightAngleTop = "  90\xF8" "00.0', OR  270\xF8" "00.0', PAGE TOP";
+const std::string kRightAngleBottom =
+    "  90\xF8" "00.0', OR  270\xF8" "00.0', PAGE BOTTOM";
+
+struct ClampCase {
+  const char* natural;
+  const char* function;
+  const char* heading;
+  std::string top;
+  std::string bottom;
+};
+
+TEST(InverseClamp, ValuesOutsideTheDomainAreReplaced) {
+  const ClampCase cases[] = {
+      {"0", "2", "ARC SINE =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"-3", "2", "ARC SINE =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"1", "2", "ARC SINE =", kRightAngleTop, kRightAngleBottom},
+      {"5", "2", "ARC SINE =", kRightAngleTop, kRightAngleBottom},
+      {"0", "7", "ARC COSINE =", kRightAngleTop, kRightAngleBottom},
+      {"1", "7", "ARC COSINE =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"0", "1", "ARC-HAVERSINE =", "   0\xF8" "00.0', PAGE TOP",
+       " 360\xF8" "00.0', PAGE BOTTOM"},
+      {"1", "1", "ARC-HAVERSINE =", " 180\xF8" "00.0', PAGE TOP",
+       " 180\xF8" "00.0', PAGE BOTTOM"},
+      {"2", "1", "ARC-HAVERSINE =", " 180\xF8" "00.0', PAGE TOP",
+       " 180\xF8" "00.0', PAGE BOTTOM"},
+      {"1", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
+      {"0", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
+      {"-2", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
+      {"1", "6", "ARC SECANT =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"0.5", "6", "ARC SECANT =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"0", "4", "ARC TAN =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"-1", "4", "ARC TAN =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"1e300", "4", "ARC TAN =", kRightAngleTop, kRightAngleBottom},
+      {"0", "5", "ARC COTAN =", kRightAngleTop, kRightAngleBottom},
+      {"-1", "5", "ARC COTAN =", kRightAngleTop, kRightAngleBottom},
+  };
+  for (const ClampCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.natural << " function " << c.function);
+    InverseSession session;
+    ASSERT_TRUE(session.run({c.natural, "1", c.function}).has_value());
+    const Rows rows = session.rows(8);
+    EXPECT_EQ(rows[3], c.heading);
+    EXPECT_EQ(rows[4], c.top);
+    EXPECT_EQ(rows[5], c.bottom);
+  }
+}
+
+TEST(InverseClamp, ClampedValuesAreTheReplacementConstants) {
+  struct Case {
+    int function;
+    double natural;
+    double clamped;
+  };
+  const Case cases[] = {
+      {1, 0, 1e-12},       {1, 1, 0.999999999999},   {1, 0.25, 0.25},
+      {2, -5, 1e-12},      {2, 1, 0.999999999999},   {2, 1e-300, 1e-300},
+      {3, 1, 1.000000000001}, {3, -1, 1.000000000001}, {3, 1e300, 1e300},
+      {4, 0, 1e-12},       {4, 1e300, 1e300},        {5, -0.0, 1e-12},
+      {6, 0.999, 1.000000000001}, {6, 1.5, 1.5},     {7, 7, 0.999999999999},
+  };
+  const TrigConstants trig = makeTrigConstants();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.function << " " << c.natural);
+    EXPECT_EQ(inverseAngle(c.function, c.natural, trig).clampedValue, c.clamped);
+  }
+  // The sine just below 1 is an angle just short of a right angle.
+  EXPECT_NEAR(inverseAngle(2, 1, trig).principalAngle, 89.99991897242779, 1e-9);
+}
+
+TEST(InverseChoice, RoundsToTheNearestTieToEven) {
+  struct Case {
+    const char* choice;
+    const char* heading;  // the row below the echo's empty line
+  };
+  const Case cases[] = {
+      {"7.4", "ARC COSINE ="}, {"6.5", "ARC SECANT ="}, {"1.5", "ARC SINE ="},
+      {"2.5", "ARC SINE ="},   {"7.5", ""},             {"0.5", ""},
+      {"", ""},                {"8", ""},               {"255", ""},
+      {"-0.5", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    InverseSession session;
+    std::optional<RunError> error = session.run({"0.5", "1", c.choice});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), kInputPastEndOfFile);
+    const Rows rows = session.rows(8);
+    EXPECT_EQ(rows[3], c.heading);
+    if (std::string(c.heading).empty()) {
+      // No angles: the empty line and the pause follow the echo at once.
+      EXPECT_EQ(rows, (Rows{"", "NAT. NUMBER =      0.50000", "", "",
+                            "PRESS ENTER TO CONTINUE ?", "", "", ""}));
+    }
+  }
+}
+
+TEST(InverseChoice, ChoicesOutOfRangeStopInTheFunctionMenu) {
+  struct Case {
+    const char* choice;
+    int code;
+  };
+  const Case cases[] = {
+      {"-1", kIllegalFunctionCall}, {"-0.6", kIllegalFunctionCall},
+      {"256", kIllegalFunctionCall}, {"255.6", kIllegalFunctionCall},
+      {"32767", kIllegalFunctionCall}, {"40000", kOverflow},
+      {"-32769", kOverflow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    InverseSession session;
+    std::optional<RunError> error = session.run({"9.69897", "3", c.choice});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), c.code);
+    EXPECT_EQ(error->section(), 275);
+    EXPECT_EQ(session.rows(4),
+              (Rows{"", "LOG NUMBER =      9.69897", "", ""}));
+  }
+}
+
+TEST(InverseChoice, LogarithmTooLargeStopsBeforeTheFunctionMenu) {
+  struct Case {
+    const char* typed;
+    const char* kind;
+  };
+  for (const Case& c : {Case{"400", "2"}, Case{"410", "3"}, Case{"308.26", "0"}}) {
+    SCOPED_TRACE(c.typed);
+    InverseSession session;
+    std::optional<RunError> error = session.run({c.typed, c.kind, "2", ""});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), kOverflow);
+    EXPECT_EQ(error->section(), 200);
+    EXPECT_EQ(session.screen.row(8), std::string("ENTER CHOICE ? ") + c.kind);
+    EXPECT_EQ(session.screen.row(9), "");
+    EXPECT_EQ(session.screen.row(10), "");
+  }
+}
+
+TEST(InverseEcho, NumberAsTypedThroughTheFractionPattern) {
+  struct Case {
+    const char* fraction;
+    const char* typed;
+    const char* kind;
+    const char* echo;
+  };
+  const Case cases[] = {
+      {".#####", "5", "1", "NAT. NUMBER =      5.00000"},
+      {".#####", "-123.25", "1", "NAT. NUMBER =   -123.25000"},
+      {".###########", "0.5", "1", "NAT. NUMBER =      0.50000000000"},
+      {".###########", "0.333333333333333333", "1",
+       "NAT. NUMBER =      0.33333333333"},
+      {".###########", "8.7", "3", "LOG NUMBER =      8.70000000000"},
+      {".#######", "-2.7", "2", "LOG NUMBER =     -2.7000000"},
+      {".#####", "1E120", "1", "NAT. NUMBER = % 10000.00000D+%6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    InverseSession session;
+    session.calculator.state.fractionPattern = c.fraction;
+    ASSERT_TRUE(session.run({c.typed, c.kind, "0"}).has_value());
+    EXPECT_EQ(session.screen.row(2), c.echo);
+  }
+}
+
+}  // namespace
+}  // namespace brasswick
