@@ -16,9 +16,6 @@ namespace brasswick {
 namespace {
 
 constexpr int kSection = 100;
-// A break is looked for before every step that writes or can fail; the
-// steps between them neither fail nor show anything, so a poll there would
-// change nothing.
 
 constexpr double kMinutesPerDegree = 60;
 // 0.1 minute in single precision, widened: stands in for an angle of 0.
@@ -92,21 +89,16 @@ double enterAngle(Calculator& calculator) {
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
 
-  console.pollBreak();
   console.writeLine();
-  console.pollBreak();
   console.writeText("ENTER ANGLE (DEG) ");
   enterNumber(console, state.angleDegrees);
-  console.pollBreak();
   console.writeText("ENTER ANGLE (MIN) ");
   enterNumber(console, state.angleMinutes);
 
   // Degrees and minutes keep their own signs: -30 degrees 30 minutes is 29.5.
-  console.pollBreak();
   const double angle = std::fabs(store(
       divide(state.angleMinutes, kMinutesPerDegree) + state.angleDegrees));
 
-  console.pollBreak();
   console.writeLine();
   return angle == 0 ? kTenthOfMinute : angle;
 }
@@ -144,29 +136,21 @@ void writeRow(Calculator& calculator, const Row& row,
   const TrigConstants& trig = calculator.trig;
   const std::string& fractionPattern = calculator.state.fractionPattern;
 
-  console.pollBreak();
   double natural = store(row.natural(angles, trig.degreesPerRadian));
   if (row.zeroBecomesTiny && natural == 0) natural = kTinyNatural;
 
-  console.pollBreak();
   console.writeText(row.naturalLabel);
-  console.pollBreak();
   std::string pattern(row.integerPattern);
   pattern += fractionPattern;
   console.writeCharacters(formatPattern(pattern, natural));
-  console.pollBreak();
   console.endLine();
 
-  console.pollBreak();
   const double logarithm = store(naturalLog(natural) * trig.log10e);
 
-  console.pollBreak();
   console.writeText(row.logarithmLabel);
   showLogarithm(console, logarithm, fractionPattern);
-  console.pollBreak();
   console.endLine();
 
-  console.pollBreak();
   console.writeLine();
 }
 
@@ -178,21 +162,16 @@ void showFunctionTable(Calculator& calculator) {
 
   const double angle = enterAngle(calculator);
 
-  console.pollBreak();
   console.clearScreen();
-  console.pollBreak();
   console.writeText("ANGLE =");
   showAngle(console, angle);
-  console.pollBreak();
   console.endLine();
 
   const ReducedAngles angles = reduce(angle);
-  console.pollBreak();
   console.writeLine();
   for (const Row& row : kRows) writeRow(calculator, row, angles);
 
   waitForEnter(console);
-  console.pollBreak();
   console.clearScreen();
 }
 

@@ -22,10 +22,6 @@ constexpr double kTwoDigitMinutes = 9.949999809265137;
 
 void showAngle(Console& console, double degrees) {
   SectionScope section(kSection);
-  // A break is looked for before every step that writes; the steps between
-  // them can neither fail nor show anything, so a poll there would change
-  // nothing.
-  console.pollBreak();
   console.writeText(signOf(degrees) == -1 ? "-" : " ");
 
   double angle = std::fabs(degrees);
@@ -40,17 +36,13 @@ void showAngle(Console& console, double degrees) {
     angle = store(static_cast<long double>(angle) + 1);
   }
 
-  console.pollBreak();
   console.writeCharacters(formatPattern("###", store(floorOf(angle))));
 
-  console.pollBreak();
   console.writeText(std::string_view(&kDegreeSign, 1));
 
-  console.pollBreak();
   console.writeCharacters(
       formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes));
 
-  console.pollBreak();
   console.writeText("'");
 }
 

@@ -17,15 +17,10 @@ constexpr int kSection = 1200;
 void writeNotations(Console& console, std::string_view characteristicPattern,
                     double characteristic, double tabular, double mantissa,
                     std::string_view fractionPattern) {
-  console.pollBreak();
   console.writeCharacters(formatPattern(characteristicPattern, characteristic));
-  console.pollBreak();
   console.writeCharacters(formatPattern(fractionPattern, mantissa));
-  console.pollBreak();
   console.writeText(" OR ");
-  console.pollBreak();
   console.writeCharacters(formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular));
-  console.pollBreak();
   console.writeCharacters(formatPattern(fractionPattern, mantissa));
 }
 

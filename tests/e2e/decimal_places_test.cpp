@@ -93,6 +93,15 @@ TEST(E2eDecimalPlaces, RefusedValuesAreAskedForAgainWithThemAsDefault) {
   EXPECT_TRUE(session.waitForRows(1, textArea(menuPass(" 7", " 3")))) << session.dump();
 }
 
+TEST(E2eDecimalPlaces, KeysTypedBeforeThePromptAreThrownAway) {
+  PtySession session(DecimalPlacesDialogue::options());
+  ASSERT_TRUE(session.waitForRows(5, menuPass(" 5", " 1"))) << session.dump();
+  session.send("3\r7\r");  // the 7 arrives before its prompt does
+  ASSERT_TRUE(session.waitForRows(1, textArea({placesPrompt(" 5")}))) << session.dump();
+  session.send("9\r");
+  EXPECT_TRUE(session.waitForRows(1, textArea(menuPass(" 9", " 3")))) << session.dump();
+}
+
 TEST(E2eDecimalPlaces, SettingLastsForLaterPasses) {
   DecimalPlacesDialogue dialogue;
   ASSERT_NO_FATAL_FAILURE(dialogue.openSetting());

@@ -80,6 +80,16 @@ TEST(E2eHarness, TerminalSizeAndEnvironmentReachTheProgram) {
   EXPECT_EQ(session.row(2), "xterm-256color|unset|");
 }
 
+TEST(E2eHarness, OutputCanGoToAPipeWhileErrorsStayOnTheTerminal) {
+  PtyOptions options = shell("echo piped; echo shown >&2; test -t 0 && echo keyboard >&2");
+  options.outputToPipe = true;
+  PtySession session(options);
+  EXPECT_EQ(session.waitForExit(), exitedWith(0));
+  EXPECT_EQ(session.pipedOutput(), "piped\n");
+  EXPECT_EQ(session.row(1), "shown");
+  EXPECT_EQ(session.row(2), "keyboard");
+}
+
 TEST(E2eHarness, PipeDialogueWaitsForEachPrompt) {
   PipeOptions options;
   options.argv = {"/bin/sh", "-c",

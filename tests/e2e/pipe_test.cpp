@@ -83,6 +83,18 @@ TEST(E2ePipe, LineFeedIsIgnoredByTheEditor) {
       << session.output();
 }
 
+TEST(E2ePipe, BytesWaitingBeforeAPromptAreThrownAway) {
+  PipeSession session;
+  ASSERT_TRUE(session.expect(choicePrompt(" 1")));
+  session.send("3\r7\r");
+  ASSERT_TRUE(session.expect(placesPrompt(" 5"))) << session.output();
+  session.send("9\r");
+  ASSERT_TRUE(session.expect(" 3 = DECIMAL PLACES ( 9 )\r\n")) << session.output();
+  ASSERT_TRUE(session.expect(choicePrompt(" 3"))) << session.output();
+  session.send("4\r");
+  EXPECT_EQ(session.waitForExit(), exitedWith(0)) << session.output();
+}
+
 TEST(E2ePipe, RefusedLineGetsRedoFromStart) {
   PipeSession session;
   ASSERT_TRUE(session.expect(choicePrompt(" 1")));

@@ -101,6 +101,13 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   if (tcgetattr(slave_, &modesBefore_) != 0) fail("tcgetattr");
 
+  int outputPipe[2] = {-1, -1};
+  if (options_.outputToPipe) {
+    if (pipe2(outputPipe, O_CLOEXEC) != 0) fail("pipe2");
+    pipe_ = outputPipe[0];
+    fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
+  }
+
   std::vector<std::string> argv = options_.argv;
   if (argv.empty()) argv.push_back(calculatorPath());
   const ExecImage image(std::move(argv), childEnvironment(options_.term, options_.locale));
@@ -111,10 +118,11 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
     dup2(slave_, 0);
-    dup2(slave_, 1);
+    dup2(options_.outputToPipe ? outputPipe[1] : slave_, 1);
     dup2(slave_, 2);
     image.exec();
   }
+  if (outputPipe[1] >= 0) close(outputPipe[1]);
   // The slave stays open here, so its modes can still be read after the
   // program has gone.
 }
@@ -123,6 +131,7 @@ PtySession::~PtySession() {
   if (pid_ > 0 && !exitStatus_) killAndReap(pid_);
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);
+  if (pipe_ >= 0) close(pipe_);
   if (vterm_ != nullptr) vterm_free(vterm_);
 }
 
@@ -146,22 +155,40 @@ void PtySession::writeToTerminal(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
-bool PtySession::pump(Milliseconds wait) {
-  pollfd p{master_, POLLIN, 0};
-  const int ready = poll(&p, 1, static_cast<int>(wait.count()));
-  if (ready <= 0) return false;
+namespace {
+
+// Reads what is ready on the non-blocking `fd`; false when nothing was.
+bool readReady(int fd, std::string& into) {
   bool any = false;
   char buffer[4096];
   for (;;) {
-    const ssize_t n = read(master_, buffer, sizeof buffer);
+    const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n > 0) {
-      output_.append(buffer, static_cast<std::size_t>(n));
-      vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+      into.append(buffer, static_cast<std::size_t>(n));
       any = true;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    break;  // EAGAIN: all read for now
+    return any;  // EAGAIN: all read for now; 0: the pipe's end
+  }
+}
+
+}  // namespace
+
+bool PtySession::pump(Milliseconds wait) {
+  pollfd fds[2] = {{master_, POLLIN, 0}, {pipe_, POLLIN, 0}};
+  const nfds_t count = pipe_ >= 0 ? 2 : 1;
+  if (poll(fds, count, static_cast<int>(wait.count())) <= 0) return false;
+  const std::size_t seen = output_.size();
+  bool any = readReady(master_, output_);
+  if (any) vterm_input_write(vterm_, output_.data() + seen, output_.size() - seen);
+  if (pipe_ >= 0) {
+    const bool piped = readReady(pipe_, pipedOutput_);
+    if (!piped && (fds[1].revents & POLLHUP) != 0) {
+      close(pipe_);
+      pipe_ = -1;
+    }
+    any |= piped;
   }
   return any;
 }

@@ -29,6 +29,9 @@ struct PtyOptions {
   // Shown on the last row before the program starts, the cursor behind it,
   // as a shell leaves its last line.
   std::string lastRowText;
+  // Standard output goes into a pipe instead of the terminal (standard
+  // input and errors stay on the terminal).
+  bool outputToPipe = false;
   // The program and its arguments; empty runs the calculator.
   std::vector<std::string> argv;
 };
@@ -88,6 +91,8 @@ class PtySession {
   // All the bytes the program wrote, and how often `text` occurs in them.
   const std::string& output() const { return output_; }
   std::size_t outputCount(std::string_view text) const;
+  // What reached the output pipe, with `outputToPipe`.
+  const std::string& pipedOutput() const { return pipedOutput_; }
   int columns() const { return options_.columns; }
   int rowCount() const { return options_.rows; }
 
@@ -101,6 +106,7 @@ class PtySession {
   PtyOptions options_;
   int master_ = -1;
   int slave_ = -1;
+  int pipe_ = -1;  // reading end of the output pipe
   pid_t pid_ = -1;
   std::optional<ExitStatus> exitStatus_;
   termios modesBefore_{};
@@ -108,6 +114,7 @@ class PtySession {
   VTermScreen* screen_ = nullptr;
   bool cursorVisible_ = true;
   std::string output_;
+  std::string pipedOutput_;
 };
 
 // Both sets of terminal modes are the same, flags, control characters and
