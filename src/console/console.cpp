@@ -214,27 +214,50 @@ void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t fr
   }
 }
 
+void Console::finishEntry(const LineLayout& layout, const EditorState& state) {
+  if (!screen_.hasCells()) {
+    keyboard_.endEcho();
+    putCharacters(state.text);
+    return;
+  }
+  std::size_t cursor = state.cursor;
+  bool behindLastColumn =
+      cursor == state.text.size() && cursor > 0 && layout.columnOf(cursor) == 1;
+  if (behindLastColumn) {
+    row_ = layout.rowOf(cursor - 1);
+    column_ = size_.columns + 1;
+  } else {
+    row_ = layout.rowOf(cursor);
+    column_ = layout.columnOf(cursor);
+  }
+  row_ = std::clamp(row_, 1, textRows());
+}
+
 std::string Console::editLine() {
   refreshSize();
   bool cells = screen_.hasCells();
   if (cells && column_ > size_.columns) newLine();
   LineLayout layout{row_, column_, size_.columns};
   EditorState state;
-  std::optional<Key> held;
+  std::optional<KeyRead> held;  // what ended a burst, taken next
   for (;;) {
     KeyRead read;
     if (held) {
-      read = {KeyStatus::kKey, std::move(*held)};
+      read = std::move(*held);
       held.reset();
     } else {
       read = waitForKey(layout, state.cursor, state.insert);
     }
     if (read.status == KeyStatus::kEnd) raiseError(kInputPastEndOfFile);
-    if (read.status == KeyStatus::kBreak) throw BreakRequest{};
     if (read.status == KeyStatus::kNone) continue;
     const Key& key = read.key;
+    bool ctrlC = key.size() == 1 && key[0] == kCtrlC;
+    if (read.status == KeyStatus::kBreak || ctrlC) {
+      // "*Break*" follows the text where the cursor stands.
+      finishEntry(layout, state);
+      throw BreakRequest{};
+    }
     if (key.size() == 1 && key[0] == kEnter) break;
-    if (key.size() == 1 && key[0] == kCtrlC) throw BreakRequest{};
 
     std::string before = state.text;
     std::size_t from;
@@ -243,10 +266,9 @@ std::string Console::editLine() {
       std::string burst = key;
       while (burst.size() < 16) {
         KeyRead more = keyboard_.readKey(false);
-        if (more.status == KeyStatus::kBreak) throw BreakRequest{};
-        if (more.status != KeyStatus::kKey) break;
-        if (!isPrintableKey(more.key)) {
-          held = std::move(more.key);
+        if (more.status == KeyStatus::kNone) break;
+        if (more.status != KeyStatus::kKey || !isPrintableKey(more.key)) {
+          held = std::move(more);
           break;
         }
         burst += more.key;
@@ -269,22 +291,7 @@ std::string Console::editLine() {
     }
   }
 
-  if (cells) {
-    std::size_t cursor = state.cursor;
-    bool behindLastColumn = cursor == state.text.size() && cursor > 0 &&
-                            layout.columnOf(cursor) == 1;
-    if (behindLastColumn) {
-      row_ = layout.rowOf(cursor - 1);
-      column_ = size_.columns + 1;
-    } else {
-      row_ = layout.rowOf(cursor);
-      column_ = layout.columnOf(cursor);
-    }
-    row_ = std::clamp(row_, 1, textRows());
-  } else {
-    keyboard_.endEcho();
-    putCharacters(state.text);
-  }
+  finishEntry(layout, state);
   return state.text;
 }
 

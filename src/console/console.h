@@ -11,6 +11,7 @@
 
 #include "console/ends.h"
 #include "console/keys.h"
+#include "console/line_editor.h"
 
 namespace brasswick {
 
@@ -69,6 +70,8 @@ class Console {
   void newLine();
   void toggleKeyLine();
   KeyRead waitForKey(const LineLayout& layout, std::size_t cursor, bool insert);
+  // Leaves the screen cursor where the editor's cursor stands.
+  void finishEntry(const LineLayout& layout, const EditorState& state);
   void drawLine(LineLayout& layout, std::string_view text, std::size_t from,
                 std::size_t oldLength);
 };

@@ -171,3 +171,44 @@ TEST(ConsoleTest, CtrlTShowsTheKeyLineAndClearingRedrawsIt) {
 
 }  // namespace
 }  // namespace brasswick
+
+namespace brasswick {
+namespace {
+
+// Notes how many cells writes the screen had seen at each wait for a key.
+class CountingKeyboard : public ScriptedKeyboard {
+ public:
+  explicit CountingKeyboard(const MemoryScreen& screen) : screen_(screen) {}
+  KeyRead readKey(bool wait) override {
+    if (wait) putsAtWait.push_back(screen_.puts());
+    return ScriptedKeyboard::readKey(wait);
+  }
+  std::vector<int> putsAtWait;
+
+ private:
+  const MemoryScreen& screen_;
+};
+
+// A key typed in the middle of a long line redraws the rows of the line from
+// the cursor on, never the whole screen.
+TEST(ConsoleTest, TypingInALongLineRedrawsOnlyItsRows) {
+  MemoryScreen screen;
+  CountingKeyboard keyboard(screen);
+  Console console(screen, keyboard);
+  keyboard.type(std::string(250, 'a'));
+  std::vector<Key> moves = {scanKey(scan::kHome)};
+  for (int i = 0; i < 100; ++i) moves.push_back(scanKey(scan::kRight));
+  moves.push_back(scanKey(scan::kInsert));
+  keyboard.typeKeys(moves);
+  keyboard.type("b");
+  keyboard.type("\r");
+  console.writeText("? ");
+  EXPECT_EQ(console.editLine(), std::string(100, 'a') + "b" + std::string(150, 'a'));
+  ASSERT_EQ(keyboard.putsAtWait.size(), 4u);
+  int putsForTheKey = keyboard.putsAtWait[3] - keyboard.putsAtWait[2];
+  EXPECT_GE(putsForTheKey, 1);
+  EXPECT_LE(putsForTheKey, 3);  // rows 2 to 4 of the line hold the cursor and the rest
+}
+
+}  // namespace
+}  // namespace brasswick

@@ -50,7 +50,6 @@ struct AcceptedCase {
 
 void PrintTo(const AcceptedCase& c, std::ostream* out) { *out << '|' << c.typed << '|'; }
 
-
 class E2eDecimalPlacesAccepted : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(E2eDecimalPlacesAccepted, MenuComesBackOnAClearedScreenWithTheValue) {

@@ -131,7 +131,6 @@ struct PipeErrorCase {
 
 void PrintTo(const PipeErrorCase& c, std::ostream* out) { *out << '|' << c.typed << '|'; }
 
-
 class E2ePipeErrorStop : public testing::TestWithParam<PipeErrorCase> {};
 
 TEST_P(E2ePipeErrorStop, ReportIsTheLastLineAndNothingIsAwaited) {
@@ -173,7 +172,6 @@ struct EndOfInputCase {
 };
 
 void PrintTo(const EndOfInputCase& c, std::ostream* out) { *out << '|' << c.name << '|'; }
-
 
 class E2ePipeEndOfInput : public testing::TestWithParam<EndOfInputCase> {};
 

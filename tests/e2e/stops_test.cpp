@@ -59,7 +59,6 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase& c, std::ostream* out) { *out << '|' << c.typed << '|'; }
 
-
 class E2eErrorStop : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(E2eErrorStop, ReportsThenWaitsForAKeyAndExitsWithTheCode) {
@@ -116,7 +115,6 @@ struct BreakCase {
 
 void PrintTo(const BreakCase& c, std::ostream* out) { *out << '|' << c.name << '|'; }
 
-
 class E2eBreakStop : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(E2eBreakStop, CtrlCWritesBreakAtTheCursorAndExitsWithZero) {
@@ -130,7 +128,8 @@ TEST_P(E2eBreakStop, CtrlCWritesBreakAtTheCursorAndExitsWithZero) {
   session.send(c.typed);
   ASSERT_TRUE(session.waitForRows(c.promptRow, {c.prompt + c.typed})) << session.dump();
   session.send("\x03");
-  ASSERT_TRUE(session.waitForRows(c.promptRow, {c.prompt + c.typed + "*Break*", std::string(kHitAnyKey)}))
+  ASSERT_TRUE(session.waitForRows(c.promptRow,
+                                  {c.prompt + c.typed + "*Break*", std::string(kHitAnyKey)}))
       << session.dump();
   EXPECT_EQ(session.sendUntilExit("\r"), exitedWith(0)) << session.dump();
   expectTerminalGivenBack(session);
