@@ -155,6 +155,11 @@ TEST(StreamKeyboard, InterruptIsABreakRequest) {
   std::raise(SIGINT);
   EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kBreak);
   EXPECT_FALSE(keyboard.takeBreakRequest());
+
+  // A look without waiting leaves the request for the next wait.
+  std::raise(SIGINT);
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+  EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kBreak);
 }
 
 }  // namespace

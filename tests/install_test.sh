@@ -1,0 +1,11 @@
+#!/bin/sh
+# cmake --install puts the binary and its man page under the prefix given.
+set -eu
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" > /dev/null
+test -x "$prefix/bin/brasswick"
+man -l "$prefix/share/man/man1/brasswick.1" 2>/dev/null | grep -q "EXIT STATUS" ||
+  grep -q '^\.SH EXIT STATUS' "$prefix/share/man/man1/brasswick.1"
+echo "installed under a settable prefix"
