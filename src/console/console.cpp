@@ -46,12 +46,14 @@ Console::Console(ScreenEnd& screen, KeyboardEnd& keyboard)
 
 int Console::textRows() const { return std::max(size_.rows - 1, 1); }
 
-void Console::refreshSize() {
+bool Console::refreshSize() {
+  ScreenSize before = size_;
   ScreenSize size = screen_.size();
   size_.columns = std::max(size.columns, 1);
   size_.rows = std::max(size.rows, 2);
   row_ = std::clamp(row_, 1, textRows());
   column_ = std::clamp(column_, 1, size_.columns + 1);
+  return size_.columns != before.columns || size_.rows != before.rows;
 }
 
 void Console::newLine() {
@@ -247,6 +249,14 @@ std::string Console::editLine() {
       held.reset();
     } else {
       read = waitForKey(layout, state.cursor, state.insert);
+      if (cells && refreshSize()) {
+        // The window changed size while the user typed: the line goes on
+        // from where it stood, within the new edges.
+        layout.columns = size_.columns;
+        layout.startColumn = std::min(layout.startColumn, size_.columns);
+        layout.startRow = std::clamp(layout.startRow, 1, textRows());
+        drawLine(layout, state.text, 0, 0);
+      }
     }
     if (read.status == KeyStatus::kEnd) raiseError(kInputPastEndOfFile);
     if (read.status == KeyStatus::kNone) continue;

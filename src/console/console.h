@@ -65,7 +65,7 @@ class Console {
   bool pollingBreaks_ = true;
 
   int textRows() const;
-  void refreshSize();
+  bool refreshSize();  // true when the screen's size has changed
   void putCharacters(std::string_view text);
   void newLine();
   void toggleKeyLine();

@@ -62,7 +62,19 @@ void TerminalScreen::catchUp() {
   if (drawAgain) redraw();
 }
 
+void TerminalScreen::noteText(int row, int column) {
+  textRow_ = row;
+  textColumn_ = column;
+  noteTextPosition(row, column);
+}
+
 void TerminalScreen::resizeCells() {
+  int lost = textRow_ - textRows();
+  if (lost > 0) {
+    cells_.erase(cells_.begin(), cells_.begin() + lost);
+    cursorRow_ = std::max(cursorRow_ - lost, 1);
+    noteText(textRow_ - lost, textColumn_);
+  }
   cells_.resize(static_cast<std::size_t>(size_.rows));
   for (std::string& row : cells_) row.resize(static_cast<std::size_t>(size_.columns), ' ');
   if (keyLine_.size() > static_cast<std::size_t>(size_.columns))
@@ -130,7 +142,7 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
   cells_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(column - 1), n, piece);
   moveTo(row, column);
   encoding_.append(out_.batch(), piece);
-  if (row <= textRows()) noteTextPosition(row, column + static_cast<int>(n));
+  if (row <= textRows()) noteText(row, column + static_cast<int>(n));
   out_.flushIfLarge();
 }
 
@@ -142,7 +154,7 @@ void TerminalScreen::scrollTextArea() {
   moveTo(rows, 1);
   // A line feed on the region's last row scrolls the region only.
   out_.batch() += rows < 2 ? "\x1b[2K" : "\n";
-  noteTextPosition(rows, 1);
+  noteText(rows, 1);
   out_.flushIfLarge();
 }
 
@@ -153,7 +165,7 @@ void TerminalScreen::clearTextArea() {
     moveTo(row, 1);
     out_.batch() += "\x1b[2K";
   }
-  noteTextPosition(1, 1);
+  noteText(1, 1);
   out_.flushIfLarge();
 }
 
@@ -187,7 +199,7 @@ void TerminalScreen::showCursor(int row, int column, bool insertShape) {
   cursorRow_ = std::clamp(row, 1, size_.rows);
   cursorColumn_ = std::clamp(column, 1, size_.columns);
   wantedShape_ = insertShape ? Shape::kBlock : Shape::kUnderline;
-  if (cursorRow_ <= textRows()) noteTextPosition(cursorRow_, cursorColumn_);
+  if (cursorRow_ <= textRows()) noteText(cursorRow_, cursorColumn_);
   writeCursor();
 }
 

@@ -22,10 +22,13 @@ namespace brasswick {
 //
 // The screen keeps a copy of its cells, and draws itself again from it when
 // the process goes on after a stop (SIGCONT) and when the window changes
-// size (SIGWINCH: the top-left part that still fits is kept). It notices both
-// in size() and flush(); the terminal keyboard's wait calls flush, so the
-// redraw, the line being typed included, also happens while a key is awaited.
-// The console only has to read size() again before it writes.
+// size (SIGWINCH). When the window loses so many rows that the text's row
+// would fall off, the top rows go, and the text's row becomes the last text
+// row, where the console goes on writing; lost columns are cut off at the
+// right. Both are noticed in size() and flush(); the terminal keyboard's wait
+// calls flush, so the redraw, the line being typed included, also happens
+// while a key is awaited. The console only has to read size() again before
+// it writes.
 //
 // On destruction the batch is flushed and the screen given back: scroll
 // region reset, key line cleared, cursor shown in its default shape at the
@@ -66,9 +69,12 @@ class TerminalScreen : public ScreenEnd {
   int cursorColumn_ = 1;
   Shape shape_ = Shape::kUnknown;
   Shape wantedShape_ = Shape::kUnderline;
+  int textRow_ = 1;  // where the text stands, as given to noteTextPosition
+  int textColumn_ = 1;
 
   void catchUp();
   void redraw();
+  void noteText(int row, int column);
   void resizeCells();
   void moveTo(int row, int column);
   void setScrollRegion();

@@ -210,5 +210,38 @@ TEST(ConsoleTest, TypingInALongLineRedrawsOnlyItsRows) {
   EXPECT_LE(putsForTheKey, 3);  // rows 2 to 4 of the line hold the cursor and the rest
 }
 
+// Shrinks the screen when the program waits for the second time.
+class ShrinkingKeyboard : public ScriptedKeyboard {
+ public:
+  explicit ShrinkingKeyboard(MemoryScreen& screen) : screen_(screen) {}
+  KeyRead readKey(bool wait) override {
+    if (wait && ++waits_ == 2) screen_.resize({20, 5});
+    return ScriptedKeyboard::readKey(wait);
+  }
+
+ private:
+  MemoryScreen& screen_;
+  int waits_ = 0;
+};
+
+TEST(ConsoleTest, ALineTypedWhileTheWindowShrinksStaysWithinIt) {
+  MemoryScreen screen;
+  ShrinkingKeyboard keyboard(screen);
+  Console console(screen, keyboard);
+  for (int i = 0; i < 20; ++i) console.writeLine("row " + std::to_string(i));
+  console.writeText(std::string(70, '.'));
+  keyboard.type("abcdefghij");
+  keyboard.type("klmnopqrstuvwxyz0123456789");
+  keyboard.type("\r");
+  EXPECT_EQ(console.editLine(), "abcdefghijklmnopqrstuvwxyz0123456789");
+  std::string shown;
+  for (int r = 1; r <= 4; ++r) shown += screen.row(r);
+  EXPECT_NE(shown.find("z0123456789"), std::string::npos) << shown;
+  console.endLine();
+  console.writeLine("after");
+  EXPECT_EQ(screen.row(4), "");
+  EXPECT_EQ(screen.row(3), "after");
+}
+
 }  // namespace
 }  // namespace brasswick

@@ -1,6 +1,7 @@
 #include "console/terminal_ends.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <csignal>
@@ -183,6 +184,49 @@ struct PseudoTerminal {
     testing::readable(slave);
   }
 };
+
+// What the program wrote to the terminal, up to and with `last`.
+std::string readUpTo(int master, const std::string& last) {
+  std::string all;
+  char chunk[4096];
+  while (all.find(last) == std::string::npos && testing::readable(master)) {
+    ssize_t n = ::read(master, chunk, sizeof chunk);
+    if (n <= 0) break;
+    all.append(chunk, static_cast<std::size_t>(n));
+  }
+  return all;
+}
+
+void setWindow(int fd, int columns, int rows) {
+  winsize w{};
+  w.ws_col = static_cast<unsigned short>(columns);
+  w.ws_row = static_cast<unsigned short>(rows);
+  ::ioctl(fd, TIOCSWINSZ, &w);
+}
+
+TEST(TerminalScreen, SmallerWindowKeepsTheTextRowOnTheLastTextRow) {
+  installSignalHandlers();
+  PseudoTerminal pty;
+  ASSERT_GE(pty.slave, 0);
+  setWindow(pty.master, 80, 25);
+  TerminalScreen screen(pty.slave, CursorShapes::kDecscusr, GlyphEncoding());
+  screen.put(3, 1, "row three");
+  screen.put(19, 1, "row nineteen");
+  screen.put(20, 1, "row twenty");
+  screen.flush();
+  readUpTo(pty.master, "row twenty");
+
+  setWindow(pty.master, 40, 10);
+  std::raise(SIGWINCH);
+  EXPECT_EQ(screen.size().columns, 40);
+  EXPECT_EQ(screen.size().rows, 10);
+  screen.flush();
+  std::string redrawn = readUpTo(pty.master, "\x1b[10;1H\x1b[2K");
+  EXPECT_NE(redrawn.find("\x1b[1;9r"), std::string::npos);
+  EXPECT_NE(redrawn.find("\x1b[8;1Hrow nineteen\x1b[K\x1b[9;1Hrow twenty\x1b[K"), std::string::npos);
+  EXPECT_EQ(redrawn.find("row three"), std::string::npos);
+  EXPECT_EQ(redrawn.find("\x1b[11;"), std::string::npos);
+}
 
 TEST(TerminalKeyboard, RawModeWhileItLivesAndTheModesBackAfter) {
   PseudoTerminal pty;
