@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -325,11 +326,28 @@ Step ss3Step(std::string_view s) {
   return keyStep(end + 1, ss3Key(middle, final));
 }
 
+// The terminal's answer to the question for its cursor style: ESC P 1 $ r,
+// the style, SP q, ESC \ (ESC P 0 $ r ESC \ when it has none). Anything else
+// after ESC P is Alt with the letter P.
+Step statusReportStep(std::string_view s) {
+  if (s.size() < 3) return incomplete();
+  if (s[2] != '0' && s[2] != '1') return keyStep(2, altKey('P'));
+  if (s.size() < 4) return incomplete();
+  if (s[3] != '$') return keyStep(2, altKey('P'));
+  const std::size_t end = s.find("\x1B\\", 4);
+  if (end == std::string_view::npos) {
+    if (s.size() > 4 + kMaxSequenceBytes) return {Step::kNoKey, s.size(), {}};
+    return incomplete();
+  }
+  return {Step::kNoKey, end + 2, {}};
+}
+
 Step escapeStep(std::string_view s) {
   if (s.size() < 2) return incomplete();
   const char c = s[1];
   if (c == '[') return csiStep(s);
   if (c == 'O') return ss3Step(s);
+  if (c == 'P') return statusReportStep(s);
   // Before a control character or a UTF-8 byte, ESC is the Esc key; that
   // character (another ESC too) is a key of its own.
   const auto u = static_cast<unsigned char>(c);
@@ -428,8 +446,8 @@ void KeyDecoder::expire() {
   // What is left is one sequence that was cut off.
   if (bytes_ == std::string_view("\x1B")) {
     push(keys_, characterKey(kEsc));
-  } else if (bytes_ == std::string_view("\x1BO")) {
-    push(keys_, altKey('O'));
+  } else if (bytes_ == std::string_view("\x1BO") || bytes_ == std::string_view("\x1BP")) {
+    push(keys_, altKey(bytes_[1]));
   } else {
     push(keys_, unknownKey());
   }
@@ -441,15 +459,37 @@ void KeyDecoder::clear() {
   keys_.clear();
 }
 
+std::optional<int> KeyDecoder::takeCursorStyle() {
+  std::optional<int> style = cursorStyle_;
+  cursorStyle_.reset();
+  return style;
+}
+
+void KeyDecoder::noteCursorStyle(std::string_view sequence) {
+  static constexpr std::string_view kLead = "\x1BP1$r";
+  static constexpr std::string_view kTail = " q\x1B\\";
+  if (sequence.size() <= kLead.size() + kTail.size() || !sequence.starts_with(kLead) ||
+      !sequence.ends_with(kTail))
+    return;
+  std::string_view digits = sequence.substr(kLead.size());
+  digits.remove_suffix(kTail.size());
+  int style = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), style);
+  if (error == std::errc() && end == digits.data() + digits.size() && style >= 0 && style <= 6)
+    cursorStyle_ = style;
+}
+
 bool KeyDecoder::holdsCtrlC() const { return std::any_of(keys_.begin(), keys_.end(), isCtrlC); }
 
 void KeyDecoder::decode() {
   std::size_t pos = 0;
   while (pos < bytes_.size()) {
     trimOverlong(bytes_, pos);
-    Step s = step(std::string_view(bytes_).substr(pos));
+    std::string_view rest = std::string_view(bytes_).substr(pos);
+    Step s = step(rest);
     if (s.kind == Step::kIncomplete) break;
     if (s.kind == Step::kKey) push(keys_, std::move(s.key));
+    noteCursorStyle(rest.substr(0, s.length));
     pos += s.length;
   }
   bytes_.erase(0, pos);

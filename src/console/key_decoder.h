@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,16 @@ class KeyDecoder {
   // True when a Ctrl-C byte has been fed and not yet taken out by next().
   bool holdsCtrlC() const;
 
+  // The cursor style (0 to 6) the terminal reported in answer to the
+  // question for it, once; such an answer is no key.
+  std::optional<int> takeCursorStyle();
+
  private:
   std::string bytes_;
   std::deque<Key> keys_;
+  std::optional<int> cursorStyle_;
   void decode();
+  void noteCursorStyle(std::string_view sequence);
 };
 
 }  // namespace brasswick

@@ -82,7 +82,9 @@ void openEnds(Ends& ends) {
   int sideFd = outputIsTerminal ? STDOUT_FILENO : ends.ttyFd;
 
   if (cells) {
-    ends.screen = std::make_unique<TerminalScreen>(STDOUT_FILENO, cursorShapesFor(term), encoding);
+    auto terminal = std::make_unique<TerminalScreen>(STDOUT_FILENO, cursorShapesFor(term), encoding);
+    if (inputIsTerminal) terminal->askCursorStyle();
+    ends.screen = std::move(terminal);
   } else {
     ends.screen = std::make_unique<StreamScreen>(STDOUT_FILENO, sideFd, encoding);
   }

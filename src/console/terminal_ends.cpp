@@ -38,6 +38,11 @@ TerminalScreen::TerminalScreen(int fd, CursorShapes shapes, GlyphEncoding encodi
   out_.batch() += "\x1b" "8" "\x1b[?25l";
 }
 
+void TerminalScreen::askCursorStyle() {
+  // The answer arrives as input, where the terminal keyboard takes it.
+  if (shapes_ == CursorShapes::kDecscusr) out_.batch() += "\x1bP$q q\x1b\\";
+}
+
 TerminalScreen::~TerminalScreen() {
   flush();
   releaseScreen();
@@ -253,6 +258,7 @@ bool TerminalKeyboard::takeIn() {
     ssize_t n = ::read(fd_, chunk, sizeof chunk);
     if (n > 0) {
       decoder_.feed(std::string_view(chunk, static_cast<std::size_t>(n)));
+      if (std::optional<int> style = decoder_.takeCursorStyle()) noteUserCursorStyle(*style);
       lastBytes_ = Clock::now();
       tookSome = true;
       if (static_cast<std::size_t>(n) < sizeof chunk) break;

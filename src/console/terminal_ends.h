@@ -38,6 +38,10 @@ class TerminalScreen : public ScreenEnd {
   TerminalScreen(int fd, CursorShapes shapes, GlyphEncoding encoding);
   ~TerminalScreen() override;
 
+  // Asks the terminal for the cursor style the user has, so that it can be
+  // given back at the end; only when the keyboard is that terminal too.
+  void askCursorStyle();
+
   bool hasCells() const override { return true; }
   ScreenSize size() override;
 

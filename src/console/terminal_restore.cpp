@@ -22,6 +22,7 @@ std::atomic<bool> screenApplied{false};
 std::atomic<int> screenRows{25};
 std::atomic<int> shapes{static_cast<int>(CursorShapes::kNone)};
 std::atomic<bool> keyLineShown{false};
+std::atomic<int> userCursorStyle{0};
 std::atomic<int> textRow{1};
 std::atomic<int> textColumn{1};
 
@@ -78,7 +79,9 @@ void giveScreenBack() {
   s.add("\x1b[?25h");
   switch (static_cast<CursorShapes>(shapes.load())) {
     case CursorShapes::kDecscusr:
-      s.add("\x1b[0 q");
+      s.add("\x1b[");
+      s.add(userCursorStyle.load());
+      s.add(" q");
       break;
     case CursorShapes::kLinux:
       s.add("\x1b[?0c");
@@ -143,6 +146,8 @@ void noteScreenTaken(int fd, int rows, CursorShapes cursorShapes) {
   screenFd.store(fd);
   screenApplied.store(true);
 }
+
+void noteUserCursorStyle(int style) { userCursorStyle.store(style); }
 
 void noteScreenRows(int rows) { screenRows.store(rows); }
 void noteKeyLineShown(bool shown) { keyLineShown.store(shown); }

@@ -30,6 +30,9 @@ void releaseRawMode();
 void noteScreenTaken(int fd, int rows, CursorShapes shapes);
 void noteScreenRows(int rows);
 void noteKeyLineShown(bool shown);
+// The cursor style (CSI n SP q) the terminal had before the program began,
+// as it reported it; the default style (0) when it did not.
+void noteUserCursorStyle(int style);
 // Where the text stands: the last character written, or the shown cursor.
 void noteTextPosition(int row, int column);
 // The screen end has set up the screen again after the process went on.

@@ -322,3 +322,34 @@ TEST(KeyDecoder, RandomBytesGiveWellFormedKeys) {
 
 }  // namespace
 }  // namespace brasswick
+
+namespace brasswick {
+namespace {
+
+TEST(KeyDecoderCursorStyle, TheTerminalsAnswerIsNoKeyButItsStyleIsKept) {
+  KeyDecoder decoder;
+  decoder.feed("1\x1BP1$r6 q\x1B\\2");
+  EXPECT_EQ(decoder.next(), "1");
+  EXPECT_EQ(decoder.next(), "2");
+  EXPECT_EQ(decoder.next(), "");
+  EXPECT_EQ(decoder.takeCursorStyle(), 6);
+  EXPECT_EQ(decoder.takeCursorStyle(), std::nullopt);
+
+  decoder.feed("\x1BP0$r\x1B\\");  // the terminal has no answer
+  EXPECT_EQ(decoder.next(), "");
+  EXPECT_EQ(decoder.takeCursorStyle(), std::nullopt);
+}
+
+TEST(KeyDecoderCursorStyle, EscPOtherwiseIsAltP) {
+  KeyDecoder decoder;
+  decoder.feed("\x1BPx");
+  EXPECT_EQ(decoder.next(), scanKey(25));
+  EXPECT_EQ(decoder.next(), "x");
+  decoder.feed("\x1BP");
+  EXPECT_TRUE(decoder.pending());
+  decoder.expire();
+  EXPECT_EQ(decoder.next(), scanKey(25));
+}
+
+}  // namespace
+}  // namespace brasswick
