@@ -13,11 +13,12 @@
 #include "console/memory_ends.h"
 #include "console/run_error.h"
 #include "menus/calculator.h"
+#include "support/thirty_degree_page.h"
 
 namespace brasswick {
 namespace {
 
-using testing::withDegreeSign;
+using support::withDegreeSign;
 
 // A scripted keyboard that keeps the screen as it was at every wait for a
 // key, so that the page can be read at its pause before it is cleared.
@@ -76,32 +77,9 @@ constexpr int kNaturalRow[] = {3, 6, 9, 12, 15, 18, 21};  // and the logarithm b
 TEST(AngleFunctionTable, PageForThirtyDegrees) {
   TableRun run;
   const std::vector<std::string> page = run.page("", "");
-  const std::vector<std::string> expected = {
-      withDegreeSign("ANGLE =  30°00.0'"),
-      "",
-      "NAT. HAVERSINE =    0.06699",
-      "LOG  HAVERSINE = -2. .82599 OR (8) .82599",
-      "",
-      "NAT. SINE   =     0.50000",
-      "LOG  SINE   =  -1. .69897 OR (9) .69897",
-      "",
-      "NAT. COSEC. =     2.00000",
-      "LOG  COSEC. =   0. .30103 OR (10) .30103",
-      "",
-      "NAT. TAN.   =     0.57735",
-      "LOG  TAN.   =  -1. .76144 OR (9) .76144",
-      "",
-      "NAT. COTAN. =     1.73205",
-      "LOG  COTAN. =   0. .23856 OR (10) .23856",
-      "",
-      "NAT. SECANT =     1.15470",
-      "LOG  SECANT =   0. .06247 OR (10) .06247",
-      "",
-      "NAT. COSINE =     0.86603",
-      "LOG  COSINE =  -1. .93753 OR (9) .93753",
-      "",
-      "PRESS ENTER TO CONTINUE ?",
-  };
+  std::vector<std::string> expected = support::kThirtyDegreePage;
+  expected[0] = withDegreeSign(expected[0]);
+  expected.push_back("PRESS ENTER TO CONTINUE ?");
   EXPECT_EQ(page, expected);
 }
 

@@ -7,7 +7,7 @@
 
 #include "console/code_page.h"
 
-namespace brasswick::testing {
+namespace brasswick::support {
 
 // The text with every UTF-8 "°" turned into the screen's degree sign.
 inline std::string withDegreeSign(std::string_view text) {
@@ -24,4 +24,4 @@ inline std::string withDegreeSign(std::string_view text) {
   return result;
 }
 
-}  // namespace brasswick::testing
+}  // namespace brasswick::support

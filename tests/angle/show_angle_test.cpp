@@ -10,8 +10,8 @@
 namespace brasswick {
 namespace {
 
-using testing::Dialogue;
-using testing::withDegreeSign;
+using support::Dialogue;
+using support::withDegreeSign;
 
 std::string shownAngle(double degrees) {
   Dialogue dialogue;

@@ -9,7 +9,7 @@
 namespace brasswick {
 namespace {
 
-using testing::Dialogue;
+using support::Dialogue;
 
 std::string shownLogarithm(double logarithm,
                            std::string_view fractionPattern = ".#####") {

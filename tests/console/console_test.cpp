@@ -11,7 +11,7 @@
 namespace brasswick {
 namespace {
 
-using testing::Dialogue;
+using support::Dialogue;
 
 constexpr std::array<FieldKind, 1> kTextField{FieldKind::kTextField};
 constexpr std::array<FieldKind, 1> kNumberField{FieldKind::kNumberField};

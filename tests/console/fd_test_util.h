@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace brasswick::testing {
+namespace brasswick::support {
 
 // A pipe whose ends close with it; the read end does not block.
 struct Pipe {
@@ -56,4 +56,4 @@ inline bool readable(int fd) {
   return ::poll(&p, 1, 1000) == 1;
 }
 
-}  // namespace brasswick::testing
+}  // namespace brasswick::support

@@ -13,7 +13,7 @@
 namespace brasswick {
 namespace {
 
-using testing::Pipe;
+using support::Pipe;
 
 TEST(StreamScreen, WritesTextAndCrLfLineEndsOnly) {
   Pipe out;

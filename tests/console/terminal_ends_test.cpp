@@ -14,7 +14,7 @@
 namespace brasswick {
 namespace {
 
-using testing::Pipe;
+using support::Pipe;
 
 // A terminal screen writing into a pipe, which has no size: 80 by 25.
 struct ScreenOverPipe {
@@ -181,7 +181,7 @@ struct PseudoTerminal {
   }
   void type(const std::string& bytes) {
     [[maybe_unused]] ssize_t n = ::write(master, bytes.data(), bytes.size());
-    testing::readable(slave);
+    support::readable(slave);
   }
 };
 
@@ -189,7 +189,7 @@ struct PseudoTerminal {
 std::string readUpTo(int master, const std::string& last) {
   std::string all;
   char chunk[4096];
-  while (all.find(last) == std::string::npos && testing::readable(master)) {
+  while (all.find(last) == std::string::npos && support::readable(master)) {
     ssize_t n = ::read(master, chunk, sizeof chunk);
     if (n <= 0) break;
     all.append(chunk, static_cast<std::size_t>(n));

@@ -9,7 +9,7 @@
 namespace brasswick {
 namespace {
 
-using testing::Dialogue;
+using support::Dialogue;
 
 TEST(DecimalPlacesTest, PatternHasOneMarkPerWholePlace) {
   struct Case {

@@ -12,7 +12,7 @@
 namespace brasswick {
 namespace {
 
-using testing::Dialogue;
+using support::Dialogue;
 
 // The rows of the text area that are not empty, in order.
 std::vector<std::string> filledRows(const Dialogue& d) {

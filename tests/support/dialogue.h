@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/memory_ends.h"
 
-namespace brasswick::testing {
+namespace brasswick::support {
 
 struct Dialogue {
   explicit Dialogue(ScreenSize size = {}) : screen(size), console(screen, keyboard) {}
@@ -25,4 +25,4 @@ struct Dialogue {
   Console console;
 };
 
-}  // namespace brasswick::testing
+}  // namespace brasswick::support
