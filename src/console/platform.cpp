@@ -8,11 +8,11 @@
 #include <clocale>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
 #include "console/signals.h"
 #include "console/stream_ends.h"
 #include "console/terminal_ends.h"
+#include "console/terminal_kind.h"
 #include "console/terminal_restore.h"
 
 namespace brasswick {
@@ -41,13 +41,6 @@ void endOnLostOutput(int errorNumber) {
   std::exit(errorNumber == EPIPE || errorNumber == EIO ? 0 : 1);
 }
 
-// A terminal that TERM does not describe, or describes as dumb, gets no
-// escape sequences.
-bool addressesCursor(const char* term) {
-  if (term == nullptr) return false;
-  std::string_view name(term);
-  return !name.empty() && name != "dumb" && name != "unknown";
-}
 
 // The ends of one run, given back in order (screen, then keyboard modes)
 // however the run ends.
@@ -70,7 +63,9 @@ void openEnds(Ends& ends) {
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   const char* term = std::getenv("TERM");
-  bool cells = outputIsTerminal && addressesCursor(term);
+  // A terminal that TERM does not describe, or describes as dumb, gets no
+  // escape sequences.
+  bool cells = outputIsTerminal && addressesCursor(term ? term : "", terminfoFolders());
   GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
 
   // The terminal beside a redirected standard output: the typed line is

@@ -416,10 +416,12 @@ TEST_P(E2eLifecyclePlainTerminal, OutputIsThePlainStreamAndKeysStillWork) {
   EXPECT_TRUE(terminalGivenBack(session));
 }
 
-// "unknown" is what a system sets when it does not know the terminal.
+// "unknown" is what a system sets when it does not know the terminal; a
+// name without a description is no better known.
 INSTANTIATE_TEST_SUITE_P(Terms, E2eLifecyclePlainTerminal,
                          testing::Values(PlainTerminal{"Dumb", "dumb"},
                                          PlainTerminal{"Unknown", "unknown"},
+                                         PlainTerminal{"MadeUp", "nonexistent-terminal"},
                                          PlainTerminal{"Unset", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
