@@ -181,6 +181,9 @@ KeyRead Console::waitForKey(const LineLayout& layout, std::size_t cursor, bool i
     if (row > textRows()) {  // behind a text that ends on the last column
       row = textRows();
       column = size_.columns;
+    } else if (row < 1) {  // in the part of a long line scrolled off the top
+      row = 1;
+      column = 1;
     }
     screen_.showCursor(row, column, insert);
   }

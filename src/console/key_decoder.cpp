@@ -327,19 +327,35 @@ Step ss3Step(std::string_view s) {
 }
 
 // The terminal's answer to the question for its cursor style: ESC P 1 $ r,
-// the style, SP q, ESC \ (ESC P 0 $ r ESC \ when it has none). Anything else
-// after ESC P is Alt with the letter P.
+// the style, SP q, ESC \ (ESC P 0 $ r ESC \ when it has none). Any other
+// byte after ESC P makes it Alt with the letter P, and the bytes after it
+// keys of their own.
 Step statusReportStep(std::string_view s) {
-  if (s.size() < 3) return incomplete();
-  if (s[2] != '0' && s[2] != '1') return keyStep(2, altKey('P'));
-  if (s.size() < 4) return incomplete();
-  if (s[3] != '$') return keyStep(2, altKey('P'));
-  const std::size_t end = s.find("\x1B\\", 4);
-  if (end == std::string_view::npos) {
-    if (s.size() > 4 + kMaxSequenceBytes) return {Step::kNoKey, s.size(), {}};
-    return incomplete();
+  auto altP = [] { return keyStep(2, altKey('P')); };
+  std::size_t i = 2;
+  auto expect = [&](std::string_view bytes) {
+    for (char b : bytes) {
+      if (i == s.size()) return Step::kIncomplete;
+      if (s[i] != b) return Step::kKey;
+      ++i;
+    }
+    return Step::kNoKey;
+  };
+  if (i == s.size()) return incomplete();
+  const bool answered = s[i] == '1';
+  if (!answered && s[i] != '0') return altP();
+  ++i;
+  Step::Kind kind = expect("$r");
+  if (answered && kind == Step::kNoKey) {
+    const std::size_t first = i;
+    while (i < s.size() && i - first < 2 && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i == s.size()) return incomplete();
+    kind = i == first ? Step::kKey : expect(" q");
   }
-  return {Step::kNoKey, end + 2, {}};
+  if (kind == Step::kNoKey) kind = expect("\x1B\\");
+  if (kind == Step::kIncomplete) return incomplete();
+  if (kind == Step::kKey) return altP();
+  return {Step::kNoKey, i, {}};
 }
 
 Step escapeStep(std::string_view s) {

@@ -243,5 +243,17 @@ TEST(ConsoleTest, ALineTypedWhileTheWindowShrinksStaysWithinIt) {
   EXPECT_EQ(screen.row(3), "after");
 }
 
+TEST(ConsoleTest, TheCursorStaysOnTheScreenWhenTheLineIsTallerThanIt) {
+  MemoryScreen screen({20, 5});
+  ScriptedKeyboard keyboard;
+  Console console(screen, keyboard);
+  keyboard.type(std::string(200, 'x'));
+  keyboard.typeKeys({scanKey(scan::kHome)});
+  keyboard.type("\r");
+  EXPECT_EQ(console.editLine(), std::string(200, 'x'));
+  EXPECT_EQ(screen.cursorRow(), 1);  // where it was last shown: at Home
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
 }  // namespace
 }  // namespace brasswick

@@ -353,3 +353,19 @@ TEST(KeyDecoderCursorStyle, EscPOtherwiseIsAltP) {
 
 }  // namespace
 }  // namespace brasswick
+
+namespace brasswick {
+namespace {
+
+TEST(KeyDecoderCursorStyle, AnythingElseAfterEscPIsTypedAfterAltP) {
+  for (const char* bytes : {"\x1BP1$1--", "\x1BP1$rx", "\x1BP1$r6 x", "\x1BP1$r6 q\x1BJ"}) {
+    KeyDecoder decoder;
+    decoder.feed(bytes);
+    decoder.expire();
+    EXPECT_EQ(decoder.next(), scanKey(25)) << bytes;
+    EXPECT_EQ(decoder.next(), "1") << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace brasswick
