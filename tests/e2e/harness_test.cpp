@@ -1,4 +1,6 @@
 // The harness itself, on small shell programs whose screens are known.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +90,58 @@ TEST(E2eHarness, OutputCanGoToAPipeWhileErrorsStayOnTheTerminal) {
   EXPECT_EQ(session.pipedOutput(), "piped\n");
   EXPECT_EQ(session.row(1), "shown");
   EXPECT_EQ(session.row(2), "keyboard");
+}
+
+TEST(E2eHarness, ResizeReachesTheProgramAndTheScreen) {
+  // All is written in the trap: a trapped signal may or may not end `read`.
+  PtySession session(shell("trap 'stty size; printf %030d 0' WINCH; echo ready; read x"));
+  ASSERT_TRUE(session.waitForText("ready")) << session.dump();
+  session.resize(20, 6);
+  EXPECT_EQ(session.columns(), 20);
+  EXPECT_EQ(session.rowCount(), 6);
+  ASSERT_TRUE(session.waitFor([&] { return session.cursor() == CursorPosition{4, 11}; }))
+      << session.dump();
+  EXPECT_EQ(session.row(2), "6 20");
+  EXPECT_EQ(session.row(3), std::string(20, '0'));  // wrapped at the new width
+  EXPECT_EQ(session.row(4), std::string(10, '0'));
+  EXPECT_EQ(session.rows().size(), 6u);
+}
+
+TEST(E2eHarness, StoppedProgramIsSeenWithoutBeingReaped) {
+  PtySession session(shell("echo ready; kill -STOP $$; echo resumed; exit 6"));
+  ASSERT_TRUE(session.waitFor([&] { return session.stopped(); })) << session.dump();
+  EXPECT_TRUE(session.stopped()) << "seen once only";
+  EXPECT_FALSE(session.screenContains("resumed"));
+  kill(session.pid(), SIGCONT);
+  EXPECT_EQ(session.waitForExit(), exitedWith(6)) << session.dump();
+  EXPECT_TRUE(session.screenContains("resumed"));
+  EXPECT_FALSE(session.stopped());
+}
+
+TEST(E2eHarness, ClosedOutputPipeLeavesTheProgramNoReader) {
+  PtyOptions options = shell("echo first; read x; echo second");
+  options.outputToPipe = true;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitFor([&] { return session.pipedOutput() == "first\n"; }));
+  session.closeOutputPipe();
+  session.send("\r");
+  ExitStatus brokenPipe;
+  brokenPipe.signal = SIGPIPE;
+  EXPECT_EQ(session.waitForExit(), brokenPipe);
+  EXPECT_EQ(session.pipedOutput(), "first\n");
+}
+
+TEST(E2eHarness, BellsCursorLookAndTextBeforeTheCursor) {
+  PtyOptions options = shell("printf 'ab\\a\\033[4 q\\033[2;3Hc\\a'; exec cat");
+  options.columns = 10;
+  options.initialText = "\x1b[6 q";
+  PtySession session(options);
+  EXPECT_EQ(session.cursorLook(), (CursorLook{CursorShape::kBarLeft, false}));
+  ASSERT_TRUE(session.waitFor([&] { return session.cursor() == CursorPosition{2, 4}; }))
+      << session.dump();
+  EXPECT_EQ(session.bells(), 2);
+  EXPECT_EQ(session.cursorLook(), (CursorLook{CursorShape::kUnderline, false}));
+  EXPECT_EQ(session.textBeforeCursor(), "ab" + std::string(8, ' ') + "  c");
 }
 
 TEST(E2eHarness, PipeDialogueWaitsForEachPrompt) {

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/dialogue_text.h"
@@ -84,13 +87,13 @@ ExitStatus breakStop(PtySession& session) {
 
 template <int signalNumber>
 ExitStatus signalFromOutside(PtySession& session) {
-  kill(onlyChild(), signalNumber);
+  kill(session.pid(), signalNumber);
   return session.waitForExit();
 }
 
 // The reader of the output goes away; the next menu pass finds it gone.
 ExitStatus outputClosed(PtySession& session) {
-  closeOutputPipe(onlyChild());
+  session.closeOutputPipe();
   session.send("0\r");
   return session.waitForExit();
 }
@@ -141,16 +144,15 @@ TEST(E2eLifecycleStop, StopGivesTheTerminalBackAndContinueRedrawsTheLineBeingTyp
   session.send("12");
   ASSERT_TRUE(session.waitForRows(11, {typing})) << session.dump();
   const std::vector<std::string> before = session.rows();
-  const pid_t pid = onlyChild();
 
-  kill(pid, SIGTSTP);
-  ASSERT_TRUE(waitUntilStopped(pid, true)) << "the program did not stop";
+  kill(session.pid(), SIGTSTP);
+  ASSERT_TRUE(session.waitFor([&] { return session.stopped(); })) << "the program did not stop";
   EXPECT_TRUE(terminalGivenBack(session));
 
   // The shell has the screen meanwhile and clears it.
   session.writeToTerminal("\x1b[2J\x1b[Hshell$ fg");
-  kill(pid, SIGCONT);
-  ASSERT_TRUE(waitUntilStopped(pid, false));
+  kill(session.pid(), SIGCONT);
+  ASSERT_TRUE(session.waitFor([&] { return !session.stopped(); }));
   ASSERT_TRUE(session.waitFor([&] { return rawModes(session.modesNow()); }))
       << "raw mode is not taken again: " << describeModes(session.modesNow());
   ASSERT_TRUE(session.waitFor([&] {
@@ -172,37 +174,44 @@ TEST(E2eLifecycleStop, StopGivesTheTerminalBackAndContinueRedrawsTheLineBeingTyp
 
 // ---- Changes of the window's size ---------------------------------------------
 
+std::string withoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
 // Waits until the text before the cursor ends with `tail` (blanks aside, so
 // that a prompt wrapped over rows still reads as one) and the cursor is shown
 // behind it.
-::testing::AssertionResult waitingAfter(PtySession& session, FollowingScreen& screen,
-                                        const std::vector<std::string>& tail) {
+::testing::AssertionResult waitingAfter(PtySession& session, const std::vector<std::string>& tail) {
   std::string wanted;
-  for (const std::string& line : tail) wanted += FollowingScreen::withoutBlanks(line);
+  for (const std::string& line : tail) wanted += withoutBlanks(line);
   const bool ok = session.waitFor([&] {
-    const std::string text = screen.textBeforeCursor();
-    return screen.cursorVisible() && text.size() >= wanted.size() &&
+    const std::string text = withoutBlanks(session.textBeforeCursor());
+    return session.cursorVisible() && text.size() >= wanted.size() &&
            text.compare(text.size() - wanted.size(), wanted.size(), wanted) == 0;
   });
   if (ok) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "no prompt ending with \"" << tail.back() << "\"\n"
-                                       << screen.dump();
+                                       << session.dump();
 }
 
-// A program started at a size, followed by a screen of its own.
-struct Window {
-  Window(int columns, int rows) : session(options(columns, rows)), screen(session) {}
+PtyOptions windowOf(int columns, int rows) {
+  PtyOptions options;
+  options.columns = columns;
+  options.rows = rows;
+  return options;
+}
 
-  static PtyOptions options(int columns, int rows) {
-    PtyOptions o;
-    o.columns = columns;
-    o.rows = rows;
-    return o;
-  }
-
-  PtySession session;
-  FollowingScreen screen;
-};
+// Resizes the window; returns the offset in the output from which the
+// program writes for the new size.
+std::size_t resizeWindow(PtySession& session, int columns, int rows) {
+  const std::size_t from = session.output().size();
+  session.resize(columns, rows);
+  return from;
+}
 
 // Rows as they stood, cut at `columns` and without the top rows that no
 // longer fit above `textRow`.
@@ -221,40 +230,37 @@ std::vector<std::string> cutTo(const std::vector<std::string>& rows, int textRow
 }
 
 TEST(E2eLifecycleResize, ScreenIsCutToTheNewSizeAndTheNextOutputWrapsThere) {
-  Window resized(80, 25);
-  awaitFirstMenu(resized.session);
-  const std::vector<std::string> before = resized.session.rows();
-  const std::size_t from = resized.screen.resize(40, 25);
-  TerminalDevice(onlyChild()).resize(40, 25);
-  ASSERT_TRUE(resized.session.waitFor(
-      [&] { return resized.screen.rows() == cutTo(before, 11, 40, 25); }))
+  PtySession resized(windowOf(80, 25));
+  awaitFirstMenu(resized);
+  const std::vector<std::string> before = resized.rows();
+  const std::size_t from = resizeWindow(resized, 40, 25);
+  ASSERT_TRUE(resized.waitFor([&] { return resized.rows() == cutTo(before, 11, 40, 25); }))
       << "the screen is not drawn again cut at 40 columns\n"
-      << resized.screen.dump();
+      << resized.dump();
 
   // Choice 3 clears the screen and writes its prompt, which no longer fits
   // on one row; a program started at 40 columns writes it the same way.
-  Window started(40, 25);
-  ASSERT_TRUE(waitingAfter(started.session, started.screen, {choicePrompt(" 1")}));
+  PtySession started(windowOf(40, 25));
+  ASSERT_TRUE(waitingAfter(started, {choicePrompt(" 1")}));
   const std::vector<std::pair<std::string, std::string>> steps = {
       {"3\r", placesPrompt(" 5")}, {"7\r", choicePrompt(" 3")}};
   for (const auto& [typed, prompt] : steps) {
-    resized.session.send(typed);
-    started.session.send(typed);
-    ASSERT_TRUE(waitingAfter(resized.session, resized.screen, {prompt}));
-    ASSERT_TRUE(waitingAfter(started.session, started.screen, {prompt}));
-    EXPECT_EQ(resized.screen.rows(), started.screen.rows()) << resized.screen.dump()
-                                                            << started.screen.dump();
-    EXPECT_EQ(resized.screen.cursor(), started.screen.cursor());
+    resized.send(typed);
+    started.send(typed);
+    ASSERT_TRUE(waitingAfter(resized, {prompt}));
+    ASSERT_TRUE(waitingAfter(started, {prompt}));
+    EXPECT_EQ(resized.rows(), started.rows()) << resized.dump() << started.dump();
+    EXPECT_EQ(resized.cursor(), started.cursor());
     if (prompt == placesPrompt(" 5")) {
-      EXPECT_NE(resized.screen.row(2), "") << "the prompt is not wrapped at 40 columns\n"
-                                           << resized.screen.dump();
+      EXPECT_NE(resized.row(2), "") << "the prompt is not wrapped at 40 columns\n"
+                                    << resized.dump();
     }
   }
-  resized.session.send("4\r");
-  started.session.send("4\r");
-  EXPECT_EQ(resized.session.waitForExit(), exitedWith(0));
-  EXPECT_EQ(started.session.waitForExit(), exitedWith(0));
-  EXPECT_EQ(addressesOutside(std::string_view(resized.session.output()).substr(from), 40, 25), "");
+  resized.send("4\r");
+  started.send("4\r");
+  EXPECT_EQ(resized.waitForExit(), exitedWith(0));
+  EXPECT_EQ(started.waitForExit(), exitedWith(0));
+  EXPECT_EQ(addressesOutside(std::string_view(resized.output()).substr(from), 40, 25), "");
 }
 
 struct SmallWindow {
@@ -271,18 +277,17 @@ class E2eLifecycleSmallWindow : public testing::TestWithParam<SmallWindow> {};
 // shows what a program started at that size shows.
 TEST_P(E2eLifecycleSmallWindow, ShrunkProgramShowsWhatOneStartedAtTheSizeShows) {
   const SmallWindow& size = GetParam();
-  Window resized(80, 25);
-  awaitFirstMenu(resized.session);
-  const std::vector<std::string> before = resized.session.rows();
-  const std::size_t from = resized.screen.resize(size.columns, size.rows);
-  TerminalDevice(onlyChild()).resize(size.columns, size.rows);
-  ASSERT_TRUE(resized.session.waitFor(
-      [&] { return resized.screen.rows() == cutTo(before, 11, size.columns, size.rows); }))
+  PtySession resized(windowOf(80, 25));
+  awaitFirstMenu(resized);
+  const std::vector<std::string> before = resized.rows();
+  const std::size_t from = resizeWindow(resized, size.columns, size.rows);
+  ASSERT_TRUE(resized.waitFor(
+      [&] { return resized.rows() == cutTo(before, 11, size.columns, size.rows); }))
       << "the screen is not drawn again cut to the new size\n"
-      << resized.screen.dump();
+      << resized.dump();
 
-  Window started(size.columns, size.rows);
-  ASSERT_TRUE(waitingAfter(started.session, started.screen, {choicePrompt(" 1")}));
+  PtySession started(windowOf(size.columns, size.rows));
+  ASSERT_TRUE(waitingAfter(started, {choicePrompt(" 1")}));
 
   struct Step {
     const char* typed;
@@ -304,23 +309,22 @@ TEST_P(E2eLifecycleSmallWindow, ShrunkProgramShowsWhatOneStartedAtTheSizeShows) 
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.tail.back());
-    resized.session.send(step.typed);
-    started.session.send(step.typed);
-    ASSERT_TRUE(waitingAfter(resized.session, resized.screen, step.tail));
-    ASSERT_TRUE(waitingAfter(started.session, started.screen, step.tail));
+    resized.send(step.typed);
+    started.send(step.typed);
+    ASSERT_TRUE(waitingAfter(resized, step.tail));
+    ASSERT_TRUE(waitingAfter(started, step.tail));
     if (!step.cleared) continue;
-    EXPECT_EQ(resized.screen.rows(), started.screen.rows()) << resized.screen.dump()
-                                                            << started.screen.dump();
-    EXPECT_EQ(resized.screen.cursor(), started.screen.cursor());
+    EXPECT_EQ(resized.rows(), started.rows()) << resized.dump() << started.dump();
+    EXPECT_EQ(resized.cursor(), started.cursor());
   }
-  resized.session.send("4\r");
-  started.session.send("4\r");
-  EXPECT_EQ(resized.session.waitForExit(), exitedWith(0)) << resized.screen.dump();
-  EXPECT_EQ(started.session.waitForExit(), exitedWith(0)) << started.screen.dump();
-  EXPECT_EQ(addressesOutside(std::string_view(resized.session.output()).substr(from), size.columns,
+  resized.send("4\r");
+  started.send("4\r");
+  EXPECT_EQ(resized.waitForExit(), exitedWith(0)) << resized.dump();
+  EXPECT_EQ(started.waitForExit(), exitedWith(0)) << started.dump();
+  EXPECT_EQ(addressesOutside(std::string_view(resized.output()).substr(from), size.columns,
                              size.rows),
             "");
-  EXPECT_EQ(addressesOutside(started.session.output(), size.columns, size.rows), "");
+  EXPECT_EQ(addressesOutside(started.output(), size.columns, size.rows), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, E2eLifecycleSmallWindow,
@@ -332,22 +336,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, E2eLifecycleSmallWindow,
 
 // Typing goes on where the line stood when the window narrows under it.
 TEST(E2eLifecycleResize, LineBeingTypedFollowsTheNewWidth) {
-  Window resized(80, 25);
-  awaitFirstMenu(resized.session);
-  resized.session.send("12");
-  ASSERT_TRUE(resized.session.waitForRows(11, {choicePrompt(" 1") + "12"}))
-      << resized.session.dump();
-  const std::size_t from = resized.screen.resize(20, 5);
-  TerminalDevice(onlyChild()).resize(20, 5);
-  resized.session.send("3");
+  PtySession resized(windowOf(80, 25));
+  awaitFirstMenu(resized);
+  resized.send("12");
+  ASSERT_TRUE(resized.waitForRows(11, {choicePrompt(" 1") + "12"})) << resized.dump();
+  const std::size_t from = resizeWindow(resized, 20, 5);
+  resized.send("3");
   // The prompt loses what stood past the new right edge; the whole line
   // typed so far follows what is left, wrapped at 20 columns.
-  ASSERT_TRUE(waitingAfter(resized.session, resized.screen, {"ENTER CHOICE  [ 1 ]", "123"}));
-  resized.session.send("\r");
-  ASSERT_TRUE(waitingAfter(resized.session, resized.screen, {choicePrompt(" 123")}));
-  resized.session.send("4\r");
-  EXPECT_EQ(resized.session.waitForExit(), exitedWith(0)) << resized.screen.dump();
-  EXPECT_EQ(addressesOutside(std::string_view(resized.session.output()).substr(from), 20, 5), "");
+  ASSERT_TRUE(waitingAfter(resized, {"ENTER CHOICE  [ 1 ]", "123"}));
+  resized.send("\r");
+  ASSERT_TRUE(waitingAfter(resized, {choicePrompt(" 123")}));
+  resized.send("4\r");
+  EXPECT_EQ(resized.waitForExit(), exitedWith(0)) << resized.dump();
+  EXPECT_EQ(addressesOutside(std::string_view(resized.output()).substr(from), 20, 5), "");
 }
 
 // ---- Terminals without cursor addressing ------------------------------------

@@ -2,12 +2,11 @@
 // text on the screen, the cursor and its shape, the bell, and the line the
 // menu then works with (its echo and the next pass's default).
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/dialogue_text.h"
@@ -34,76 +33,8 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-// How the terminal shows its cursor, as libvterm reports it.
-struct CursorLook {
-  int shape = 0;  // VTERM_PROP_CURSORSHAPE_*
-  bool blink = false;
-  bool operator==(const CursorLook&) const = default;
-};
-
-void PrintTo(const CursorLook& look, std::ostream* out) {
-  const char* names[] = {"none", "block", "underline", "bar"};
-  *out << (look.shape >= 0 && look.shape <= 3 ? names[look.shape] : "?")
-       << (look.blink ? ", blinking" : ", steady");
-}
-
-const CursorLook kBlock{VTERM_PROP_CURSORSHAPE_BLOCK, false};
-const CursorLook kUnderline{VTERM_PROP_CURSORSHAPE_UNDERLINE, false};
-
-// A second terminal fed with everything the program wrote, for what the
-// session's screen does not keep: the bells and the cursor's shape.
-class TerminalEvents {
- public:
-  // `initialText` is what the terminal was given before the program started.
-  TerminalEvents(int rows, int columns, std::string_view initialText)
-      : vterm_(vterm_new(rows, columns)) {
-    vterm_set_utf8(vterm_, 1);
-    vterm_output_set_callback(vterm_, [](const char*, std::size_t, void*) {}, nullptr);
-    static const VTermScreenCallbacks callbacks = [] {
-      VTermScreenCallbacks c{};
-      c.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
-        auto* self = static_cast<TerminalEvents*>(user);
-        if (prop == VTERM_PROP_CURSORSHAPE) self->look_.shape = value->number;
-        if (prop == VTERM_PROP_CURSORBLINK) self->look_.blink = value->boolean != 0;
-        return 1;
-      };
-      c.bell = [](void* user) {
-        ++static_cast<TerminalEvents*>(user)->bells_;
-        return 1;
-      };
-      return c;
-    }();
-    VTermScreen* screen = vterm_obtain_screen(vterm_);
-    vterm_screen_set_callbacks(screen, &callbacks, this);
-    vterm_screen_reset(screen, 1);
-    vterm_input_write(vterm_, initialText.data(), initialText.size());
-    lookBefore_ = look_;
-    bells_ = 0;
-  }
-  ~TerminalEvents() { vterm_free(vterm_); }
-  TerminalEvents(const TerminalEvents&) = delete;
-  TerminalEvents& operator=(const TerminalEvents&) = delete;
-
-  void catchUp(const PtySession& session) {
-    const std::string& output = session.output();
-    if (output.size() > fed_) {
-      vterm_input_write(vterm_, output.data() + fed_, output.size() - fed_);
-      fed_ = output.size();
-    }
-  }
-
-  int bells() const { return bells_; }
-  CursorLook look() const { return look_; }
-  // The terminal's own cursor, before the program wrote anything.
-  CursorLook lookBefore() const { return lookBefore_; }
-
- private:
-  VTerm* vterm_;
-  std::size_t fed_ = 0;
-  int bells_ = 0;
-  CursorLook look_;
-  CursorLook lookBefore_;
-};
+const CursorLook kBlock{CursorShape::kBlock, false};
+const CursorLook kUnderline{CursorShape::kUnderline, false};
 
 // The first menu's prompt is on row 11; the typed text starts in column 23
 // and wraps at column 80.
@@ -144,8 +75,10 @@ std::vector<std::string> rowsAfterEnter(const std::string& text, std::size_t ind
 
 class EditingTerminal {
  public:
+  // The session reads nothing of the program's output before the first
+  // wait, so its cursor is still the terminal's own.
   explicit EditingTerminal(PtyOptions options = {})
-      : session_(options), events_(options.rows, options.columns, options.initialText) {}
+      : session_(std::move(options)), lookBefore_(session_.cursorLook()) {}
 
   PtySession& session() { return session_; }
 
@@ -166,26 +99,21 @@ class EditingTerminal {
   }
 
   bool awaitLook(const CursorLook& look) {
-    return session_.waitFor([&] { return this->look() == look; });
+    return session_.waitFor([&] { return session_.cursorLook() == look; });
   }
 
   bool awaitNextPass(const std::string& text, std::size_t index, std::string_view choice) {
     return session_.waitForRows(kPromptRow, rowsAfterEnter(text, index, choice));
   }
 
-  int bells() {
-    events_.catchUp(session_);
-    return events_.bells();
-  }
-  CursorLook look() {
-    events_.catchUp(session_);
-    return events_.look();
-  }
-  CursorLook lookBefore() const { return events_.lookBefore(); }
+  int bells() const { return session_.bells(); }
+  CursorLook look() const { return session_.cursorLook(); }
+  // The terminal's own cursor, before the program wrote anything.
+  CursorLook lookBefore() const { return lookBefore_; }
 
  private:
   PtySession session_;
-  TerminalEvents events_;
+  CursorLook lookBefore_;
 };
 
 // ---- One line typed and ended -----------------------------------------------
@@ -415,7 +343,7 @@ TEST(E2eLineEditingUserCursor, ShapeSetBeforeTheStartComesBackAtTheEnd) {
   PtyOptions options;
   options.initialText = "\x1b[6 q";
   EditingTerminal terminal(options);
-  ASSERT_EQ(terminal.lookBefore(), (CursorLook{VTERM_PROP_CURSORSHAPE_BAR_LEFT, false}));
+  ASSERT_EQ(terminal.lookBefore(), (CursorLook{CursorShape::kBarLeft, false}));
   ASSERT_NO_FATAL_FAILURE(terminal.awaitFirstPrompt());
   EXPECT_TRUE(terminal.awaitLook(kUnderline)) << testing::PrintToString(terminal.look());
   terminal.send(cat({keys::kIns, "4", keys::kEnter}));

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -68,6 +69,20 @@ std::ostream& operator<<(std::ostream& out, const CursorPosition& position) {
   return out << "row " << position.row << ", column " << position.column;
 }
 
+static_assert(static_cast<int>(CursorShape::kBlock) == VTERM_PROP_CURSORSHAPE_BLOCK &&
+              static_cast<int>(CursorShape::kUnderline) == VTERM_PROP_CURSORSHAPE_UNDERLINE &&
+              static_cast<int>(CursorShape::kBarLeft) == VTERM_PROP_CURSORSHAPE_BAR_LEFT);
+
+std::ostream& operator<<(std::ostream& out, const CursorLook& look) {
+  switch (look.shape) {
+    case CursorShape::kBlock: out << "block"; break;
+    case CursorShape::kUnderline: out << "underline"; break;
+    case CursorShape::kBarLeft: out << "bar"; break;
+    default: out << "shape " << static_cast<int>(look.shape); break;
+  }
+  return out << (look.blink ? ", blinking" : ", steady");
+}
+
 PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
   signal(SIGPIPE, SIG_IGN);
 
@@ -80,6 +95,7 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
     c.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
       return PtySession::setTermProp(prop, value, user);
     };
+    c.bell = &PtySession::ringBell;
     return c;
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);
@@ -137,9 +153,15 @@ PtySession::~PtySession() {
 
 int PtySession::setTermProp(int prop, void* value, void* user) {
   auto* self = static_cast<PtySession*>(user);
-  if (prop == VTERM_PROP_CURSORVISIBLE) {
-    self->cursorVisible_ = static_cast<VTermValue*>(value)->boolean != 0;
-  }
+  const auto* v = static_cast<const VTermValue*>(value);
+  if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = v->boolean != 0;
+  if (prop == VTERM_PROP_CURSORBLINK) self->cursorLook_.blink = v->boolean != 0;
+  if (prop == VTERM_PROP_CURSORSHAPE) self->cursorLook_.shape = static_cast<CursorShape>(v->number);
+  return 1;
+}
+
+int PtySession::ringBell(void* user) {
+  ++static_cast<PtySession*>(user)->bells_;
   return 1;
 }
 
@@ -255,9 +277,34 @@ ExitStatus PtySession::sendUntilExit(std::string_view key, Milliseconds timeout)
   return waitForExit(Milliseconds(0));
 }
 
-std::string PtySession::row(int row) const {
+void PtySession::closeOutputPipe() {
+  if (pipe_ >= 0) close(pipe_);
+  pipe_ = -1;
+}
+
+void PtySession::resize(int columns, int rows) {
+  vterm_set_size(vterm_, rows, columns);
+  options_.columns = columns;
+  options_.rows = rows;
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
+bool PtySession::stopped() const {
+  if (exitStatus_) return false;
+  siginfo_t info{};
+  // WNOWAIT leaves the stop to be seen again, and the end to be reaped.
+  if (waitid(P_PID, static_cast<id_t>(pid_), &info, WSTOPPED | WNOHANG | WNOWAIT) != 0) {
+    return false;
+  }
+  return info.si_pid == pid_ && info.si_code == CLD_STOPPED;
+}
+
+std::string PtySession::cells(int row, int columns) const {
   std::string text;
-  for (int column = 0; column < options_.columns; ++column) {
+  for (int column = 0; column < columns; ++column) {
     VTermScreenCell cell{};
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column}, &cell);
     if (cell.chars[0] == 0) {
@@ -269,7 +316,16 @@ std::string PtySession::row(int row) const {
     }
     if (cell.width > 1) column += cell.width - 1;
   }
-  return trimmed(std::move(text));
+  return text;
+}
+
+std::string PtySession::row(int row) const { return trimmed(cells(row, options_.columns)); }
+
+std::string PtySession::textBeforeCursor() const {
+  const CursorPosition at = cursor();
+  std::string text;
+  for (int r = 1; r < at.row; ++r) text += cells(r, options_.columns);
+  return text + cells(at.row, at.column - 1);
 }
 
 std::vector<std::string> PtySession::rows() const {

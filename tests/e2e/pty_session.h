@@ -43,6 +43,16 @@ struct CursorPosition {
 };
 std::ostream& operator<<(std::ostream& out, const CursorPosition& position);
 
+// How the terminal shows its cursor, as the program last set it (CSI n SP q).
+enum class CursorShape { kBlock = 1, kUnderline = 2, kBarLeft = 3 };
+
+struct CursorLook {
+  CursorShape shape = CursorShape::kBlock;
+  bool blink = true;
+  bool operator==(const CursorLook&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const CursorLook& look);
+
 class PtySession {
  public:
   explicit PtySession(PtyOptions options = {});
@@ -77,6 +87,14 @@ class PtySession {
   bool screenContains(std::string_view text) const;
   CursorPosition cursor() const;
   bool cursorVisible() const { return cursorVisible_; }
+  // Before the first wait reads any output, the terminal's own look
+  // (after `initialText`).
+  CursorLook cursorLook() const { return cursorLook_; }
+  // Every cell from the top left corner up to the cursor, blanks included:
+  // text wrapped over several rows reads as one.
+  std::string textBeforeCursor() const;
+  // How often the terminal rang its bell, `initialText` included.
+  int bells() const { return bells_; }
   // Every row with its number and the cursor, for failure messages.
   std::string dump() const;
 
@@ -93,14 +111,30 @@ class PtySession {
   std::size_t outputCount(std::string_view text) const;
   // What reached the output pipe, with `outputToPipe`.
   const std::string& pipedOutput() const { return pipedOutput_; }
+  // Closes the reading end of the output pipe, with `outputToPipe`: the
+  // reader goes away under the program.
+  void closeOutputPipe();
   int columns() const { return options_.columns; }
   int rowCount() const { return options_.rows; }
+
+  // The window changes size: the screen takes the new size at once (what
+  // was read so far was drawn at the old one, everything read from here on
+  // at the new), and the kernel tells the program with SIGWINCH.
+  void resize(int columns, int rows);
+
+  pid_t pid() const { return pid_; }
+  // The program is stopped by a signal (and not continued since); the
+  // status is left for the session to reap.
+  bool stopped() const;
 
  private:
   // Reads what the program wrote within `wait`; false when nothing came.
   bool pump(Milliseconds wait);
   void drain();
+  // The first `columns` cells of a row as UTF-8 text, blanks kept.
+  std::string cells(int row, int columns) const;
   static int setTermProp(int prop, void* value, void* user);
+  static int ringBell(void* user);
   static void terminalReply(const char* bytes, std::size_t length, void* user);
 
   PtyOptions options_;
@@ -113,6 +147,8 @@ class PtySession {
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   bool cursorVisible_ = true;
+  CursorLook cursorLook_;
+  int bells_ = 0;
   std::string output_;
   std::string pipedOutput_;
 };
