@@ -2,6 +2,8 @@
 // with its report and the break stop, each leaving the terminal as it was.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <regex>
 #include <string>
 
@@ -142,6 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"MenuTypedLong", "", 11, choicePrompt(" 1"), "123456789"},
                     BreakCase{"DecimalPlaces", "3", 1, placesPrompt(" 5"), "9"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SIGINT from outside is a break request like Ctrl-C.
+TEST(E2eBreakStop, SigintFromOutsideStopsTheProgram) {
+  PtySession session;
+  awaitFirstMenu(session);
+  session.send("7");
+  ASSERT_TRUE(session.waitForRows(11, {choicePrompt(" 1") + "7"})) << session.dump();
+  kill(session.pid(), SIGINT);
+  ASSERT_TRUE(session.waitForRows(11, {choicePrompt(" 1") + "7*Break*", std::string(kHitAnyKey)}))
+      << session.dump();
+  EXPECT_EQ(session.sendUntilExit("\r"), exitedWith(0)) << session.dump();
+  expectTerminalGivenBack(session);
+}
 
 }  // namespace
 }  // namespace brasswick::e2e
