@@ -50,8 +50,9 @@ class Console {
   // From here on break requests are no longer acted on: the program stops.
   void stopPollingBreaks() { pollingBreaks_ = false; }
 
-  bool screenIsStream() const { return !screen_.hasCells(); }
-  bool keyboardIsTerminal() const { return keyboard_.isTerminal(); }
+  // Whether the screen and the keyboard are a terminal: neither stream is
+  // redirected.
+  bool onTerminal() const { return screen_.isTerminal() && keyboard_.isTerminal(); }
 
  private:
   struct LineLayout;

@@ -25,6 +25,9 @@ class ScreenEnd {
   // in order (put ignores the position, clearTextArea and the cursor calls do
   // nothing).
   virtual bool hasCells() const = 0;
+  // True when the text reaches a terminal (with cells or, for a terminal
+  // that cannot address its cursor, without), false when it is redirected.
+  virtual bool isTerminal() const = 0;
   virtual ScreenSize size() = 0;
 
   virtual void put(int row, int column, std::string_view text) = 0;

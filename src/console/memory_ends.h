@@ -28,6 +28,7 @@ class MemoryScreen : public ScreenEnd {
   int puts() const { return puts_; }  // put calls so far, to count redraws
 
   bool hasCells() const override { return true; }
+  bool isTerminal() const override { return true; }
   ScreenSize size() override { return size_; }
   void resize(ScreenSize size);
   void put(int row, int column, std::string_view text) override;

@@ -9,7 +9,7 @@ namespace {
 // On a console of its own the user gets to read the report before the
 // shell takes the screen back.
 void closing(Console& console) {
-  if (console.screenIsStream() || !console.keyboardIsTerminal()) return;
+  if (!console.onTerminal()) return;
   console.endLine();
   console.writeCharacters("Hit any key to return to system");
   console.flush();

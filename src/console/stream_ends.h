@@ -24,6 +24,7 @@ class StreamScreen : public ScreenEnd {
   ~StreamScreen() override;
 
   bool hasCells() const override { return false; }
+  bool isTerminal() const override { return isTerminal_; }
   ScreenSize size() override;
 
   void put(int row, int column, std::string_view text) override;
@@ -41,6 +42,7 @@ class StreamScreen : public ScreenEnd {
 
  private:
   OutputSink out_;
+  bool isTerminal_;
   int bellFd_;
   GlyphEncoding encoding_;
   ScreenSize size_;

@@ -43,6 +43,7 @@ class TerminalScreen : public ScreenEnd {
   void askCursorStyle();
 
   bool hasCells() const override { return true; }
+  bool isTerminal() const override { return true; }
   ScreenSize size() override;
 
   void put(int row, int column, std::string_view text) override;

@@ -418,6 +418,20 @@ TEST_P(E2eLifecyclePlainTerminal, OutputIsThePlainStreamAndKeysStillWork) {
   EXPECT_TRUE(terminalGivenBack(session));
 }
 
+// Neither stream is redirected, so a stop still waits for a key before the
+// shell takes the terminal back.
+TEST_P(E2eLifecyclePlainTerminal, AStopWaitsForAKey) {
+  PtyOptions options;
+  options.term = GetParam().term;
+  PtySession session(options);
+  std::size_t from = 0;
+  ASSERT_TRUE(rawOutputShows(session, choicePrompt(" 1"), from));
+  session.send("256\r");
+  ASSERT_TRUE(rawOutputShows(session, "Hit any key to return to system", from)) << session.dump();
+  EXPECT_EQ(session.sendUntilExit(" "), exitedWith(5)) << session.dump();
+  EXPECT_TRUE(terminalGivenBack(session));
+}
+
 // "unknown" is what a system sets when it does not know the terminal; a
 // name without a description is no better known.
 INSTANTIATE_TEST_SUITE_P(Terms, E2eLifecyclePlainTerminal,
