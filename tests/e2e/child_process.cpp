@@ -112,4 +112,20 @@ ExitStatus killAndReap(pid_t pid) {
   return status;
 }
 
+ReadyRead readReady(int fd, std::string& into) {
+  ReadyRead result;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      into.append(buffer, static_cast<std::size_t>(n));
+      result.any = true;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    result.ended = n == 0;
+    return result;  // EAGAIN: all read for now
+  }
+}
+
 }  // namespace brasswick::e2e

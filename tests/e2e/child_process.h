@@ -65,4 +65,13 @@ std::optional<ExitStatus> reapBefore(pid_t pid, Clock::time_point deadline);
 // Kills and reaps `pid`; the result says it timed out.
 ExitStatus killAndReap(pid_t pid);
 
+// What readReady found on a non-blocking descriptor.
+struct ReadyRead {
+  bool any = false;    // bytes were read
+  bool ended = false;  // the writing end is closed
+};
+
+// Appends to `into` everything that is ready on the non-blocking `fd`.
+ReadyRead readReady(int fd, std::string& into);
+
 }  // namespace brasswick::e2e

@@ -43,20 +43,10 @@ void closeFd(int& fd) {
 }
 
 // Reads what is ready on `fd` into `into`; closes it at its end.
-bool readReady(int& fd, std::string& into) {
-  bool any = false;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      into.append(buffer, static_cast<std::size_t>(n));
-      any = true;
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) closeFd(fd);
-    return any;
-  }
+bool takeReady(int& fd, std::string& into) {
+  ReadyRead read = readReady(fd, into);
+  if (read.ended) closeFd(fd);
+  return read.any;
 }
 
 }  // namespace
@@ -128,8 +118,8 @@ bool PipeSession::pump(Milliseconds wait) {
   if (count == 0) return false;
   if (poll(fds, count, static_cast<int>(wait.count())) <= 0) return false;
   bool any = false;
-  if (output_fd_ >= 0) any |= readReady(output_fd_, output_);
-  if (errors_fd_ >= 0) any |= readReady(errors_fd_, errors_);
+  if (output_fd_ >= 0) any |= takeReady(output_fd_, output_);
+  if (errors_fd_ >= 0) any |= takeReady(errors_fd_, errors_);
   return any;
 }
 

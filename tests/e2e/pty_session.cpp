@@ -177,35 +177,15 @@ void PtySession::writeToTerminal(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
-namespace {
-
-// Reads what is ready on the non-blocking `fd`; false when nothing was.
-bool readReady(int fd, std::string& into) {
-  bool any = false;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      into.append(buffer, static_cast<std::size_t>(n));
-      any = true;
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    return any;  // EAGAIN: all read for now; 0: the pipe's end
-  }
-}
-
-}  // namespace
-
 bool PtySession::pump(Milliseconds wait) {
   pollfd fds[2] = {{master_, POLLIN, 0}, {pipe_, POLLIN, 0}};
   const nfds_t count = pipe_ >= 0 ? 2 : 1;
   if (poll(fds, count, static_cast<int>(wait.count())) <= 0) return false;
   const std::size_t seen = output_.size();
-  bool any = readReady(master_, output_);
+  bool any = readReady(master_, output_).any;
   if (any) vterm_input_write(vterm_, output_.data() + seen, output_.size() - seen);
   if (pipe_ >= 0) {
-    const bool piped = readReady(pipe_, pipedOutput_);
+    const bool piped = readReady(pipe_, pipedOutput_).any;
     if (!piped && (fds[1].revents & POLLHUP) != 0) {
       close(pipe_);
       pipe_ = -1;
