@@ -15,10 +15,8 @@ constexpr std::string_view kKeyLine =
     " Ins insert  Esc erase  Home End  Ctrl-Left Ctrl-Right words  Ctrl-T hide";
 
 std::size_t firstDifference(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  std::size_t i = 0;
-  while (i < n && a[i] == b[i]) ++i;
-  return i;
+  return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                  a.begin());
 }
 
 }  // namespace
