@@ -14,6 +14,7 @@
 
 #include "e2e/dialogue_text.h"
 #include "e2e/pty_session.h"
+#include "support/inverse_menus.h"
 
 namespace brasswick::e2e {
 
@@ -33,25 +34,8 @@ inline std::string minutesPrompt(std::string_view defaultText) {
   return "ENTER ANGLE (MIN)  [" + std::string(defaultText) + " ] ? ";
 }
 
-// The lines between the number and its notation choice, and between the
-// notation choice and the function choice.
-inline const std::vector<std::string> kNotationMenu = {
-    "",
-    " 1 = NATURAL TRIG. FUNCTIONS",
-    " 2 = LOG,  + - CHARACTERISTIC TYPE",
-    " 3 = LOG,  () CHARACTERISTIC + 10,  TABULAR FORM TYPE",
-    ""};
-
-inline const std::vector<std::string> kFunctionMenu = {
-    "",
-    " 1 = HAVERSINE",
-    " 2 = SINE",
-    " 3 = COSECANT",
-    " 4 = TANGENT",
-    " 5 = COTANGENT",
-    " 6 = SECANT",
-    " 7 = COSINE",
-    ""};
+using support::kFunctionMenu;
+using support::kNotationMenu;
 
 inline constexpr const char* kShellLine = "shell line stays";
 

@@ -6,6 +6,7 @@
 
 #include "console/run_error.h"
 #include "inverse/inverse_session.h"
+#include "support/inverse_menus.h"
 
 namespace brasswick {
 namespace {
@@ -74,27 +75,12 @@ TEST(InverseScreen, DialogueFollowsOnTheSameScreen) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->code(), kInputPastEndOfFile);
   EXPECT_EQ(error->section(), 275);
-  const Rows expected = {
-      "",
-      "ENTER NUMBER ? 0.5",
-      "",
-      " 1 = NATURAL TRIG. FUNCTIONS",
-      " 2 = LOG,  + - CHARACTERISTIC TYPE",
-      " 3 = LOG,  () CHARACTERISTIC + 10,  TABULAR FORM TYPE",
-      "",
-      "ENTER CHOICE ? 1",
-      "",
-      " 1 = HAVERSINE",
-      " 2 = SINE",
-      " 3 = COSECANT",
-      " 4 = TANGENT",
-      " 5 = COTANGENT",
-      " 6 = SECANT",
-      " 7 = COSINE",
-      "",
-      "ENTER CHOICE ?",
-      "",
-  };
+  Rows expected = {"", "ENTER NUMBER ? 0.5"};
+  expected.insert(expected.end(), support::kNotationMenu.begin(), support::kNotationMenu.end());
+  expected.push_back("ENTER CHOICE ? 1");
+  expected.insert(expected.end(), support::kFunctionMenu.begin(), support::kFunctionMenu.end());
+  expected.push_back("ENTER CHOICE ?");
+  expected.push_back("");
   EXPECT_EQ(session.rows(19), expected);
 }
 
