@@ -169,11 +169,6 @@ TEST(ConsoleTest, CtrlTShowsTheKeyLineAndClearingRedrawsIt) {
   EXPECT_EQ(d.screen.row(25), "");
 }
 
-}  // namespace
-}  // namespace brasswick
-
-namespace brasswick {
-namespace {
 
 // Notes how many cells writes the screen had seen at each wait for a key.
 class CountingKeyboard : public ScriptedKeyboard {

@@ -320,11 +320,6 @@ TEST(KeyDecoder, RandomBytesGiveWellFormedKeys) {
   EXPECT_GT(keys, 0u);
 }
 
-}  // namespace
-}  // namespace brasswick
-
-namespace brasswick {
-namespace {
 
 TEST(KeyDecoderCursorStyle, TheTerminalsAnswerIsNoKeyButItsStyleIsKept) {
   KeyDecoder decoder;
@@ -351,11 +346,6 @@ TEST(KeyDecoderCursorStyle, EscPOtherwiseIsAltP) {
   EXPECT_EQ(decoder.next(), scanKey(25));
 }
 
-}  // namespace
-}  // namespace brasswick
-
-namespace brasswick {
-namespace {
 
 TEST(KeyDecoderCursorStyle, AnythingElseAfterEscPIsTypedAfterAltP) {
   for (const char* bytes : {"\x1BP1$1--", "\x1BP1$rx", "\x1BP1$r6 x", "\x1BP1$r6 q\x1BJ"}) {
