@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console/number_text.h"
-#include "console/pattern.h"
+#include "numeric/number_text.h"
+#include "numeric/pattern.h"
 
 namespace brasswick {
 namespace {

@@ -9,9 +9,10 @@
 #include <span>
 
 #include "console/console.h"
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 #include "fuzz_check.h"
-#include "menus/calculator.h"
+#include "dialogue/calculator.h"
+#include "menus/main_menu.h"
 #include "scripted_ends.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.h"
-#include "console/pattern.h"
-#include "console/run_error.h"
+#include "numeric/number_text.h"
+#include "numeric/pattern.h"
+#include "numeric/run_error.h"
 #include "fuzz_check.h"
 
 namespace brasswick::fuzz {

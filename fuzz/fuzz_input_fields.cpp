@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 #include "fuzz_check.h"
 #include "scripted_ends.h"
 

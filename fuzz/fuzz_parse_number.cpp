@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.h"
-#include "console/run_error.h"
+#include "numeric/number_text.h"
+#include "numeric/run_error.h"
 #include "fuzz_check.h"
 
 namespace brasswick::fuzz {

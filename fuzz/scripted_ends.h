@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/memory_ends.h"
+#include "support/memory_ends.h"
 #include "fuzz_check.h"
 
 namespace brasswick::fuzz {

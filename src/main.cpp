@@ -1,3 +1,4 @@
-#include "menus/calculator.h"
+#include "menus/main_menu.h"
+#include "terminal/platform.h"
 
-int main() { return brasswick::runCalculator(); }
+int main() { return brasswick::runOnPlatform(brasswick::runCalculator); }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/arithmetic.h"
-#include "console/run_error.h"
+#include "numeric/arithmetic.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

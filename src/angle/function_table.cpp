@@ -7,9 +7,9 @@
 #include "angle/derived_functions.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
-#include "console/arithmetic.h"
-#include "console/pattern.h"
-#include "console/run_error.h"
+#include "numeric/arithmetic.h"
+#include "numeric/pattern.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

@@ -2,7 +2,7 @@
 // functions out.
 #pragma once
 
-#include "menus/calculator.h"
+#include "dialogue/calculator.h"
 
 namespace brasswick {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/arithmetic.h"
+#include "numeric/arithmetic.h"
 #include "console/code_page.h"
-#include "console/pattern.h"
-#include "console/run_error.h"
+#include "numeric/pattern.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "console/arithmetic.h"
-#include "console/pattern.h"
-#include "console/run_error.h"
+#include "numeric/arithmetic.h"
+#include "numeric/pattern.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

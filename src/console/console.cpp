@@ -5,8 +5,8 @@
 
 #include "console/fields.h"
 #include "console/line_editor.h"
-#include "console/number_text.h"
-#include "console/run_error.h"
+#include "numeric/number_text.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

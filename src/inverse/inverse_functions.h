@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "inverse/number_entry.h"
-#include "menus/calculator.h"
+#include "dialogue/calculator.h"
 
 namespace brasswick {
 

@@ -1,6 +1,6 @@
 #include "inverse/inverse_path.h"
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
 

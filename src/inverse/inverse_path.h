@@ -2,7 +2,7 @@
 // that have it out.
 #pragma once
 
-#include "menus/calculator.h"
+#include "dialogue/calculator.h"
 
 namespace brasswick {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/arithmetic.h"
+#include "numeric/arithmetic.h"
 #include "inverse/number_field.h"
 
 namespace brasswick {

@@ -1,6 +1,6 @@
 #include "menus/decimal_places.h"
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

@@ -1,7 +1,7 @@
 // Menu choice 3: the number of decimal places of every result, 5 to 11.
 #pragma once
 
-#include "menus/calculator.h"
+#include "dialogue/calculator.h"
 
 namespace brasswick {
 

@@ -1,9 +1,10 @@
+#include "menus/main_menu.h"
 #include "angle/function_table.h"
-#include "console/arithmetic.h"
-#include "console/run_error.h"
+#include "numeric/arithmetic.h"
+#include "numeric/run_error.h"
 #include "console/stops.h"
 #include "inverse/inverse_path.h"
-#include "menus/calculator.h"
+#include "dialogue/calculator.h"
 #include "menus/decimal_places.h"
 
 namespace brasswick {

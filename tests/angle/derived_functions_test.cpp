@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {

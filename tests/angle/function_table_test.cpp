@@ -10,9 +10,9 @@
 
 #include "angle/screen_text.h"
 #include "console/console.h"
-#include "console/memory_ends.h"
-#include "console/run_error.h"
-#include "menus/calculator.h"
+#include "support/memory_ends.h"
+#include "numeric/run_error.h"
+#include "dialogue/calculator.h"
 #include "support/thirty_degree_page.h"
 
 namespace brasswick {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 #include "support/dialogue.h"
 
 namespace brasswick {

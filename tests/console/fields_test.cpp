@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/inverse_session.h"
 

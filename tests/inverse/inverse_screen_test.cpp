@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/run_error.h"
+#include "numeric/run_error.h"
 #include "inverse/inverse_session.h"
+#include "menus/main_menu.h"
 #include "support/inverse_menus.h"
 
 namespace brasswick {

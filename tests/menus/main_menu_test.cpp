@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/run_error.h"
-#include "menus/calculator.h"
+#include "numeric/run_error.h"
+#include "dialogue/calculator.h"
+#include "menus/main_menu.h"
 #include "support/dialogue.h"
 
 namespace brasswick {

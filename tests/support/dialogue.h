@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/memory_ends.h"
+#include "support/memory_ends.h"
 
 namespace brasswick::support {
 

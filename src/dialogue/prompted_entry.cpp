@@ -1,0 +1,46 @@
+#include <array>
+#include <string>
+
+#include "numeric/number_text.h"
+#include "numeric/run_error.h"
+#include "dialogue/calculator.h"
+
+namespace brasswick {
+namespace {
+
+constexpr std::array<FieldKind, 1> kOneTextField{FieldKind::kTextField};
+
+// Keys typed while the previous screen was written are not an answer to the
+// prompt that follows it.
+void discardWaitingKeys(Console& console) {
+  while (!console.pollKey().empty()) {
+  }
+}
+
+}  // namespace
+
+TrigConstants makeTrigConstants() {
+  TrigConstants trig;
+  trig.degreesPerRadian = 180 / trig.pi;
+  return trig;
+}
+
+void enterNumber(Console& console, double& value) {
+  SectionScope section(1700);
+  discardWaitingKeys(console);
+  console.writeText(" [");
+  console.writeNumber(value);
+  console.writeText("] ");
+  std::vector<FieldValue> fields = console.inputFields("", true, kOneTextField);
+  const std::string& text = std::get<std::string>(fields[0]);
+  if (text.empty()) return;
+  value = parseNumber(text).value;
+}
+
+void waitForEnter(Console& console) {
+  SectionScope section(1700);
+  discardWaitingKeys(console);
+  console.inputFields("PRESS ENTER TO CONTINUE ", true, kOneTextField);
+}
+
+}  // namespace brasswick

@@ -1,0 +1,219 @@
+#include "numeric/pattern.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "numeric/number_text.h"
+#include "numeric/run_error.h"
+
+namespace brasswick {
+namespace {
+
+// A field of this many characters or more is refused.
+constexpr std::size_t kMaxFieldLength = 25;
+
+// Where the numeric field lies in a pattern and what it holds.
+struct Field {
+  std::size_t begin = 0;  // first character of the field
+  std::size_t end = 0;    // first character of the suffix
+  int positions = 0;      // "#" before the point
+  bool hasPoint = false;
+  int decimals = 0;  // "#" after the point
+};
+
+std::size_t countHashes(std::string_view pattern, std::size_t from) {
+  std::size_t at = from;
+  while (at < pattern.size() && pattern[at] == '#') ++at;
+  return at - from;
+}
+
+// The first field of the pattern: a "#" run with an optional point and
+// decimals after it, or a point directly followed by decimals. Everything
+// else is literal, also a second field in the suffix. Raises "Illegal
+// function call" for a pattern without a field or with a field too long.
+Field findField(std::string_view pattern) {
+  std::size_t begin = 0;
+  while (begin < pattern.size() && pattern[begin] != '#' &&
+         !(pattern[begin] == '.' && begin + 1 < pattern.size() && pattern[begin + 1] == '#')) {
+    ++begin;
+  }
+  if (begin == pattern.size()) raiseError(kIllegalFunctionCall);
+
+  std::size_t positions = countHashes(pattern, begin);
+  std::size_t at = begin + positions;
+  bool hasPoint = at < pattern.size() && pattern[at] == '.';
+  std::size_t decimals = 0;
+  if (hasPoint) {
+    ++at;
+    decimals = countHashes(pattern, at);
+    at += decimals;
+  }
+  if (at - begin >= kMaxFieldLength) raiseError(kIllegalFunctionCall);
+
+  Field field;
+  field.begin = begin;
+  field.end = at;
+  field.positions = static_cast<int>(positions);
+  field.hasPoint = hasPoint;
+  field.decimals = static_cast<int>(decimals);
+  return field;
+}
+
+// A digit text cut to the field: |value| = 0.d1...dn * 10^pointPosition,
+// with no digits at all for zero.
+struct RoundedDigits {
+  std::array<char, 16> digits{};
+  int count = 0;
+  int pointPosition = 0;
+
+  // The digit at `index`, "0" beyond the significant digits.
+  char at(int index) const { return index < count ? digits[index] : '0'; }
+};
+
+// Keeps `keep` digits and raises them by one unit when the first dropped
+// digit is 5 or more; all nines carry into a "1" one place higher. A
+// negative `keep` leaves the digits as they are: the value lies below half
+// a unit of the last place and only zeros will show.
+RoundedDigits roundDigits(const DecimalDigits& source, int keep) {
+  RoundedDigits result;
+  result.digits = source.digits;
+  result.pointPosition = source.pointPosition;
+  result.count = source.digits[0] == '0' ? 0 : source.count;
+  if (keep < 0 || keep >= result.count) return result;
+
+  bool roundUp = result.digits[keep] >= '5';
+  result.count = keep;
+  if (roundUp) {
+    int last = keep - 1;
+    while (last >= 0 && result.digits[last] == '9') --last;
+    if (last < 0) {
+      result.digits[0] = '1';
+      result.count = 1;
+      ++result.pointPosition;
+      return result;
+    }
+    ++result.digits[last];
+    result.count = last + 1;
+  }
+  while (result.count > 0 && result.digits[result.count - 1] == '0') {
+    --result.count;
+  }
+  if (result.count == 0) result.pointPosition = 0;
+  return result;
+}
+
+// The field's text, built in place: the longest one, "%%-." with 23
+// decimals and an exponent, has 31 characters.
+class FieldText {
+ public:
+  void put(char c) { text_[size_++] = c; }
+  void repeat(char c, int times) {
+    for (int i = 0; i < times; ++i) put(c);
+  }
+  std::string_view view() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char, 40> text_{};
+  std::size_t size_ = 0;
+};
+
+// The exponent form, for a number that needs 5 or more positions more than
+// the field has: a mantissa that fills the field and "D" with the exponent.
+void writeExponentForm(const Field& field, const DecimalDigits& source, FieldText& out) {
+  bool negative = source.sign == '-';
+  int mantissa = field.positions > 0 ? field.positions - 1 : 0;
+  if (mantissa + field.decimals == 0) mantissa = 1;
+  RoundedDigits rounded = roundDigits(source, mantissa + field.decimals);
+  int exponent = rounded.pointPosition - mantissa;
+
+  out.put('%');
+  int spare = field.positions - (mantissa + (negative ? 1 : 0));
+  if (spare < 0) {
+    out.put('%');
+    spare = 0;
+  }
+  bool zeroBeforePoint = spare >= 1 && mantissa == 0;
+  if (zeroBeforePoint) --spare;
+  out.repeat(' ', spare);
+  if (negative) out.put('-');
+  if (zeroBeforePoint) out.put('0');
+  for (int i = 0; i < mantissa; ++i) out.put(rounded.at(i));
+  if (field.hasPoint) {
+    out.put('.');
+    for (int i = 0; i < field.decimals; ++i) out.put(rounded.at(mantissa + i));
+  }
+
+  out.put('D');
+  out.put(exponent < 0 ? '-' : '+');
+  int magnitude = exponent < 0 ? -exponent : exponent;
+  // Only two places: from 100 on the tens place shows "%".
+  out.put(magnitude >= 100 ? '%' : static_cast<char>('0' + magnitude / 10));
+  out.put(static_cast<char>('0' + magnitude % 10));
+}
+
+void writeField(const Field& field, double value, FieldText& out) {
+  DecimalDigits source = decimalDigits(value);
+  bool negative = source.sign == '-';
+  RoundedDigits rounded = roundDigits(source, source.pointPosition + field.decimals);
+
+  int integerDigits = rounded.pointPosition > 0 ? rounded.pointPosition : 0;
+  int over = integerDigits + (negative ? 1 : 0) - field.positions;
+  if (over >= 5) {
+    writeExponentForm(field, source, out);
+    return;
+  }
+
+  int spare = 0;
+  bool zeroBeforePoint = false;
+  if (over <= 0) {
+    spare = -over;
+    zeroBeforePoint = spare >= 1 && rounded.pointPosition <= 0;
+    if (zeroBeforePoint) --spare;
+  } else {
+    out.put('%');
+  }
+  out.repeat(' ', spare);
+  if (negative) out.put('-');
+  if (zeroBeforePoint) out.put('0');
+  for (int i = 0; i < integerDigits; ++i) out.put(rounded.at(i));
+  if (!field.hasPoint) return;
+
+  out.put('.');
+  int written = 0;
+  if (rounded.pointPosition < 0) {
+    written = -rounded.pointPosition < field.decimals ? -rounded.pointPosition : field.decimals;
+    out.repeat('0', written);
+  }
+  for (; written < field.decimals; ++written) {
+    int index = integerDigits + written + (rounded.pointPosition < 0 ? rounded.pointPosition : 0);
+    out.put(rounded.at(index));
+  }
+}
+
+}  // namespace
+
+std::string formatPattern(std::string_view pattern, double value) {
+  Field field = findField(pattern);
+
+  // The arithmetic never hands over an infinity or a NaN; should one come,
+  // it shows as the largest double of its sign, marked as too wide.
+  if (!std::isfinite(value)) {
+    value = std::copysign(std::numeric_limits<double>::max(), value);
+  }
+
+  FieldText text;
+  writeField(field, value, text);
+
+  std::string_view prefix = pattern.substr(0, field.begin);
+  std::string_view suffix = pattern.substr(field.end);
+  std::string result;
+  result.reserve(prefix.size() + text.view().size() + suffix.size());
+  result.append(prefix);
+  result.append(text.view());
+  result.append(suffix);
+  return result;
+}
+
+}  // namespace brasswick

@@ -1,0 +1,67 @@
+#include "terminal/glyph_encoding.h"
+
+#include <langinfo.h>
+
+#include <cctype>
+#include <clocale>
+#include <climits>
+#include <cwchar>
+
+#include "console/code_page.h"
+
+namespace brasswick {
+namespace {
+
+bool namesUtf8(std::string_view codeset) {
+  std::string folded;
+  for (char c : codeset)
+    if (c != '-' && c != '_') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded == "utf8";
+}
+
+bool isPlainLocale(const char* name) {
+  if (name == nullptr) return true;
+  std::string_view n(name);
+  return n == "C" || n == "POSIX";
+}
+
+}  // namespace
+
+GlyphEncoding::GlyphEncoding() {
+  for (int c = 0; c < 256; ++c)
+    glyphs_[static_cast<std::size_t>(c)] = toUtf8(std::string(1, static_cast<char>(c)));
+}
+
+GlyphEncoding GlyphEncoding::forCurrentLocale() {
+  GlyphEncoding encoding;
+  if (isPlainLocale(std::setlocale(LC_CTYPE, nullptr)) || namesUtf8(nl_langinfo(CODESET)))
+    return encoding;
+  for (int c = 0; c < 256; ++c) {
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    wchar_t wide = static_cast<wchar_t>(unicodeOf(static_cast<unsigned char>(c)));
+    std::size_t n = std::wcrtomb(bytes, wide, &state);
+    encoding.glyphs_[static_cast<std::size_t>(c)] =
+        n == static_cast<std::size_t>(-1) ? std::string("?") : std::string(bytes, n);
+  }
+  return encoding;
+}
+
+void GlyphEncoding::append(std::string& out, std::string_view cp437) const {
+  for (char c : cp437) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F) {
+      out += c;
+    } else {
+      out += glyphs_[u];
+    }
+  }
+}
+
+std::string GlyphEncoding::encode(std::string_view cp437) const {
+  std::string out;
+  append(out, cp437);
+  return out;
+}
+
+}  // namespace brasswick

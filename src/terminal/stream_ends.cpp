@@ -1,0 +1,78 @@
+#include "terminal/stream_ends.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "terminal/signals.h"
+#include "terminal/window_size.h"
+
+namespace brasswick {
+
+StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding)
+    : out_(fd), isTerminal_(::isatty(fd) == 1), bellFd_(bellFd), encoding_(std::move(encoding)), size_(windowSize(fd)) {}
+
+StreamScreen::~StreamScreen() { out_.flush(); }
+
+ScreenSize StreamScreen::size() {
+  if (takeResized()) size_ = windowSize(out_.fd());
+  return size_;
+}
+
+void StreamScreen::put(int, int, std::string_view text) {
+  encoding_.append(out_.batch(), text);
+  out_.flushIfLarge();
+}
+
+void StreamScreen::lineEnd() {
+  out_.batch() += "\r\n";
+  out_.flushIfLarge();
+}
+
+void StreamScreen::bell() {
+  if (bellFd_ == out_.fd()) {
+    out_.batch() += '\a';
+  } else if (bellFd_ >= 0) {
+    writeAll(bellFd_, "\a");
+  }
+}
+
+StreamKeyboard::StreamKeyboard(int fd) : fd_(fd) {}
+
+void StreamKeyboard::readChunk() {
+  if (next_ == bytes_.size()) {
+    bytes_.clear();
+    next_ = 0;
+  }
+  char chunk[4096];
+  ssize_t n = ::read(fd_, chunk, sizeof chunk);
+  if (n > 0) {
+    bytes_.append(chunk, static_cast<std::size_t>(n));
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+    ended_ = true;
+  }
+}
+
+KeyRead StreamKeyboard::readKey(bool wait) {
+  for (;;) {
+    if (next_ < bytes_.size()) return {KeyStatus::kKey, characterKey(bytes_[next_++])};
+    if (ended_) return {KeyStatus::kEnd, {}};
+    if (!wait) {
+      if (waitForInput(fd_, 0) != WaitResult::kInput) return {KeyStatus::kNone, {}};
+      readChunk();
+      continue;
+    }
+    if (beforeWait_) beforeWait_();
+    if (takeInterrupt()) return {KeyStatus::kBreak, {}};
+    if (waitForInput(fd_, -1) == WaitResult::kInput) readChunk();
+  }
+}
+
+bool StreamKeyboard::takeBreakRequest() { return takeInterrupt(); }
+
+void StreamKeyboard::discardTypeAhead() {
+  bytes_.clear();
+  next_ = 0;
+}
+
+}  // namespace brasswick

@@ -1,0 +1,83 @@
+// The console over plain byte streams: standard output redirected (or a
+// terminal that cannot address its cursor) and standard input redirected.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "console/ends.h"
+#include "terminal/glyph_encoding.h"
+#include "terminal/output_sink.h"
+
+namespace brasswick {
+
+// Text and line ends as bytes, in order, without a single escape sequence:
+// the text in the locale's encoding, a line end as CR LF. Clearing, the
+// cursor and the key line write nothing. The size is the terminal's when
+// `fd` is one, 80 by 25 otherwise.
+class StreamScreen : public ScreenEnd {
+ public:
+  // The bell goes to `bellFd`: in order with the text when it is `fd`, at
+  // once when it is another descriptor (the terminal beside a redirected
+  // output), nowhere when it is -1.
+  StreamScreen(int fd, int bellFd, GlyphEncoding encoding);
+  ~StreamScreen() override;
+
+  bool hasCells() const override { return false; }
+  bool isTerminal() const override { return isTerminal_; }
+  ScreenSize size() override;
+
+  void put(int row, int column, std::string_view text) override;
+  void lineEnd() override;
+  void scrollTextArea() override {}
+  void clearTextArea() override {}
+  void clearRow(int, int) override {}
+  void showKeyLine(std::string_view) override {}
+  void hideKeyLine() override {}
+
+  void showCursor(int, int, bool) override {}
+  void hideCursor() override {}
+  void bell() override;
+  void flush() override { out_.flush(); }
+
+ private:
+  OutputSink out_;
+  bool isTerminal_;
+  int bellFd_;
+  GlyphEncoding encoding_;
+  ScreenSize size_;
+};
+
+// Each byte of the stream one key, as it comes: an ESC byte is the Esc key.
+// Bytes are read in chunks into the type-ahead, but a key counts as waiting
+// only when its byte has arrived: on a regular file always until its end, on
+// a pipe or socket only what its writer has written so far.
+class StreamKeyboard : public KeyboardEnd {
+ public:
+  explicit StreamKeyboard(int fd);
+
+  // Runs before every wait for a key: the screen is flushed there, so that
+  // whoever writes the input sees the prompt first.
+  void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
+
+  // kEnd once the stream has ended, with or without waiting; kBreak when
+  // SIGINT arrives while waiting.
+  KeyRead readKey(bool wait) override;
+  bool takeBreakRequest() override;  // SIGINT only
+  // Drops the bytes read in so far, not what the stream still holds.
+  void discardTypeAhead() override;
+  bool isTerminal() const override { return false; }
+  void echoLine(std::string_view, std::size_t) override {}
+  void endEcho() override {}
+
+ private:
+  int fd_;
+  bool ended_ = false;
+  std::string bytes_;
+  std::size_t next_ = 0;
+  std::function<void()> beforeWait_;
+
+  void readChunk();
+};
+
+}  // namespace brasswick

@@ -1,0 +1,142 @@
+// The console on a real terminal: a screen with cursor addressing and a
+// keyboard in raw mode.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/ends.h"
+#include "terminal/glyph_encoding.h"
+#include "terminal/key_decoder.h"
+#include "terminal/output_sink.h"
+#include "terminal/terminal_restore.h"
+
+namespace brasswick {
+
+// The terminal's own screen, used as it stands: no alternate screen. The
+// text area scrolls inside a scroll region of rows 1 to rows - 1, so the last
+// row is never scrolled. Everything written is batched and leaves at flush
+// (or once the batch grows large, always between two rows' text).
+//
+// The screen keeps a copy of its cells, and draws itself again from it when
+// the process goes on after a stop (SIGCONT) and when the window changes
+// size (SIGWINCH). When the window loses so many rows that the text's row
+// would fall off, the top rows go, and the text's row becomes the last text
+// row, where the console goes on writing; lost columns are cut off at the
+// right. Both are noticed in size() and flush(); the terminal keyboard's wait
+// calls flush, so the redraw, the line being typed included, also happens
+// while a key is awaited. The console only has to read size() again before
+// it writes.
+//
+// On destruction the batch is flushed and the screen given back: scroll
+// region reset, key line cleared, cursor shown in its default shape at the
+// start of the row below the text. The screen is not cleared.
+class TerminalScreen : public ScreenEnd {
+ public:
+  TerminalScreen(int fd, CursorShapes shapes, GlyphEncoding encoding);
+  ~TerminalScreen() override;
+
+  // Asks the terminal for the cursor style the user has, so that it can be
+  // given back at the end; only when the keyboard is that terminal too.
+  void askCursorStyle();
+
+  bool hasCells() const override { return true; }
+  bool isTerminal() const override { return true; }
+  ScreenSize size() override;
+
+  void put(int row, int column, std::string_view text) override;
+  void lineEnd() override {}
+  void scrollTextArea() override;
+  void clearTextArea() override;
+  void clearRow(int row, int fromColumn) override;
+  void showKeyLine(std::string_view text) override;
+  void hideKeyLine() override;
+
+  void showCursor(int row, int column, bool insertShape) override;
+  void hideCursor() override;
+  void bell() override;
+  void flush() override;
+
+ private:
+  enum class Shape { kUnknown, kBlock, kUnderline };
+
+  OutputSink out_;
+  CursorShapes shapes_;
+  GlyphEncoding encoding_;
+  ScreenSize size_;
+  std::vector<std::string> cells_;  // one row of code page 437 per screen row
+  std::string keyLine_;
+  bool keyLineShown_ = false;
+  bool cursorVisible_ = false;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  Shape shape_ = Shape::kUnknown;
+  Shape wantedShape_ = Shape::kUnderline;
+  int textRow_ = 1;  // where the text stands, as given to noteTextPosition
+  int textColumn_ = 1;
+
+  void catchUp();
+  void redraw();
+  void noteText(int row, int column);
+  void resizeCells();
+  void moveTo(int row, int column);
+  void setScrollRegion();
+  void eraseToEnd(int column);
+  void writeCursor();
+  int textRows() const { return size_.rows - 1; }
+};
+
+// The terminal's keyboard in raw mode (taken at construction, given back at
+// destruction), its bytes decoded into keys. The program keeps its own
+// type-ahead: bytes the terminal has delivered are read into the decoder.
+class TerminalKeyboard : public KeyboardEnd {
+ public:
+  // Where the line being typed is echoed while the screen end cannot show it.
+  enum class Echo {
+    kNone,     // the screen end is this terminal
+    kLines,    // output is redirected: each line stays on the terminal
+    kInPlace,  // output is this terminal without cursor addressing: the echo
+               // is erased at the end, and the console's copy of the line in
+               // the output takes its place
+  };
+
+  TerminalKeyboard(int fd, Echo echo, int echoFd, GlyphEncoding encoding);
+  ~TerminalKeyboard() override;
+
+  // Runs before every wait for a key and again after a signal woke it: the
+  // screen is flushed (and redraws itself if it has to) there.
+  void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
+
+  // An ESC with nothing after it within 25 ms is the Esc key. Waiting, a
+  // SIGINT gives kBreak; the terminal going away gives kEnd.
+  KeyRead readKey(bool wait) override;
+  // A Ctrl-C among what the terminal has delivered (the type-ahead is then
+  // dropped), or SIGINT.
+  bool takeBreakRequest() override;
+  void discardTypeAhead() override;
+  bool isTerminal() const override { return true; }
+  void echoLine(std::string_view text, std::size_t cursor) override;
+  void endEcho() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kEscapeWait{25};
+
+  int fd_;
+  Echo echo_;
+  int echoFd_;
+  GlyphEncoding encoding_;
+  KeyDecoder decoder_;
+  bool ended_ = false;
+  bool breakHeld_ = false;
+  Clock::time_point lastBytes_;
+  std::size_t echoLength_ = 0;
+  std::size_t echoCursor_ = 0;
+  std::function<void()> beforeWait_;
+
+  bool takeIn();
+};
+
+}  // namespace brasswick

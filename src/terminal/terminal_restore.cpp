@@ -1,0 +1,183 @@
+#include "terminal/terminal_restore.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace brasswick {
+namespace {
+
+static_assert(std::atomic<int>::is_always_lock_free, "the state is read in signal handlers");
+
+// Keyboard.
+std::atomic<int> modesFd{-1};
+std::atomic<bool> rawApplied{false};
+termios savedModes;
+termios rawModes;
+
+// Screen.
+std::atomic<int> screenFd{-1};
+std::atomic<bool> screenApplied{false};
+std::atomic<int> screenRows{25};
+std::atomic<int> shapes{static_cast<int>(CursorShapes::kNone)};
+std::atomic<bool> keyLineShown{false};
+std::atomic<int> userCursorStyle{0};
+std::atomic<int> textRow{1};
+std::atomic<int> textColumn{1};
+
+// A byte buffer that signal handlers can fill: no allocation, no locale.
+struct Sequence {
+  char bytes[128];
+  std::size_t size = 0;
+
+  void add(const char* text) {
+    while (*text != '\0' && size < sizeof bytes) bytes[size++] = *text++;
+  }
+  void add(int number) {
+    char digits[12];
+    int n = 0;
+    unsigned value = number < 0 ? 0u : static_cast<unsigned>(number);
+    do {
+      digits[n++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0 && n < 12);
+    while (n > 0 && size < sizeof bytes) bytes[size++] = digits[--n];
+  }
+  void moveTo(int row, int column) {
+    add("\x1b[");
+    add(row);
+    add(";");
+    add(column);
+    add("H");
+  }
+};
+
+void writeQuietly(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, bytes, size);
+    if (n < 0) return;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+void giveScreenBack() {
+  int fd = screenFd.load();
+  if (fd < 0 || !screenApplied.exchange(false)) return;
+  int rows = screenRows.load();
+  Sequence s;
+  s.add("\x1b[r");
+  if (keyLineShown.load()) {
+    s.moveTo(rows, 1);
+    s.add("\x1b[2K");
+  }
+  int row = textRow.load();
+  if (textColumn.load() > 1 && row < rows) ++row;
+  s.moveTo(row, 1);
+  if (row == rows && !keyLineShown.load()) s.add("\x1b[2K");
+  s.add("\x1b[?25h");
+  switch (static_cast<CursorShapes>(shapes.load())) {
+    case CursorShapes::kDecscusr:
+      s.add("\x1b[");
+      s.add(userCursorStyle.load());
+      s.add(" q");
+      break;
+    case CursorShapes::kLinux:
+      s.add("\x1b[?0c");
+      break;
+    case CursorShapes::kNone:
+      break;
+  }
+  writeQuietly(fd, s.bytes, s.size);
+}
+
+void giveModesBack() {
+  int fd = modesFd.load();
+  if (fd < 0 || !rawApplied.exchange(false)) return;
+  tcsetattr(fd, TCSAFLUSH, &savedModes);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+CursorShapes cursorShapesFor(std::string_view term) {
+  if (startsWith(term, "linux")) return CursorShapes::kLinux;
+  for (std::string_view family : {"xterm", "tmux", "screen", "rxvt", "vte", "gnome", "konsole",
+                                  "alacritty", "foot", "kitty", "wezterm", "st-", "iterm"})
+    if (startsWith(term, family)) return CursorShapes::kDecscusr;
+  return CursorShapes::kNone;
+}
+
+bool takeRawMode(int fd) {
+  termios modes;
+  if (tcgetattr(fd, &modes) != 0) return false;
+  savedModes = modes;
+  modes.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  rawModes = modes;
+  modesFd.store(fd);
+  if (tcsetattr(fd, TCSAFLUSH, &rawModes) != 0) {
+    modesFd.store(-1);
+    return false;
+  }
+  rawApplied.store(true);
+  return true;
+}
+
+void releaseRawMode() {
+  giveModesBack();
+  modesFd.store(-1);
+}
+
+void noteScreenTaken(int fd, int rows, CursorShapes cursorShapes) {
+  screenRows.store(rows);
+  shapes.store(static_cast<int>(cursorShapes));
+  keyLineShown.store(false);
+  textRow.store(1);
+  textColumn.store(1);
+  screenFd.store(fd);
+  screenApplied.store(true);
+}
+
+void noteUserCursorStyle(int style) { userCursorStyle.store(style); }
+
+void noteScreenRows(int rows) { screenRows.store(rows); }
+void noteKeyLineShown(bool shown) { keyLineShown.store(shown); }
+
+void noteTextPosition(int row, int column) {
+  textRow.store(row);
+  textColumn.store(column);
+}
+
+void noteScreenApplied() { screenApplied.store(screenFd.load() >= 0); }
+
+void releaseScreen() {
+  giveScreenBack();
+  screenFd.store(-1);
+}
+
+void giveTerminalBack() {
+  giveScreenBack();
+  giveModesBack();
+}
+
+void retakeTerminal() {
+  int fd = modesFd.load();
+  if (fd < 0 || rawApplied.load()) return;
+  if (tcsetattr(fd, TCSAFLUSH, &rawModes) == 0) rawApplied.store(true);
+}
+
+void releaseTerminal() {
+  releaseScreen();
+  releaseRawMode();
+}
+
+}  // namespace brasswick

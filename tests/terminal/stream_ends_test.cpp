@@ -1,0 +1,166 @@
+#include "terminal/stream_ends.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <vector>
+
+#include "terminal/signals.h"
+#include "fd_test_util.h"
+
+namespace brasswick {
+namespace {
+
+using support::Pipe;
+
+TEST(StreamScreen, WritesTextAndCrLfLineEndsOnly) {
+  Pipe out;
+  StreamScreen screen(out.write, -1, GlyphEncoding());
+  EXPECT_FALSE(screen.hasCells());
+  screen.put(5, 7, "30\xF8");
+  screen.lineEnd();
+  screen.clearTextArea();
+  screen.scrollTextArea();
+  screen.clearRow(1, 1);
+  screen.showKeyLine("keys");
+  screen.hideKeyLine();
+  screen.showCursor(1, 1, true);
+  screen.hideCursor();
+  screen.put(1, 1, "\x01x");
+  screen.bell();
+  screen.flush();
+  EXPECT_EQ(out.drain(), "30\xC2\xB0\r\n\xE2\x98\xBAx");
+}
+
+TEST(StreamScreen, BellGoesWhereTheTerminalIs) {
+  Pipe out, terminal;
+  {
+    StreamScreen screen(out.write, terminal.write, GlyphEncoding());
+    screen.put(1, 1, "a");
+    screen.bell();
+    screen.flush();
+  }
+  EXPECT_EQ(out.drain(), "a");
+  EXPECT_EQ(terminal.drain(), "\a");
+
+  StreamScreen screen(out.write, out.write, GlyphEncoding());
+  screen.put(1, 1, "a");
+  screen.bell();
+  screen.put(1, 1, "b");
+  screen.flush();
+  EXPECT_EQ(out.drain(), "a\ab");
+}
+
+TEST(StreamScreen, PipeHasTheStandardSize) {
+  Pipe out;
+  StreamScreen screen(out.write, -1, GlyphEncoding());
+  EXPECT_EQ(screen.size().columns, 80);
+  EXPECT_EQ(screen.size().rows, 25);
+}
+
+int lostError = 0;
+void noteLostOutput(int error) { lostError = error; }
+
+TEST(StreamScreen, ReaderThatQuitIsReportedOnceAndOutputDropped) {
+  std::signal(SIGPIPE, SIG_IGN);
+  setLostOutputAction(noteLostOutput);
+  lostError = 0;
+  {
+    Pipe out;
+    out.closeRead();
+    StreamScreen screen(out.write, -1, GlyphEncoding());
+    screen.put(1, 1, "lost");
+    screen.flush();
+    EXPECT_EQ(lostError, EPIPE);
+    lostError = 0;
+    screen.put(1, 1, "more");
+    screen.flush();
+    EXPECT_EQ(lostError, 0);
+  }
+  setLostOutputAction(nullptr);
+}
+
+std::string keyText(const KeyRead& read) {
+  return read.status == KeyStatus::kKey ? read.key : std::string("<none>");
+}
+
+TEST(StreamKeyboard, PipeGivesEachByteAsItArrivesThenTheEnd) {
+  Pipe in;
+  StreamKeyboard keyboard(in.read);
+  EXPECT_FALSE(keyboard.isTerminal());
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+
+  in.put("a\x1b[\r");
+  for (std::string expected : {"a", "\x1b", "[", "\r"}) EXPECT_EQ(keyText(keyboard.readKey(false)), expected);
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+
+  in.put("z");
+  in.closeWrite();
+  EXPECT_EQ(keyText(keyboard.readKey(true)), "z");
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kEnd);
+  EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kEnd);
+}
+
+TEST(StreamKeyboard, RegularFileIsAlwaysReadyUntilItsEnd) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("xy", file);
+  std::fflush(file);
+  std::rewind(file);
+  StreamKeyboard keyboard(fileno(file));
+  EXPECT_EQ(keyText(keyboard.readKey(false)), "x");
+  EXPECT_EQ(keyText(keyboard.readKey(false)), "y");
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kEnd);
+  EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kEnd);
+  std::fclose(file);
+}
+
+TEST(StreamKeyboard, DiscardDropsWhatWasReadIn) {
+  Pipe in;
+  StreamKeyboard keyboard(in.read);
+  in.put("abc");
+  EXPECT_EQ(keyText(keyboard.readKey(false)), "a");
+  keyboard.discardTypeAhead();
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+  in.put("d");
+  EXPECT_EQ(keyText(keyboard.readKey(false)), "d");
+}
+
+TEST(StreamKeyboard, FlushesBeforeItWaits) {
+  // The writer of the input answers only what it has seen: here the wait's
+  // own hook writes the answer, so the key can only come if the hook ran
+  // before the wait.
+  Pipe in;
+  StreamKeyboard keyboard(in.read);
+  int hooks = 0;
+  keyboard.setBeforeWait([&] {
+    if (hooks++ == 0) in.put("q");
+  });
+  EXPECT_EQ(keyText(keyboard.readKey(true)), "q");
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+  EXPECT_EQ(hooks, 1);
+}
+
+TEST(StreamKeyboard, InterruptIsABreakRequest) {
+  installSignalHandlers();
+  Pipe in;
+  StreamKeyboard keyboard(in.read);
+
+  std::raise(SIGINT);
+  EXPECT_TRUE(keyboard.takeBreakRequest());
+  EXPECT_FALSE(keyboard.takeBreakRequest());
+
+  std::raise(SIGINT);
+  EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kBreak);
+  EXPECT_FALSE(keyboard.takeBreakRequest());
+
+  // A look without waiting leaves the request for the next wait.
+  std::raise(SIGINT);
+  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+  EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kBreak);
+}
+
+}  // namespace
+}  // namespace brasswick
