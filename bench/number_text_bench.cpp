@@ -33,12 +33,12 @@ const std::vector<double>& screenValues() {
       v.push_back(std::tan(angle * degree));
       v.push_back(1 / std::cos(angle * degree));
     }
-    for (double whole : {0.0, 1.0, 5.0, 11.0, 30.0, 45.0, 90.0, 180.0, 360.0,
-                         -1.0, 1000.0, 65535.0}) {
+    for (double whole :
+         {0.0, 1.0, 5.0, 11.0, 30.0, 45.0, 90.0, 180.0, 360.0, -1.0, 1000.0, 65535.0}) {
       v.push_back(whole);
     }
-    for (double angle : {30.5, 59.9, 89.98333333333333, 12.345, 271.25,
-                         0.0016666666666666668, 45.016666666666666}) {
+    for (double angle : {30.5, 59.9, 89.98333333333333, 12.345, 271.25, 0.0016666666666666668,
+                         45.016666666666666}) {
       v.push_back(angle);
     }
     return v;
@@ -77,8 +77,8 @@ void BM_toCharsScientific16(benchmark::State& state) {
   char text[32];
   for (auto _ : state) {
     for (double value : values) {
-      benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, value,
-                                             std::chars_format::scientific, 15));
+      benchmark::DoNotOptimize(
+          std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 15));
       benchmark::ClobberMemory();
     }
   }
@@ -139,8 +139,7 @@ void BM_fromChars(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& text : texts) {
       double value;
-      benchmark::DoNotOptimize(
-          std::from_chars(text.data(), text.data() + text.size(), value));
+      benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
       benchmark::DoNotOptimize(value);
     }
   }

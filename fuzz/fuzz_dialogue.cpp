@@ -9,10 +9,10 @@
 #include <span>
 
 #include "console/console.h"
-#include "numeric/run_error.h"
-#include "fuzz_check.h"
 #include "dialogue/calculator.h"
+#include "fuzz_check.h"
 #include "menus/main_menu.h"
+#include "numeric/run_error.h"
 #include "scripted_ends.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int status = runCalculator(console);
   check(status == 0 || status == kIllegalFunctionCall || status == kOverflow ||
-            status == kDivisionByZero || status == kTypeMismatch ||
-            status == kInputPastEndOfFile,
+            status == kDivisionByZero || status == kTypeMismatch || status == kInputPastEndOfFile,
         "exit status 0, 5, 6, 11, 13 or 62");
   return 0;
 }

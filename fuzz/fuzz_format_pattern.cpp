@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "numeric/number_text.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
-#include "fuzz_check.h"
 
 namespace brasswick::fuzz {
 namespace {
@@ -55,8 +55,8 @@ bool closeTo(double shown, double value, double halfUnit) {
 
 void checkFieldText(std::string_view text, const FieldSpan& f, double value) {
   for (char c : text) {
-    check((c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.' || c == '%' ||
-              c == 'D' || c == '+',
+    check((c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.' || c == '%' || c == 'D' ||
+              c == '+',
           "field text of digits, blanks, sign, point, marks and exponent");
   }
   const std::size_t width = static_cast<std::size_t>(f.positions) +

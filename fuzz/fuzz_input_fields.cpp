@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "numeric/run_error.h"
 #include "fuzz_check.h"
+#include "numeric/run_error.h"
 #include "scripted_ends.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

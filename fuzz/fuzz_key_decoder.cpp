@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key_decoder.h"
 #include "console/keys.h"
 #include "fuzz_check.h"
+#include "terminal/key_decoder.h"
 
 namespace brasswick::fuzz {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "numeric/number_text.h"
 #include "numeric/run_error.h"
-#include "fuzz_check.h"
 
 namespace brasswick::fuzz {
 namespace {
@@ -108,8 +108,7 @@ void checkFreeForm(double value) {
       check(back.next == form.size(), "free-form text read back whole");
       check(closeToFreeFormValue(back.value, value), "free-form text reads back its value");
     } catch (const RunError& error) {
-      check(error.code() == kOverflow && mayOverflow,
-            "free-form text read back raises an error");
+      check(error.code() == kOverflow && mayOverflow, "free-form text read back raises an error");
     }
   }
 }

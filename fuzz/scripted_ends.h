@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/memory_ends.h"
 #include "fuzz_check.h"
+#include "support/memory_ends.h"
 
 namespace brasswick::fuzz {
 
@@ -50,8 +50,7 @@ class CheckedScreen : public MemoryScreen {
 
   void showCursor(int row, int column, bool insertShape) override {
     const ScreenSize s = size();
-    check(row >= 1 && row <= s.rows - 1, "cursor row outside the text area", row, column,
-          s.rows);
+    check(row >= 1 && row <= s.rows - 1, "cursor row outside the text area", row, column, s.rows);
     check(column >= 1 && column <= s.columns, "cursor column outside the screen", row, column,
           s.columns);
     MemoryScreen::showCursor(row, column, insertShape);

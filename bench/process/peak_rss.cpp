@@ -38,7 +38,8 @@ long measureOnce(const char* input, char* const* argv, unsigned timeoutSeconds) 
   if (child == 0) {
     int in = ::open(input, O_RDONLY);
     int out = ::open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0) _exit(126);
+    if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0)
+      _exit(126);
     ::close(in);
     ::close(out);
     ::execv(argv[0], argv);
@@ -69,7 +70,8 @@ long measureOnce(const char* input, char* const* argv, unsigned timeoutSeconds) 
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: %s RUNS TIMEOUT_SECONDS INPUT_FILE PROGRAM [ARGUMENT...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RUNS TIMEOUT_SECONDS INPUT_FILE PROGRAM [ARGUMENT...]\n",
+                 argv[0]);
     return 2;
   }
   int runs = std::atoi(argv[1]);

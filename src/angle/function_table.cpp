@@ -30,9 +30,9 @@ constexpr double kCosineIsOne = 0.275;
 
 // The angles that the rows take their functions of, in degrees.
 struct ReducedAngles {
-  double quadrant;     // 0 to below 90
-  double haversine;    // 0 to 180
-  double offPole;      // the quadrant angle, moved to 0.1 minute from 0
+  double quadrant;   // 0 to below 90
+  double haversine;  // 0 to 180
+  double offPole;    // the quadrant angle, moved to 0.1 minute from 0
 };
 
 // One row's natural value before it is stored. An angle in radians goes to
@@ -56,9 +56,7 @@ constexpr Row kRows[] = {
        return haversine(store(radians(a.haversine, perRadian)));
      },
      true, "NAT. HAVERSINE = ", "####", "LOG  HAVERSINE = "},
-    {[](const ReducedAngles& a, double perRadian) {
-       return sine(radians(a.quadrant, perRadian));
-     },
+    {[](const ReducedAngles& a, double perRadian) { return sine(radians(a.quadrant, perRadian)); },
      true, "NAT. SINE   = ", "#####", "LOG  SINE   =  "},
     {[](const ReducedAngles& a, double perRadian) {
        return cosecant(store(radians(a.offPole, perRadian)));
@@ -77,8 +75,7 @@ constexpr Row kRows[] = {
      },
      false, "NAT. SECANT = ", "#####", "LOG  SECANT =  "},
     {[](const ReducedAngles& a, double perRadian) -> long double {
-       return a.quadrant <= kCosineIsOne ? 1
-                                         : cosine(radians(a.quadrant, perRadian));
+       return a.quadrant <= kCosineIsOne ? 1 : cosine(radians(a.quadrant, perRadian));
      },
      true, "NAT. COSINE = ", "#####", "LOG  COSINE =  "},
 };
@@ -96,8 +93,8 @@ double enterAngle(Calculator& calculator) {
   enterNumber(console, state.angleMinutes);
 
   // Degrees and minutes keep their own signs: -30 degrees 30 minutes is 29.5.
-  const double angle = std::fabs(store(
-      divide(state.angleMinutes, kMinutesPerDegree) + state.angleDegrees));
+  const double angle =
+      std::fabs(store(divide(state.angleMinutes, kMinutesPerDegree) + state.angleDegrees));
 
   console.writeLine();
   return angle == 0 ? kTenthOfMinute : angle;
@@ -130,8 +127,7 @@ ReducedAngles reduce(double angle) {
   return reduced;
 }
 
-void writeRow(Calculator& calculator, const Row& row,
-              const ReducedAngles& angles) {
+void writeRow(Calculator& calculator, const Row& row, const ReducedAngles& angles) {
   Console& console = calculator.console;
   const TrigConstants& trig = calculator.trig;
   const std::string& fractionPattern = calculator.state.fractionPattern;

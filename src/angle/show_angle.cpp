@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "numeric/arithmetic.h"
 #include "console/code_page.h"
+#include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
 
@@ -27,8 +27,7 @@ void showAngle(Console& console, double degrees) {
   double angle = std::fabs(degrees);
 
   // Minutes to the nearest tenth, halves up.
-  double minutes =
-      store(divide(floorOf((angle - truncate(angle)) * 600 + 0.5L), 10));
+  double minutes = store(divide(floorOf((angle - truncate(angle)) * 600 + 0.5L), 10));
 
   // Only exactly 60.0 can come out here; it carries into the degrees.
   if (minutes >= 60) {
@@ -40,8 +39,7 @@ void showAngle(Console& console, double degrees) {
 
   console.writeText(std::string_view(&kDegreeSign, 1));
 
-  console.writeCharacters(
-      formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes));
+  console.writeCharacters(formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes));
 
   console.writeText("'");
 }

@@ -14,9 +14,8 @@ constexpr int kSection = 1200;
 
 // The characteristic, the mantissa through the fraction pattern, " OR ",
 // the characteristic plus 10 in parentheses, and the mantissa again.
-void writeNotations(Console& console, std::string_view characteristicPattern,
-                    double characteristic, double tabular, double mantissa,
-                    std::string_view fractionPattern) {
+void writeNotations(Console& console, std::string_view characteristicPattern, double characteristic,
+                    double tabular, double mantissa, std::string_view fractionPattern) {
   console.writeCharacters(formatPattern(characteristicPattern, characteristic));
   console.writeCharacters(formatPattern(fractionPattern, mantissa));
   console.writeText(" OR ");
@@ -26,16 +25,14 @@ void writeNotations(Console& console, std::string_view characteristicPattern,
 
 }  // namespace
 
-void showLogarithm(Console& console, double logarithm,
-                   std::string_view fractionPattern) {
+void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern) {
   SectionScope section(kSection);
 
   if (logarithm >= 0) {
     const double characteristic = store(truncate(logarithm));
     const double mantissa = store(logarithm - truncate(logarithm));
     writeNotations(console, "##. ", characteristic,
-                   store(10 + static_cast<long double>(characteristic)),
-                   mantissa, fractionPattern);
+                   store(10 + static_cast<long double>(characteristic)), mantissa, fractionPattern);
     return;
   }
 
@@ -51,8 +48,7 @@ void showLogarithm(Console& console, double logarithm,
     mantissa = 0;
   }
   writeNotations(console, magnitude >= 10 ? "-##. " : "-#. ", magnitude,
-                 store(10 - static_cast<long double>(magnitude)), mantissa,
-                 fractionPattern);
+                 store(10 - static_cast<long double>(magnitude)), mantissa, fractionPattern);
 }
 
 }  // namespace brasswick

@@ -8,7 +8,6 @@
 
 namespace brasswick {
 
-void showLogarithm(Console& console, double logarithm,
-                   std::string_view fractionPattern);
+void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern);
 
 }  // namespace brasswick

@@ -37,8 +37,7 @@ struct Console::LineLayout {
   }
 };
 
-Console::Console(ScreenEnd& screen, KeyboardEnd& keyboard)
-    : screen_(screen), keyboard_(keyboard) {
+Console::Console(ScreenEnd& screen, KeyboardEnd& keyboard) : screen_(screen), keyboard_(keyboard) {
   refreshSize();
 }
 
@@ -105,8 +104,7 @@ void Console::writeText(std::string_view text) {
   pollBreak();
   refreshSize();
   int left = column_ > size_.columns ? 0 : size_.columns - (column_ - 1);
-  if (!text.empty() && column_ != 1 && static_cast<std::size_t>(left) < text.size())
-    newLine();
+  if (!text.empty() && column_ != 1 && static_cast<std::size_t>(left) < text.size()) newLine();
   putCharacters(text);
 }
 
@@ -205,7 +203,8 @@ void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t fr
     while (i < piece.size()) {
       int row = layout.rowOf(at + i);
       int column = layout.columnOf(at + i);
-      std::size_t run = std::min(piece.size() - i, static_cast<std::size_t>(layout.columns - column + 1));
+      std::size_t run =
+          std::min(piece.size() - i, static_cast<std::size_t>(layout.columns - column + 1));
       if (row >= 1 && row <= textRows()) screen_.put(row, column, piece.substr(i, run));
       i += run;
     }
@@ -224,8 +223,7 @@ void Console::finishEntry(const LineLayout& layout, const EditorState& state) {
     return;
   }
   std::size_t cursor = state.cursor;
-  bool behindLastColumn =
-      cursor == state.text.size() && cursor > 0 && layout.columnOf(cursor) == 1;
+  bool behindLastColumn = cursor == state.text.size() && cursor > 0 && layout.columnOf(cursor) == 1;
   if (behindLastColumn) {
     row_ = layout.rowOf(cursor - 1);
     column_ = size_.columns + 1;
@@ -314,8 +312,7 @@ std::vector<FieldValue> Console::inputFields(std::string_view prompt, bool quest
     std::string line = editLine();
     endLine();
     try {
-      if (std::optional<std::vector<FieldValue>> values = splitFields(line, kinds))
-        return *values;
+      if (std::optional<std::vector<FieldValue>> values = splitFields(line, kinds)) return *values;
     } catch (const RunError& error) {
       endLine();
       writeCharacters(error.message());

@@ -28,9 +28,9 @@ class Console {
   Console(ScreenEnd& screen, KeyboardEnd& keyboard);
 
   void clearScreen();
-  void writeText(std::string_view text);   // one item, by the fit rule
+  void writeText(std::string_view text);  // one item, by the fit rule
   void writeLine(std::string_view text = {});
-  void writeNumber(double value);          // formatFree text and a blank
+  void writeNumber(double value);  // formatFree text and a blank
   void endLine();
   // Character by character, without the fit rule (prompts, pattern output).
   void writeCharacters(std::string_view text);
@@ -39,8 +39,8 @@ class Console {
                                       std::span<const FieldKind> kinds);
   std::string editLine();
 
-  Key pollKey();    // empty when no key waits; throws EndOfInput
-  void pollBreak(); // throws BreakRequest
+  Key pollKey();     // empty when no key waits; throws EndOfInput
+  void pollBreak();  // throws BreakRequest
   void ringBell();
   void flush();
 
@@ -73,8 +73,7 @@ class Console {
   KeyRead waitForKey(const LineLayout& layout, std::size_t cursor, bool insert);
   // Leaves the screen cursor where the editor's cursor stands.
   void finishEntry(const LineLayout& layout, const EditorState& state);
-  void drawLine(LineLayout& layout, std::string_view text, std::size_t from,
-                std::size_t oldLength);
+  void drawLine(LineLayout& layout, std::string_view text, std::size_t from, std::size_t oldLength);
 };
 
 }  // namespace brasswick

@@ -31,8 +31,8 @@ class ScreenEnd {
   virtual ScreenSize size() = 0;
 
   virtual void put(int row, int column, std::string_view text) = 0;
-  virtual void lineEnd() = 0;             // streams only: CR LF
-  virtual void scrollTextArea() = 0;      // up by one row; the last row stays
+  virtual void lineEnd() = 0;         // streams only: CR LF
+  virtual void scrollTextArea() = 0;  // up by one row; the last row stays
   virtual void clearTextArea() = 0;
   virtual void clearRow(int row, int fromColumn) = 0;
   virtual void showKeyLine(std::string_view text) = 0;  // on the last row

@@ -21,7 +21,7 @@ inline constexpr char kCtrlC = '\x03';
 namespace scan {
 inline constexpr unsigned char kUnknown = 0;  // a sequence no key stands for
 inline constexpr unsigned char kShiftTab = 15;
-inline constexpr unsigned char kF1 = 59;      // F1..F10 are 59..68
+inline constexpr unsigned char kF1 = 59;  // F1..F10 are 59..68
 inline constexpr unsigned char kF10 = 68;
 inline constexpr unsigned char kHome = 71;
 inline constexpr unsigned char kUp = 72;

@@ -150,9 +150,8 @@ bool isPrintableKey(std::string_view key) {
 
 bool typeCharacters(EditorState& state, std::string_view characters) {
   const std::size_t end = state.cursor + characters.size();
-  const std::size_t length =
-      state.insert ? state.text.size() + characters.size()
-                   : (end > state.text.size() ? end : state.text.size());
+  const std::size_t length = state.insert ? state.text.size() + characters.size()
+                                          : (end > state.text.size() ? end : state.text.size());
   if (length > kMaxLineLength) return false;
   if (state.insert) {
     state.text.insert(state.cursor, characters);

@@ -12,15 +12,15 @@ namespace brasswick {
 inline constexpr std::size_t kMaxLineLength = 255;
 
 struct EditorState {
-  std::string text;       // code page 437 characters
-  std::size_t cursor = 0; // 0 to text.size()
+  std::string text;        // code page 437 characters
+  std::size_t cursor = 0;  // 0 to text.size()
   bool insert = false;
 };
 
 enum class EditEffect {
-  kNone,                  // applied (or ignored without a sound)
-  kBell,                  // refused: nothing changed
-  kToggleFunctionKeyLine, // Ctrl-T
+  kNone,                   // applied (or ignored without a sound)
+  kBell,                   // refused: nothing changed
+  kToggleFunctionKeyLine,  // Ctrl-T
 };
 
 // True for the keys that are typed into the text by `typeCharacters`:

@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
+#include "dialogue/calculator.h"
 #include "numeric/number_text.h"
 #include "numeric/run_error.h"
-#include "dialogue/calculator.h"
 
 namespace brasswick {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "angle/derived_functions.h"
 #include "angle/show_angle.h"
+#include "inverse/number_field.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
-#include "inverse/number_field.h"
 
 namespace brasswick {
 
@@ -21,26 +21,23 @@ struct InverseFunctionRow {
   std::string_view heading;
   double lowerBound;  // a value not above it becomes lowerReplacement
   double lowerReplacement;
-  bool hasUpperBound;  // a value not below 1 becomes 0.999999999999
+  bool hasUpperBound;              // a value not below 1 becomes 0.999999999999
   long double (*inverse)(double);  // in radians
-  bool fourAngles;  // the angles that share the value's magnitude, else two
+  bool fourAngles;                 // the angles that share the value's magnitude, else two
 };
 
 constexpr std::array<InverseFunctionRow, 7> kFunctions = {{
     {" 1 = HAVERSINE", "ARC-HAVERSINE =", 0, 1e-12, true,
      [](double x) -> long double { return arcHaversine(x); }, false},
-    {" 2 = SINE", "ARC SINE =", 0, 1e-12, true,
-     [](double x) { return arcSine(x); }, true},
+    {" 2 = SINE", "ARC SINE =", 0, 1e-12, true, [](double x) { return arcSine(x); }, true},
     {" 3 = COSECANT", "ARC COSECANT =", 1, 1.000000000001, false,
      [](double x) { return arcCosecant(x); }, true},
-    {" 4 = TANGENT", "ARC TAN =", 0, 1e-12, false,
-     [](double x) { return arcTangent(x); }, true},
-    {" 5 = COTANGENT", "ARC COTAN =", 0, 1e-12, false,
-     [](double x) { return arcCotangent(x); }, true},
+    {" 4 = TANGENT", "ARC TAN =", 0, 1e-12, false, [](double x) { return arcTangent(x); }, true},
+    {" 5 = COTANGENT", "ARC COTAN =", 0, 1e-12, false, [](double x) { return arcCotangent(x); },
+     true},
     {" 6 = SECANT", "ARC SECANT =", 1, 1.000000000001, false,
      [](double x) -> long double { return arcSecant(x); }, true},
-    {" 7 = COSINE", "ARC COSINE =", 0, 1e-12, true,
-     [](double x) { return arcCosine(x); }, true},
+    {" 7 = COSINE", "ARC COSINE =", 0, 1e-12, true, [](double x) { return arcCosine(x); }, true},
 }};
 
 constexpr int kMenuSection = 275;
@@ -50,22 +47,18 @@ constexpr int kTwoAnglesSection = 1050;
 
 // The number as typed, in its own notation, through "######" and the
 // fraction pattern.
-void writeEcho(Console& console, const InverseEntry& entry,
-               const std::string& fractionPattern) {
+void writeEcho(Console& console, const InverseEntry& entry, const std::string& fractionPattern) {
   console.writeText(entry.isLogarithm == 1 ? "LOG " : "NAT. ");
   console.writeText("NUMBER = ");
-  console.writeCharacters(
-      formatPattern("######" + fractionPattern, entry.typedNumber));
+  console.writeCharacters(formatPattern("######" + fractionPattern, entry.typedNumber));
   console.endLine();
 }
 
-void showResultBlock(Calculator& calculator, InverseEntry& entry,
-                     int function) {
+void showResultBlock(Calculator& calculator, InverseEntry& entry, int function) {
   SectionScope section(kFirstResultSection + 10 * (function - 1));
   const InverseFunctionRow& row = kFunctions[function - 1];
   calculator.console.writeLine(row.heading);
-  const InverseAngle angle =
-      inverseAngle(function, entry.naturalValue, calculator.trig);
+  const InverseAngle angle = inverseAngle(function, entry.naturalValue, calculator.trig);
   entry.naturalValue = angle.clampedValue;
   if (row.fourAngles) {
     showFourAngles(calculator.console, angle.principalAngle);
@@ -85,8 +78,7 @@ double chooseInverseFunction(Console& console) {
   return enterOneNumber(console, "ENTER CHOICE ");
 }
 
-InverseAngle inverseAngle(int function, double naturalValue,
-                          const TrigConstants& trig) {
+InverseAngle inverseAngle(int function, double naturalValue, const TrigConstants& trig) {
   const InverseFunctionRow& row = kFunctions[function - 1];
   double value = naturalValue;
   if (value <= row.lowerBound) value = row.lowerReplacement;
@@ -115,8 +107,7 @@ void showTwoAngles(Console& console, double principalAngle) {
   console.writeLine(", PAGE BOTTOM");
 }
 
-void showInverseResult(Calculator& calculator, InverseEntry& entry,
-                       double choice) {
+void showInverseResult(Calculator& calculator, InverseEntry& entry, double choice) {
   SectionScope section(kMenuSection);
   Console& console = calculator.console;
   console.clearScreen();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "console/console.h"
-#include "inverse/number_entry.h"
 #include "dialogue/calculator.h"
+#include "inverse/number_entry.h"
 
 namespace brasswick {
 
@@ -20,8 +20,7 @@ struct InverseAngle {
 
 // For function 1 (haversine) to 7 (cosine): the value clamped into the
 // function's domain and the angle that has it. Writes nothing.
-InverseAngle inverseAngle(int function, double naturalValue,
-                          const TrigConstants& trig);
+InverseAngle inverseAngle(int function, double naturalValue, const TrigConstants& trig);
 
 // "A, OR 180 + A, PAGE TOP" and "180 - A, OR 360 - A, PAGE BOTTOM".
 void showFourAngles(Console& console, double principalAngle);
@@ -32,7 +31,6 @@ void showTwoAngles(Console& console, double principalAngle);
 // negative one or one above 255 is "Illegal function call", one outside 16
 // bits "Overflow"; 0 and 8..255 show no angles), writes the angles, pauses and
 // clears the screen. Replaces entry.naturalValue by its clamped value.
-void showInverseResult(Calculator& calculator, InverseEntry& entry,
-                       double choice);
+void showInverseResult(Calculator& calculator, InverseEntry& entry, double choice);
 
 }  // namespace brasswick

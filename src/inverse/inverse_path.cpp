@@ -1,8 +1,8 @@
 #include "inverse/inverse_path.h"
 
-#include "numeric/run_error.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 

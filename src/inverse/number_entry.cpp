@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "numeric/arithmetic.h"
 #include "inverse/number_field.h"
+#include "numeric/arithmetic.h"
 
 namespace brasswick {
 
@@ -39,8 +39,7 @@ double tabularToSignedForm(double x) {
   const double fraction = store(wide - characteristic);  // with the sign of x
   const double trueCharacteristic = store(characteristic - 10.0L);
   if (trueCharacteristic < 0) {
-    return store(-(std::fabs(static_cast<long double>(trueCharacteristic)) +
-                   fraction));
+    return store(-(std::fabs(static_cast<long double>(trueCharacteristic)) + fraction));
   }
   return store(trueCharacteristic + static_cast<long double>(fraction));
 }

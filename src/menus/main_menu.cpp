@@ -1,11 +1,12 @@
 #include "menus/main_menu.h"
+
 #include "angle/function_table.h"
+#include "console/stops.h"
+#include "dialogue/calculator.h"
+#include "inverse/inverse_path.h"
+#include "menus/decimal_places.h"
 #include "numeric/arithmetic.h"
 #include "numeric/run_error.h"
-#include "console/stops.h"
-#include "inverse/inverse_path.h"
-#include "dialogue/calculator.h"
-#include "menus/decimal_places.h"
 
 namespace brasswick {
 namespace {

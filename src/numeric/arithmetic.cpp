@@ -25,9 +25,7 @@ constexpr long double kWholeExponentLimit = 0x1p64L;
 bool countsAsZero(long double x) { return std::fabs(x) < kSmallestNormal; }
 
 // True for NaN too, which compares false with everything.
-bool beyondDoubleRange(long double x) {
-  return !(std::fabs(x) < kDoubleOverflow);
-}
+bool beyondDoubleRange(long double x) { return !(std::fabs(x) < kDoubleOverflow); }
 
 }  // namespace
 
@@ -82,8 +80,7 @@ long double power(long double base, long double exponent) {
   }
   bool negative = false;
   if (base < 0) {
-    if (std::trunc(exponent) != exponent ||
-        !(std::fabs(exponent) < kWholeExponentLimit)) {
+    if (std::trunc(exponent) != exponent || !(std::fabs(exponent) < kWholeExponentLimit)) {
       raiseError(kIllegalFunctionCall);
     }
     negative = std::fmod(exponent, 2.0L) != 0;

@@ -28,7 +28,7 @@ long double squareRoot(long double x);
 
 long double truncate(long double x);  // toward zero
 long double floorOf(long double x);
-long double signOf(long double x);    // -1, 1, or the zero itself
+long double signOf(long double x);  // -1, 1, or the zero itself
 
 // a / b: a non-zero number by zero is "Division by zero", 0 / 0 "Overflow".
 long double divide(long double a, long double b);

@@ -20,25 +20,23 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Powers of ten written as decimal literals, which the compiler rounds to the
 // nearest long double; products of smaller powers would lose accuracy.
-#define BRASSWICK_TENS_UP(t)                                          \
-  1e##t##0L, 1e##t##1L, 1e##t##2L, 1e##t##3L, 1e##t##4L, 1e##t##5L, \
-      1e##t##6L, 1e##t##7L, 1e##t##8L, 1e##t##9L
-#define BRASSWICK_TENS_DOWN(t)                                              \
-  1e-##t##0L, 1e-##t##1L, 1e-##t##2L, 1e-##t##3L, 1e-##t##4L, 1e-##t##5L, \
-      1e-##t##6L, 1e-##t##7L, 1e-##t##8L, 1e-##t##9L
+#define BRASSWICK_TENS_UP(t)                                                              \
+  1e##t##0L, 1e##t##1L, 1e##t##2L, 1e##t##3L, 1e##t##4L, 1e##t##5L, 1e##t##6L, 1e##t##7L, \
+      1e##t##8L, 1e##t##9L
+#define BRASSWICK_TENS_DOWN(t)                                                                    \
+  1e-##t##0L, 1e-##t##1L, 1e-##t##2L, 1e-##t##3L, 1e-##t##4L, 1e-##t##5L, 1e-##t##6L, 1e-##t##7L, \
+      1e-##t##8L, 1e-##t##9L
 
 constexpr long double kTenTo[] = {
-    BRASSWICK_TENS_UP(),   BRASSWICK_TENS_UP(1),  BRASSWICK_TENS_UP(2),
-    BRASSWICK_TENS_UP(3),  BRASSWICK_TENS_UP(4),  BRASSWICK_TENS_UP(5),
-    BRASSWICK_TENS_UP(6),  BRASSWICK_TENS_UP(7),  BRASSWICK_TENS_UP(8),
-    BRASSWICK_TENS_UP(9),  BRASSWICK_TENS_UP(10), BRASSWICK_TENS_UP(11),
-    BRASSWICK_TENS_UP(12), BRASSWICK_TENS_UP(13), BRASSWICK_TENS_UP(14),
-    BRASSWICK_TENS_UP(15), BRASSWICK_TENS_UP(16), BRASSWICK_TENS_UP(17),
-    BRASSWICK_TENS_UP(18), BRASSWICK_TENS_UP(19), BRASSWICK_TENS_UP(20),
-    BRASSWICK_TENS_UP(21), BRASSWICK_TENS_UP(22), BRASSWICK_TENS_UP(23),
-    BRASSWICK_TENS_UP(24), BRASSWICK_TENS_UP(25), BRASSWICK_TENS_UP(26),
-    BRASSWICK_TENS_UP(27), BRASSWICK_TENS_UP(28), BRASSWICK_TENS_UP(29),
-    BRASSWICK_TENS_UP(30), BRASSWICK_TENS_UP(31), BRASSWICK_TENS_UP(32),
+    BRASSWICK_TENS_UP(),   BRASSWICK_TENS_UP(1),  BRASSWICK_TENS_UP(2),  BRASSWICK_TENS_UP(3),
+    BRASSWICK_TENS_UP(4),  BRASSWICK_TENS_UP(5),  BRASSWICK_TENS_UP(6),  BRASSWICK_TENS_UP(7),
+    BRASSWICK_TENS_UP(8),  BRASSWICK_TENS_UP(9),  BRASSWICK_TENS_UP(10), BRASSWICK_TENS_UP(11),
+    BRASSWICK_TENS_UP(12), BRASSWICK_TENS_UP(13), BRASSWICK_TENS_UP(14), BRASSWICK_TENS_UP(15),
+    BRASSWICK_TENS_UP(16), BRASSWICK_TENS_UP(17), BRASSWICK_TENS_UP(18), BRASSWICK_TENS_UP(19),
+    BRASSWICK_TENS_UP(20), BRASSWICK_TENS_UP(21), BRASSWICK_TENS_UP(22), BRASSWICK_TENS_UP(23),
+    BRASSWICK_TENS_UP(24), BRASSWICK_TENS_UP(25), BRASSWICK_TENS_UP(26), BRASSWICK_TENS_UP(27),
+    BRASSWICK_TENS_UP(28), BRASSWICK_TENS_UP(29), BRASSWICK_TENS_UP(30), BRASSWICK_TENS_UP(31),
+    BRASSWICK_TENS_UP(32),
 };
 constexpr long double kTenToMinus[] = {
     BRASSWICK_TENS_DOWN(),   BRASSWICK_TENS_DOWN(1),  BRASSWICK_TENS_DOWN(2),
@@ -134,12 +132,10 @@ DecimalDigits decimalDigits(double value) {
 
   // The first 16 decimals of fixed / 2^64, as repeated multiplication by 10
   // would give them.
-  const auto sixteen = static_cast<std::uint64_t>(
-      (Unsigned128{fixed} * 10'000'000'000'000'000ULL) >> 64);
-  writeEightDigits(static_cast<std::uint32_t>(sixteen / 100'000'000),
-                   result.digits.data());
-  writeEightDigits(static_cast<std::uint32_t>(sixteen % 100'000'000),
-                   result.digits.data() + 8);
+  const auto sixteen =
+      static_cast<std::uint64_t>((Unsigned128{fixed} * 10'000'000'000'000'000ULL) >> 64);
+  writeEightDigits(static_cast<std::uint32_t>(sixteen / 100'000'000), result.digits.data());
+  writeEightDigits(static_cast<std::uint32_t>(sixteen % 100'000'000), result.digits.data() + 8);
 
   int count = 16;
   while (result.digits[count - 1] == '0') --count;
@@ -196,9 +192,7 @@ std::string formatFree(double value) {
 namespace {
 
 // The characters passed over inside a decimal number.
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -222,10 +216,9 @@ struct KeptDigits {
 };
 
 // Powers of ten that a double holds exactly.
-constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
-                                 1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17,
-                                 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The double nearest to digits * 10^exponent, the digits not all zeros. One
 // that would round to infinity, that is one at or beyond the largest double
@@ -233,11 +226,9 @@ constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
 // double gives 0.
 double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
   // Both factors exact: the one rounding of the product is the nearest.
-  if (digits.value <= std::uint64_t{1} << 53 && exponent >= -22 &&
-      exponent <= 22) {
+  if (digits.value <= std::uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
     const auto whole = static_cast<double>(digits.value);
-    return exponent >= 0 ? whole * kExactTens[exponent]
-                         : whole / kExactTens[-exponent];
+    return exponent >= 0 ? whole * kExactTens[exponent] : whole / kExactTens[-exponent];
   }
   // Far outside the double range the conversion below would say the same.
   if (exponent > 330) raiseError(kOverflow);
@@ -287,18 +278,15 @@ ParsedNumber parseRadix(std::string_view text, std::size_t i) {
     } else {
       break;
     }
-    bits = bits * static_cast<std::uint32_t>(base) +
-           static_cast<std::uint32_t>(digit);
+    bits = bits * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digit);
     whole = std::min<std::uint64_t>(whole * base + digit, std::uint64_t{1} << 33);
   }
   if (negative) bits = 0 - bits;
 
-  const double value = (bits >> 16) == 0
-                           ? static_cast<std::int16_t>(bits & 0xffff)
-                           : static_cast<std::int32_t>(bits);
+  const double value = (bits >> 16) == 0 ? static_cast<std::int16_t>(bits & 0xffff)
+                                         : static_cast<std::int32_t>(bits);
   const bool fitsLong =
-      negative ? whole <= (std::uint64_t{1} << 31)
-               : whole < (std::uint64_t{1} << 31);
+      negative ? whole <= (std::uint64_t{1} << 31) : whole < (std::uint64_t{1} << 31);
 
   if (i < size) {
     const char mark = text[i];
@@ -380,8 +368,7 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
     for (;;) {
       skipBlanks();
       if (i >= size || !isDigit(text[i])) break;
-      exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'),
-                                        kExponentLimit);
+      exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), kExponentLimit);
       ++i;
     }
     scale += negativeExponent ? -exponent : exponent;

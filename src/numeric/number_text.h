@@ -11,14 +11,12 @@ namespace brasswick {
 
 // |value| = 0.d1d2...dn * 10^pointPosition, with d1...dn = text().
 struct DecimalDigits {
-  char sign = ' ';              // '-' for a negative non-zero value, else ' '
+  char sign = ' ';  // '-' for a negative non-zero value, else ' '
   std::array<char, 16> digits{};
-  int count = 1;                // 1 to 16; no trailing zeros; "0" for zero
-  int pointPosition = 0;        // 0 for zero
+  int count = 1;          // 1 to 16; no trailing zeros; "0" for zero
+  int pointPosition = 0;  // 0 for zero
 
-  std::string_view text() const {
-    return {digits.data(), static_cast<std::size_t>(count)};
-  }
+  std::string_view text() const { return {digits.data(), static_cast<std::size_t>(count)}; }
 };
 
 // The value rounded to 16 significant digits, computed in 64-bit fixed point.

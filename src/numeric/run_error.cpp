@@ -52,12 +52,18 @@ std::uint32_t addressOf(int section, std::string_view file, unsigned line) {
 std::string_view errorMessage(int code) {
   // Every message is a literal, so what() may hand out its data().
   switch (code) {
-    case kIllegalFunctionCall: return "Illegal function call";
-    case kOverflow: return "Overflow";
-    case kDivisionByZero: return "Division by zero";
-    case kTypeMismatch: return "Type mismatch";
-    case kInputPastEndOfFile: return "Input past end of file";
-    default: return "Unprintable error";
+    case kIllegalFunctionCall:
+      return "Illegal function call";
+    case kOverflow:
+      return "Overflow";
+    case kDivisionByZero:
+      return "Division by zero";
+    case kTypeMismatch:
+      return "Type mismatch";
+    case kInputPastEndOfFile:
+      return "Input past end of file";
+    default:
+      return "Unprintable error";
   }
 }
 
@@ -73,9 +79,7 @@ void raiseError(int code, const char* file, unsigned line) {
 
 int currentSection() { return g_currentSection; }
 
-SectionScope::SectionScope(int section) : saved_(g_currentSection) {
-  g_currentSection = section;
-}
+SectionScope::SectionScope(int section) : saved_(g_currentSection) { g_currentSection = section; }
 
 SectionScope::~SectionScope() { g_currentSection = saved_; }
 

@@ -25,7 +25,7 @@ class RunError : public std::exception {
   RunError(int code, int section, std::uint32_t address);
 
   int code() const { return code_; }
-  int section() const { return section_; }        // 0: before the first section
+  int section() const { return section_; }            // 0: before the first section
   std::uint32_t address() const { return address_; }  // segment << 16 | offset
   std::string_view message() const { return errorMessage(code_); }
   const char* what() const noexcept override;

@@ -3,8 +3,8 @@
 #include <langinfo.h>
 
 #include <cctype>
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cwchar>
 
 #include "console/code_page.h"
@@ -15,7 +15,8 @@ namespace {
 bool namesUtf8(std::string_view codeset) {
   std::string folded;
   for (char c : codeset)
-    if (c != '-' && c != '_') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != '-' && c != '_')
+      folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return folded == "utf8";
 }
 

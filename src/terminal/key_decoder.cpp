@@ -52,28 +52,22 @@ struct ScanCodes {
 };
 
 constexpr std::array<ScanCodes, kBaseCount> kScanCodes = {{
-    {72, 72, 141, 152},   // Up
-    {80, 80, 145, 160},   // Down
-    {77, 77, 116, 157},   // Right
-    {75, 75, 115, 155},   // Left
-    {71, 71, 119, 151},   // Home
-    {79, 79, 117, 159},   // End
-    {73, 73, 132, 153},   // Page Up
-    {81, 81, 118, 161},   // Page Down
-    {82, 82, 146, 162},   // Ins
-    {83, 83, 147, 163},   // Del
-    {59, 84, 94, 104},    // F1
-    {60, 85, 95, 105},
-    {61, 86, 96, 106},
-    {62, 87, 97, 107},
-    {63, 88, 98, 108},
-    {64, 89, 99, 109},
-    {65, 90, 100, 110},
-    {66, 91, 101, 111},
-    {67, 92, 102, 112},
-    {68, 93, 103, 113},   // F10
-    {133, 135, 137, 139}, // F11
-    {134, 136, 138, 140}, // F12
+    {72, 72, 141, 152},  // Up
+    {80, 80, 145, 160},  // Down
+    {77, 77, 116, 157},  // Right
+    {75, 75, 115, 155},  // Left
+    {71, 71, 119, 151},  // Home
+    {79, 79, 117, 159},  // End
+    {73, 73, 132, 153},  // Page Up
+    {81, 81, 118, 161},  // Page Down
+    {82, 82, 146, 162},  // Ins
+    {83, 83, 147, 163},  // Del
+    {59, 84, 94, 104},   // F1
+    {60, 85, 95, 105},    {61, 86, 96, 106},  {62, 87, 97, 107},
+    {63, 88, 98, 108},    {64, 89, 99, 109},  {65, 90, 100, 110},
+    {66, 91, 101, 111},   {67, 92, 102, 112}, {68, 93, 103, 113},  // F10
+    {133, 135, 137, 139},                                          // F11
+    {134, 136, 138, 140},                                          // F12
 }};
 
 // Alt wins over Ctrl and Ctrl over Shift, as on the PC keyboard.
@@ -129,17 +123,28 @@ int orOne(int parameter) { return parameter == kDefault ? 1 : parameter; }
 
 std::optional<int> letterBase(char final) {
   switch (final) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'C': return kRight;
-    case 'D': return kLeft;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    case 'P': return kF1;
-    case 'Q': return kF1 + 1;
-    case 'R': return kF1 + 2;
-    case 'S': return kF1 + 3;
-    default: return std::nullopt;
+    case 'A':
+      return kUp;
+    case 'B':
+      return kDown;
+    case 'C':
+      return kRight;
+    case 'D':
+      return kLeft;
+    case 'H':
+      return kHome;
+    case 'F':
+      return kEnd;
+    case 'P':
+      return kF1;
+    case 'Q':
+      return kF1 + 1;
+    case 'R':
+      return kF1 + 2;
+    case 'S':
+      return kF1 + 3;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -164,16 +169,37 @@ Key letterKey(const std::vector<int>& p, char final, bool modifierAlone) {
 
 std::optional<int> tildeBase(int n) {
   switch (n) {
-    case 1: case 7: return kHome;
-    case 4: case 8: return kEnd;
-    case 2: return kIns;
-    case 3: return kDel;
-    case 5: return kPageUp;
-    case 6: return kPageDown;
-    case 11: case 12: case 13: case 14: case 15: return kF1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return kF1 + (n - 12);
-    case 23: case 24: return kF1 + (n - 13);
-    default: return std::nullopt;
+    case 1:
+    case 7:
+      return kHome;
+    case 4:
+    case 8:
+      return kEnd;
+    case 2:
+      return kIns;
+    case 3:
+      return kDel;
+    case 5:
+      return kPageUp;
+    case 6:
+      return kPageDown;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return kF1 + (n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return kF1 + (n - 12);
+    case 23:
+    case 24:
+      return kF1 + (n - 13);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -181,10 +207,19 @@ std::optional<int> tildeBase(int n) {
 // (their Shift-F1 and Shift-F2 are F11 and F12).
 std::optional<int> shiftedFunctionKey(int n) {
   switch (n) {
-    case 25: case 26: return kF1 + 2 + (n - 25);
-    case 28: case 29: return kF1 + 4 + (n - 28);
-    case 31: case 32: case 33: case 34: return kF1 + 6 + (n - 31);
-    default: return std::nullopt;
+    case 25:
+    case 26:
+      return kF1 + 2 + (n - 25);
+    case 28:
+    case 29:
+      return kF1 + 4 + (n - 28);
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      return kF1 + 6 + (n - 31);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -211,16 +246,26 @@ std::optional<Key> csiKey(std::string_view parameters, char final) {
   const std::optional<std::vector<int>> p = parametersOf(parameters);
   if (!p) return unknownKey();
   switch (final) {
-    case '~': case '^': case '$': case '@':
+    case '~':
+    case '^':
+    case '$':
+    case '@':
       return numberedKey(*p, final);
     case 'Z':
       return p->empty() ? scanKey(scan::kShiftTab) : unknownKey();
-    case 'I': case 'O':  // focus in, focus out
+    case 'I':
+    case 'O':  // focus in, focus out
       if (p->empty()) return std::nullopt;
       return unknownKey();
-    case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with a cursor key
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':  // rxvt: Shift with a cursor key
       if (!p->empty()) return unknownKey();
-      return modifiedKey(final == 'a' ? kUp : final == 'b' ? kDown : final == 'c' ? kRight : kLeft,
+      return modifiedKey(final == 'a'   ? kUp
+                         : final == 'b' ? kDown
+                         : final == 'c' ? kRight
+                                        : kLeft,
                          Modifiers{true, false, false});
     default:
       return letterKey(*p, final, false);
@@ -231,16 +276,26 @@ std::optional<Key> csiKey(std::string_view parameters, char final) {
 std::optional<char> keypadCharacter(char final) {
   if (final >= 'p' && final <= 'y') return static_cast<char>('0' + (final - 'p'));
   switch (final) {
-    case 'M': return kEnter;
-    case 'I': return '\t';
-    case 'j': return '*';
-    case 'k': return '+';
-    case 'l': return ',';
-    case 'm': return '-';
-    case 'n': return '.';
-    case 'o': return '/';
-    case 'X': return '=';
-    default: return std::nullopt;
+    case 'M':
+      return kEnter;
+    case 'I':
+      return '\t';
+    case 'j':
+      return '*';
+    case 'k':
+      return '+';
+    case 'l':
+      return ',';
+    case 'm':
+      return '-';
+    case 'n':
+      return '.';
+    case 'o':
+      return '/';
+    case 'X':
+      return '=';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -251,11 +306,16 @@ Key ss3Key(std::string_view parameters, char final) {
   if (p->empty()) {
     if (const std::optional<char> c = keypadCharacter(final)) return characterKey(*c);
     switch (final) {  // rxvt: Ctrl with a cursor key
-      case 'a': return modifiedKey(kUp, Modifiers{false, false, true});
-      case 'b': return modifiedKey(kDown, Modifiers{false, false, true});
-      case 'c': return modifiedKey(kRight, Modifiers{false, false, true});
-      case 'd': return modifiedKey(kLeft, Modifiers{false, false, true});
-      default: break;
+      case 'a':
+        return modifiedKey(kUp, Modifiers{false, false, true});
+      case 'b':
+        return modifiedKey(kDown, Modifiers{false, false, true});
+      case 'c':
+        return modifiedKey(kRight, Modifiers{false, false, true});
+      case 'd':
+        return modifiedKey(kLeft, Modifiers{false, false, true});
+      default:
+        break;
     }
   }
   return letterKey(*p, final, true);
@@ -297,9 +357,9 @@ Step csiStep(std::string_view s) {
 }
 
 constexpr std::array<unsigned char, 36> kAltScanCodes = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,   // A..M
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,   // N..Z
-    129, 120, 121, 122, 123, 124, 125, 126, 127, 128,     // 0..9
+    30,  48,  46,  32,  18,  33,  34,  35,  23,  36,  37, 38, 50,  // A..M
+    49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45, 21, 44,  // N..Z
+    129, 120, 121, 122, 123, 124, 125, 126, 127, 128,              // 0..9
 };
 
 Key altKey(char c) {

@@ -41,7 +41,6 @@ void endOnLostOutput(int errorNumber) {
   std::exit(errorNumber == EPIPE || errorNumber == EIO ? 0 : 1);
 }
 
-
 // The ends of one run, given back in order (screen, then keyboard modes)
 // however the run ends.
 struct Ends {
@@ -77,7 +76,8 @@ void openEnds(Ends& ends) {
   int sideFd = outputIsTerminal ? STDOUT_FILENO : ends.ttyFd;
 
   if (cells) {
-    auto terminal = std::make_unique<TerminalScreen>(STDOUT_FILENO, cursorShapesFor(term), encoding);
+    auto terminal =
+        std::make_unique<TerminalScreen>(STDOUT_FILENO, cursorShapesFor(term), encoding);
     if (inputIsTerminal) terminal->askCursorStyle();
     ends.screen = std::move(terminal);
   } else {

@@ -24,9 +24,9 @@ bool takeResized();
 
 // What a wait for input ended with.
 enum class WaitResult {
-  kInput,    // `fd` is readable, at its end, or broken (also when a
-             // signal arrived at the same time)
-  kSignal,   // a handled signal arrived (look at the flags)
+  kInput,   // `fd` is readable, at its end, or broken (also when a
+            // signal arrived at the same time)
+  kSignal,  // a handled signal arrived (look at the flags)
   kTimeout,
 };
 

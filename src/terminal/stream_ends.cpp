@@ -10,7 +10,11 @@
 namespace brasswick {
 
 StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding)
-    : out_(fd), isTerminal_(::isatty(fd) == 1), bellFd_(bellFd), encoding_(std::move(encoding)), size_(windowSize(fd)) {}
+    : out_(fd),
+      isTerminal_(::isatty(fd) == 1),
+      bellFd_(bellFd),
+      encoding_(std::move(encoding)),
+      size_(windowSize(fd)) {}
 
 StreamScreen::~StreamScreen() { out_.flush(); }
 

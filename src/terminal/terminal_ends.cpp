@@ -33,9 +33,14 @@ TerminalScreen::TerminalScreen(int fd, CursorShapes shapes, GlyphEncoding encodi
   noteScreenTaken(fd, size_.rows, shapes_);
   // Setting the scroll region homes the cursor; the screen is taken over
   // with the cursor where it stood, hidden while the program works.
-  out_.batch() += "\x1b" "7";
+  out_.batch() +=
+      "\x1b"
+      "7";
   setScrollRegion();
-  out_.batch() += "\x1b" "8" "\x1b[?25l";
+  out_.batch() +=
+      "\x1b"
+      "8"
+      "\x1b[?25l";
 }
 
 void TerminalScreen::askCursorStyle() {
@@ -278,7 +283,8 @@ KeyRead TerminalKeyboard::readKey(bool wait) {
     if (takeIn()) continue;
     int timeoutMs = -1;
     if (decoder_.pending()) {
-      auto left = std::chrono::ceil<std::chrono::milliseconds>(lastBytes_ + kEscapeWait - Clock::now());
+      auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(lastBytes_ + kEscapeWait - Clock::now());
       if (ended_ || left.count() <= 0) {
         decoder_.expire();
         continue;

@@ -12,8 +12,8 @@ namespace {
 // Names that need no description to be known: terminals set them whether
 // or not the system has the description installed.
 constexpr std::array<std::string_view, 17> kCursorFamilies = {
-    "xterm", "screen", "tmux", "linux", "rxvt", "vt100", "vt102", "vt220", "vte",
-    "gnome", "konsole", "alacritty", "kitty", "foot", "st-", "wezterm", "putty"};
+    "xterm", "screen",  "tmux",      "linux", "rxvt", "vt100", "vt102",   "vt220", "vte",
+    "gnome", "konsole", "alacritty", "kitty", "foot", "st-",   "wezterm", "putty"};
 
 void addFolders(std::vector<std::string>& folders, const char* list) {
   if (list == nullptr) return;

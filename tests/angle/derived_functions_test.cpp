@@ -55,8 +55,7 @@ TEST(AngleDerivedFunctions, InversesGiveTheirKnownAngles) {
       {"arcHaversine(0.75)", arcHaversine(0.75), 2 * kTruePi / 3},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(withinOneUlp(c.actual, c.expected))
-        << c.name << " = " << c.actual;
+    EXPECT_TRUE(withinOneUlp(c.actual, c.expected)) << c.name << " = " << c.actual;
   }
 }
 
@@ -78,8 +77,7 @@ TEST(AngleDerivedFunctions, FaultsAreReportedBeforeTheFirstSection) {
       {"arcSine(1.5)", [] { return arcSine(1.5); }, kIllegalFunctionCall},
       {"arcCosecant(1)", [] { return arcCosecant(1); }, kDivisionByZero},
       {"arcCosecant(0.5)", [] { return arcCosecant(0.5); }, kIllegalFunctionCall},
-      {"arcSecant(0)", [] { return static_cast<long double>(arcSecant(0)); },
-       kDivisionByZero},
+      {"arcSecant(0)", [] { return static_cast<long double>(arcSecant(0)); }, kDivisionByZero},
   };
   // Called from inside a numbered section, the fault still names none.
   SectionScope caller(100);

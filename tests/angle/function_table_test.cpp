@@ -10,9 +10,9 @@
 
 #include "angle/screen_text.h"
 #include "console/console.h"
-#include "support/memory_ends.h"
-#include "numeric/run_error.h"
 #include "dialogue/calculator.h"
+#include "numeric/run_error.h"
+#include "support/memory_ends.h"
 #include "support/thirty_degree_page.h"
 
 namespace brasswick {
@@ -54,8 +54,7 @@ struct TableRun {
 
   // Types the degrees, the minutes and Enter at the pause, runs the table and
   // returns the page as it stood at the pause (rows 1 to 24).
-  std::vector<std::string> page(std::string_view degrees,
-                                std::string_view minutes) {
+  std::vector<std::string> page(std::string_view degrees, std::string_view minutes) {
     keyboard.type(std::string(degrees) + "\r");
     keyboard.type(std::string(minutes) + "\r");
     keyboard.type("\r");
@@ -114,7 +113,9 @@ TEST(AngleFunctionTable, SpecialAngles) {
     const char* fraction;
     std::vector<std::pair<int, const char*>> rows;
   } cases[] = {
-      {"0", "0", ".#####",
+      {"0",
+       "0",
+       ".#####",
        {{1, "ANGLE =   0°00.1'"},
         {3, "NAT. HAVERSINE =    0.00000"},
         {4, "LOG  HAVERSINE = -10. .32539 OR (0) .32539"},
@@ -127,7 +128,9 @@ TEST(AngleFunctionTable, SpecialAngles) {
         {18, "NAT. SECANT =     1.00000"},
         {21, "NAT. COSINE =     1.00000"},
         {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
-      {"90", "0", ".#####",
+      {"90",
+       "0",
+       ".#####",
        {{1, "ANGLE =  90°00.0'"},
         {3, "NAT. HAVERSINE =    0.50000"},
         {6, "NAT. SINE   =     1.00000"},
@@ -139,20 +142,26 @@ TEST(AngleFunctionTable, SpecialAngles) {
         {16, "LOG  COTAN. =  -5. .46282 OR (5) .46282"},
         {18, "NAT. SECANT = 34448.95602"},
         {21, "NAT. COSINE =     0.00003"}}},
-      {"270", "", ".#####",
+      {"270",
+       "",
+       ".#####",
        {{1, "ANGLE = 270°00.0'"},
         {3, "NAT. HAVERSINE =    0.50000"},
         {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
         {12, "NAT. TAN.   = 34448.95601"},
         {18, "NAT. SECANT = 34448.95602"},
         {22, "LOG  COSINE =  -5. .46282 OR (5) .46282"}}},
-      {"300", "", ".#####",
+      {"300",
+       "",
+       ".#####",
        {{1, "ANGLE = 300°00.0'"},
         {3, "NAT. HAVERSINE =    0.25000"},
         {6, "NAT. SINE   =     0.86603"},
         {18, "NAT. SECANT =     2.00000"},
         {21, "NAT. COSINE =     0.50000"}}},
-      {"120", "30", ".#####",
+      {"120",
+       "30",
+       ".#####",
        {{1, "ANGLE = 120°30.0'"},
         {3, "NAT. HAVERSINE =    0.75377"},
         {4, "LOG  HAVERSINE = -1. .87724 OR (9) .87724"},
@@ -162,7 +171,9 @@ TEST(AngleFunctionTable, SpecialAngles) {
       // Quadrant and haversine angle 0: zero natural values become 1e-12,
       // whose logarithm is -12; the cosecant and the cotangent are taken at
       // 0.1 minute.
-      {"360", "", ".#####",
+      {"360",
+       "",
+       ".#####",
        {{1, "ANGLE = 360°00.0'"},
         {3, "NAT. HAVERSINE =    0.00000"},
         {4, "LOG  HAVERSINE = -12. .00000 OR (%-2) .00000"},
@@ -175,46 +186,63 @@ TEST(AngleFunctionTable, SpecialAngles) {
         {18, "NAT. SECANT =     1.00000"},
         {19, "LOG  SECANT =   0. .00000 OR (10) .00000"},
         {21, "NAT. COSINE =     1.00000"}}},
-      {"180", "", ".#####",
+      {"180",
+       "",
+       ".#####",
        {{1, "ANGLE = 180°00.0'"},
         {3, "NAT. HAVERSINE =    1.00000"},
         {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"},
         {6, "NAT. SINE   =     0.00000"},
         {9, "NAT. COSEC. = 34377.46688"},
         {15, "NAT. COTAN. = 34377.46687"}}},
-      {"-30", "", ".#####",
+      {"-30",
+       "",
+       ".#####",
        {{1, "ANGLE =  30°00.0'"},
         {3, "NAT. HAVERSINE =    0.06699"},
         {22, "LOG  COSINE =  -1. .93753 OR (9) .93753"}}},
-      {"30", "-30", ".#####",
+      {"30",
+       "-30",
+       ".#####",
        {{1, "ANGLE =  29°30.0'"},
         {3, "NAT. HAVERSINE =    0.06482"},
         {6, "NAT. SINE   =     0.49242"},
         {21, "NAT. COSINE =     0.87036"}}},
-      {"0.275", "0", ".#####",
+      {"0.275",
+       "0",
+       ".#####",
        {{1, "ANGLE =   0°16.5'"},
         {21, "NAT. COSINE =     1.00000"},
         {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
-      {"0.2751", "0", ".#####",
-       {{21, "NAT. COSINE =     0.99999"},
-        {22, "LOG  COSINE =  -1. .99999 OR (9) .99999"}}},
-      {"45", "0", ".###########",
+      {"0.2751",
+       "0",
+       ".#####",
+       {{21, "NAT. COSINE =     0.99999"}, {22, "LOG  COSINE =  -1. .99999 OR (9) .99999"}}},
+      {"45",
+       "0",
+       ".###########",
        {{12, "NAT. TAN.   =     1.00000000000"},
         {13, "LOG  TAN.   =   0. .00000000000 OR (10) .00000000000"},
         {15, "NAT. COTAN. =     1.00000000000"},
         {16, "LOG  COTAN. =   0. .00000000000 OR (10) .00000000000"}}},
       // Above 360 the functions are those of the angle modulo 360; the
       // heading keeps the angle as entered.
-      {"390", "", ".#####",
+      {"390",
+       "",
+       ".#####",
        {{1, "ANGLE = 390°00.0'"},
         {3, "NAT. HAVERSINE =    0.06699"},
         {6, "NAT. SINE   =     0.50000"},
         {21, "NAT. COSINE =     0.86603"}}},
-      {"720", "", ".#####",
+      {"720",
+       "",
+       ".#####",
        {{1, "ANGLE = 720°00.0'"},
         {3, "NAT. HAVERSINE =    0.00000"},
         {9, "NAT. COSEC. = 34377.46688"}}},
-      {"30", "0", ".###########",
+      {"30",
+       "0",
+       ".###########",
        {{3, "NAT. HAVERSINE =    0.06698729811"},
         {4, "LOG  HAVERSINE = -2. .82599246114 OR (8) .82599246114"},
         {6, "NAT. SINE   =     0.50000000000"},
@@ -272,8 +300,8 @@ std::string logarithmText(long double v, int places) {
   const long double logarithm = std::log10(v);
   const long double characteristic = std::floor(logarithm);
   const long double mantissa = logarithm - characteristic;
-  if (nearBoundary(mantissa, places) || std::round(mantissa * std::pow(10.0L, places)) >=
-                                            std::pow(10.0L, places)) {
+  if (nearBoundary(mantissa, places) ||
+      std::round(mantissa * std::pow(10.0L, places)) >= std::pow(10.0L, places)) {
     return "";
   }
   const std::string decimals = fixed(mantissa, 0, places).substr(1);  // ".dddd"
@@ -295,26 +323,38 @@ TEST(AngleFunctionTable, EveryDigitIsTheTrueValueRounded) {
     const char* minutes;
     long double angle;
   } angles[] = {
-      {"1", "0", 1},           {"7", "23.4", 7 + 23.4L / 60},
-      {"17", "13.7", 17 + 13.7L / 60}, {"29", "59.9", 29 + 59.9L / 60},
-      {"44", "59.9", 44 + 59.9L / 60}, {"45", "0.1", 45 + 0.1L / 60},
-      {"60", "0", 60},         {"75", "15", 75.25L},
-      {"89", "10", 89 + 10 / 60.0L},   {"95", "42.3", 95 + 42.3L / 60},
-      {"119", "0.5", 119 + 0.5L / 60}, {"135", "0", 135},
-      {"151", "7.7", 151 + 7.7L / 60}, {"179", "0", 179},
-      {"185", "0", 185},       {"200", "18.2", 200 + 18.2L / 60},
-      {"225", "0", 225},       {"251", "51.1", 251 + 51.1L / 60},
-      {"269", "", 269},        {"275", "5", 275 + 5 / 60.0L},
-      {"300", "0", 300},       {"315", "31.6", 315 + 31.6L / 60},
-      {"333", "20", 333 + 20 / 60.0L}, {"358", "58.8", 358 + 58.8L / 60},
-      {"480", "0", 480},       {"-75", "-15", 75.25L},
+      {"1", "0", 1},
+      {"7", "23.4", 7 + 23.4L / 60},
+      {"17", "13.7", 17 + 13.7L / 60},
+      {"29", "59.9", 29 + 59.9L / 60},
+      {"44", "59.9", 44 + 59.9L / 60},
+      {"45", "0.1", 45 + 0.1L / 60},
+      {"60", "0", 60},
+      {"75", "15", 75.25L},
+      {"89", "10", 89 + 10 / 60.0L},
+      {"95", "42.3", 95 + 42.3L / 60},
+      {"119", "0.5", 119 + 0.5L / 60},
+      {"135", "0", 135},
+      {"151", "7.7", 151 + 7.7L / 60},
+      {"179", "0", 179},
+      {"185", "0", 185},
+      {"200", "18.2", 200 + 18.2L / 60},
+      {"225", "0", 225},
+      {"251", "51.1", 251 + 51.1L / 60},
+      {"269", "", 269},
+      {"275", "5", 275 + 5 / 60.0L},
+      {"300", "0", 300},
+      {"315", "31.6", 315 + 31.6L / 60},
+      {"333", "20", 333 + 20 / 60.0L},
+      {"358", "58.8", 358 + 58.8L / 60},
+      {"480", "0", 480},
+      {"-75", "-15", 75.25L},
   };
-  const char* labels[] = {"NAT. HAVERSINE = ", "NAT. SINE   = ", "NAT. COSEC. = ",
-                          "NAT. TAN.   = ",    "NAT. COTAN. = ", "NAT. SECANT = ",
-                          "NAT. COSINE = "};
-  const char* logLabels[] = {"LOG  HAVERSINE = ", "LOG  SINE   =  ", "LOG  COSEC. =  ",
-                             "LOG  TAN.   =  ",   "LOG  COTAN. =  ", "LOG  SECANT =  ",
-                             "LOG  COSINE =  "};
+  const char* labels[] = {"NAT. HAVERSINE = ", "NAT. SINE   = ", "NAT. COSEC. = ", "NAT. TAN.   = ",
+                          "NAT. COTAN. = ",    "NAT. SECANT = ", "NAT. COSINE = "};
+  const char* logLabels[] = {
+      "LOG  HAVERSINE = ", "LOG  SINE   =  ", "LOG  COSEC. =  ", "LOG  TAN.   =  ",
+      "LOG  COTAN. =  ",   "LOG  SECANT =  ", "LOG  COSINE =  "};
   int compared = 0;
   int skipped = 0;
   for (int places : {5, 7, 9, 11}) {
@@ -327,15 +367,13 @@ TEST(AngleFunctionTable, EveryDigitIsTheTrueValueRounded) {
       for (int i = 0; i < 7; ++i) {
         const long double v = reference.natural[i];
         const int row = kNaturalRow[i];
-        const std::string where = std::string(a.degrees) + " deg " + a.minutes +
-                                  " min, places " + std::to_string(places) + ", row " +
-                                  std::to_string(row);
+        const std::string where = std::string(a.degrees) + " deg " + a.minutes + " min, places " +
+                                  std::to_string(places) + ", row " + std::to_string(row);
         if (nearBoundary(v, places)) {
           ++skipped;
         } else {
           ++compared;
-          EXPECT_EQ(page[row - 1], labels[i] + fixed(v, i == 0 ? 5 + places : 6 + places,
-                                                     places))
+          EXPECT_EQ(page[row - 1], labels[i] + fixed(v, i == 0 ? 5 + places : 6 + places, places))
               << where;
         }
         const std::string logarithm = logarithmText(v, places);

@@ -11,8 +11,7 @@ namespace {
 
 using support::Dialogue;
 
-std::string shownLogarithm(double logarithm,
-                           std::string_view fractionPattern = ".#####") {
+std::string shownLogarithm(double logarithm, std::string_view fractionPattern = ".#####") {
   Dialogue dialogue;
   showLogarithm(dialogue.console, logarithm, fractionPattern);
   return dialogue.screen.row(1);
@@ -45,8 +44,7 @@ TEST(AngleShowLogarithm, BothCharacteristicNotations) {
 }
 
 TEST(AngleShowLogarithm, MantissaHasTheChosenDecimalPlaces) {
-  EXPECT_EQ(shownLogarithm(-0.3010299956639812, ".#######"),
-            "-1. .6989700 OR (9) .6989700");
+  EXPECT_EQ(shownLogarithm(-0.3010299956639812, ".#######"), "-1. .6989700 OR (9) .6989700");
   EXPECT_EQ(shownLogarithm(1.3979400086720375, ".###########"),
             " 1. .39794000867 OR (11) .39794000867");
 }

@@ -81,9 +81,8 @@ TEST(ConsoleTest, NumberFieldErrorShowsItsMessageBeforeRedo) {
   d.keyboard.type(" 12 \r");
   auto values = d.console.inputFields("N ", true, kNumberField);
   EXPECT_EQ(std::get<double>(values[0]), 12);
-  const std::vector<std::string> expected = {
-      "N ? 1e999", "", "Overflow", "Redo from start", "N ? 12abc", "", "Redo from start",
-      "N ?  12"};
+  const std::vector<std::string> expected = {"N ? 1e999", "", "Overflow",        "Redo from start",
+                                             "N ? 12abc", "", "Redo from start", "N ?  12"};
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(d.screen.row(static_cast<int>(i) + 1), expected[i]) << i;
 }
@@ -168,7 +167,6 @@ TEST(ConsoleTest, CtrlTShowsTheKeyLineAndClearingRedrawsIt) {
   d.console.editLine();
   EXPECT_EQ(d.screen.row(25), "");
 }
-
 
 // Notes how many cells writes the screen had seen at each wait for a key.
 class CountingKeyboard : public ScriptedKeyboard {

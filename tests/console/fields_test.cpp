@@ -48,10 +48,9 @@ TEST(FieldsTest, OneNumberField) {
     double value;
   };
   const NumberCase cases[] = {
-      {"", true, 0},          {" 12 ", true, 12},   {"-2.5", true, -2.5},
-      {"1e3", true, 1000},    {"12%", true, 12},    {"&H1F", true, 31},
-      {"12abc", false, 0},    {"12 34", false, 0},  {"1,2", false, 0},
-      {"12 %", false, 0},     {"abc", false, 0},
+      {"", true, 0},     {" 12 ", true, 12}, {"-2.5", true, -2.5}, {"1e3", true, 1000},
+      {"12%", true, 12}, {"&H1F", true, 31}, {"12abc", false, 0},  {"12 34", false, 0},
+      {"1,2", false, 0}, {"12 %", false, 0}, {"abc", false, 0},
   };
   const FieldKind kinds[] = {kNumber};
   for (const NumberCase& c : cases) {

@@ -60,15 +60,22 @@ TEST(LineEditor, WordMoves) {
   checkEdits({
       {"right over point", "12.34", 0, false, scanKey(scan::kCtrlRight), "12.34", 3, false},
       {"right over comma and blank", "foo, bar", 0, true, ch('\x06'), "foo, bar", 5, false},
-      {"right from inside word", "abc def", 1, false, scanKey(scan::kCtrlRight), "abc def", 4, false},
+      {"right from inside word", "abc def", 1, false, scanKey(scan::kCtrlRight), "abc def", 4,
+       false},
       {"right from blanks", "a  b", 1, false, scanKey(scan::kCtrlRight), "a  b", 3, false},
       {"right in last word", "ab cd", 4, false, scanKey(scan::kCtrlRight), "ab cd", 5, false},
       {"right at end", "ab", 2, false, scanKey(scan::kCtrlRight), "ab", 2, false},
-      {"right: cp437 letter is no word char", "a\x82" "b", 0, false, scanKey(scan::kCtrlRight),
-       "a\x82" "b", 2, false},
+      {"right: cp437 letter is no word char",
+       "a\x82"
+       "b",
+       0, false, scanKey(scan::kCtrlRight),
+       "a\x82"
+       "b",
+       2, false},
       {"left from end", "12.34", 5, false, scanKey(scan::kCtrlLeft), "12.34", 3, false},
       {"left over blanks", "foo  bar", 5, true, ch('\x02'), "foo  bar", 0, false},
-      {"left from inside word", "foo barz", 6, false, scanKey(scan::kCtrlLeft), "foo barz", 4, false},
+      {"left from inside word", "foo barz", 6, false, scanKey(scan::kCtrlLeft), "foo barz", 4,
+       false},
       {"left over blanks only", "   ", 3, false, scanKey(scan::kCtrlLeft), "   ", 0, false},
       {"left at start", "ab", 0, false, scanKey(scan::kCtrlLeft), "ab", 0, false},
   });
@@ -96,8 +103,8 @@ TEST(LineEditor, TabToNextMultipleOfEight) {
       {"from 0 on empty", "", 0, true, ch('\t'), "        ", 8, true},
       {"inserting", "abcd", 2, true, ch('\t'), "ab      cd", 8, true},
       {"overwriting", "abcdefghij", 2, false, ch('\t'), "ab      ij", 8, false},
-      {"last blank fits", std::string(247, 'x'), 247, false, ch('\t'),
-       std::string(247, 'x') + " ", 248, false},
+      {"last blank fits", std::string(247, 'x'), 247, false, ch('\t'), std::string(247, 'x') + " ",
+       248, false},
       {"would pass 255", std::string(250, 'x'), 250, false, ch('\t'), std::string(250, 'x'), 250,
        false, EditEffect::kBell},
       {"would pass 255 inserting", kFull, 0, true, ch('\t'), kFull, 0, true, EditEffect::kBell},
@@ -117,8 +124,8 @@ TEST(LineEditor, InsertFlagAndFunctionKeyLine) {
 }
 
 TEST(LineEditor, FunctionKeysAreIgnoredSilently) {
-  for (unsigned char code : {scan::kF1, static_cast<unsigned char>(scan::kF1 + 4), scan::kF10,
-                             scan::kF11, scan::kF12}) {
+  for (unsigned char code :
+       {scan::kF1, static_cast<unsigned char>(scan::kF1 + 4), scan::kF10, scan::kF11, scan::kF12}) {
     SCOPED_TRACE(int{code});
     EditorState state{"ab", 1, true};
     EXPECT_EQ(editKey(state, scanKey(code)), EditEffect::kNone);
@@ -130,14 +137,26 @@ TEST(LineEditor, FunctionKeysAreIgnoredSilently) {
 
 TEST(LineEditor, RefusedKeysRingTheBellAndChangeNothing) {
   const Key keys[] = {
-      scanKey(scan::kUp),        scanKey(scan::kDown),      scanKey(scan::kPageUp),
-      scanKey(scan::kPageDown),  scanKey(scan::kCtrlHome),  scanKey(scan::kShiftTab),
-      scanKey(30),  // Alt-A
-      scanKey(129), // Alt-0
-      scanKey(scan::kShiftF1),   scanKey(scan::kCtrlF1 + 9), scanKey(scan::kAltF1),
-      scanKey(scan::kShiftF12),  scanKey(scan::kCtrlPageUp), scanKey(scan::kCtrlPageDown),
-      scanKey(scan::kUnknown),   scanKey(250),
-      ch('\x07'), ch('\x0C'), ch('\x1E'), ch('\x1F'),
+      scanKey(scan::kUp),
+      scanKey(scan::kDown),
+      scanKey(scan::kPageUp),
+      scanKey(scan::kPageDown),
+      scanKey(scan::kCtrlHome),
+      scanKey(scan::kShiftTab),
+      scanKey(30),   // Alt-A
+      scanKey(129),  // Alt-0
+      scanKey(scan::kShiftF1),
+      scanKey(scan::kCtrlF1 + 9),
+      scanKey(scan::kAltF1),
+      scanKey(scan::kShiftF12),
+      scanKey(scan::kCtrlPageUp),
+      scanKey(scan::kCtrlPageDown),
+      scanKey(scan::kUnknown),
+      scanKey(250),
+      ch('\x07'),
+      ch('\x0C'),
+      ch('\x1E'),
+      ch('\x1F'),
   };
   for (const Key& key : keys) {
     SCOPED_TRACE(testing::PrintToString(key));
@@ -150,8 +169,8 @@ TEST(LineEditor, RefusedKeysRingTheBellAndChangeNothing) {
 }
 
 TEST(LineEditor, OtherControlCharactersAreTyped) {
-  for (char c : {'\x01', '\x04', '\x0F', '\x10', '\x11', '\x13', '\x16', '\x17', '\x18', '\x19',
-                 '\x1A'}) {
+  for (char c :
+       {'\x01', '\x04', '\x0F', '\x10', '\x11', '\x13', '\x16', '\x17', '\x18', '\x19', '\x1A'}) {
     SCOPED_TRACE(int{c});
     checkEdits({
         {"overwriting", "ab", 1, false, ch(c), std::string("a") + c, 2, false},
@@ -162,7 +181,10 @@ TEST(LineEditor, OtherControlCharactersAreTyped) {
   }
   // A character that reaches the editor anyway is typed like one, here the
   // house sign of code page 437.
-  checkEdits({{"house", "ab", 0, true, ch('\x7F'), "\x7F" "ab", 1, true}});
+  checkEdits({{"house", "ab", 0, true, ch('\x7F'),
+               "\x7F"
+               "ab",
+               1, true}});
 }
 
 struct TypeCase {
@@ -200,7 +222,8 @@ TEST(LineEditor, TypingCharacters) {
 }
 
 TEST(LineEditor, PrintableKeys) {
-  for (const Key& key : {ch(' '), ch('a'), ch('~'), ch('\x7F'), ch('\x80'), ch('\xF8'), ch('\xFF')}) {
+  for (const Key& key :
+       {ch(' '), ch('a'), ch('~'), ch('\x7F'), ch('\x80'), ch('\xF8'), ch('\xFF')}) {
     EXPECT_TRUE(isPrintableKey(key)) << testing::PrintToString(key);
   }
   for (const Key& key : {ch('\x1F'), ch('\r'), ch('\x03'), ch('\x1B'), Key(), Key("ab"),

@@ -80,8 +80,8 @@ ExecImage::ExecImage(std::vector<std::string> argv, std::vector<std::string> env
 
 void ExecImage::exec() const {
   // Ignored signals survive exec; the test process ignores SIGPIPE.
-  for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD,
-                  SIGWINCH}) {
+  for (int sig :
+       {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH}) {
     signal(sig, SIG_DFL);
   }
   sigset_t none;

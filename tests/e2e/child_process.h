@@ -22,7 +22,7 @@ inline constexpr Milliseconds kDefaultTimeout{5000};
 std::string calculatorPath();
 
 struct ExitStatus {
-  bool exited = false;    // ended through exit() with `code`
+  bool exited = false;  // ended through exit() with `code`
   int code = -1;
   int signal = 0;         // the signal that ended it, or 0
   bool timedOut = false;  // still running at the deadline, then killed

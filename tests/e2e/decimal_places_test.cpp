@@ -64,8 +64,7 @@ TEST_P(E2eDecimalPlacesAccepted, MenuComesBackOnAClearedScreenWithTheValue) {
 INSTANTIATE_TEST_SUITE_P(Values, E2eDecimalPlacesAccepted,
                          testing::Values(AcceptedCase{"7", " 7"}, AcceptedCase{"", " 5"},
                                          AcceptedCase{"5", " 5"}, AcceptedCase{"6", " 6"},
-                                         AcceptedCase{"5.5", " 5.5"},
-                                         AcceptedCase{"11", " 11"}));
+                                         AcceptedCase{"5.5", " 5.5"}, AcceptedCase{"11", " 11"}));
 
 TEST(E2eDecimalPlaces, RefusedValuesAreAskedForAgainWithThemAsDefault) {
   DecimalPlacesDialogue dialogue;

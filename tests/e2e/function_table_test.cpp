@@ -129,8 +129,8 @@ struct LocaleCase {
 
 void PrintTo(const LocaleCase& c, std::ostream* out) { *out << '|' << c.name << '|'; }
 
-const auto kLocales = testing::Values(LocaleCase{"Utf8", "C.UTF-8"},
-                                      LocaleCase{"Unset", std::nullopt});
+const auto kLocales =
+    testing::Values(LocaleCase{"Utf8", "C.UTF-8"}, LocaleCase{"Unset", std::nullopt});
 const auto kLocaleName = [](const auto& info) { return std::string(info.param.name); };
 
 class E2eFunctionTablePage : public testing::TestWithParam<LocaleCase> {};
@@ -224,8 +224,8 @@ TEST_P(E2eFunctionTablePipe, PageAsBytesWithCrLfLineEnds) {
   options.locale.lang = GetParam().lang;
   PipeSession session(options);
   // Each answer goes in after its prompt: keys typed ahead are thrown away.
-  for (const std::string& prompt : {choicePrompt(" 1"), degreesPrompt(" 30"), minutesPrompt(" 0"),
-                                    std::string(kPressEnter)}) {
+  for (const std::string& prompt :
+       {choicePrompt(" 1"), degreesPrompt(" 30"), minutesPrompt(" 0"), std::string(kPressEnter)}) {
     ASSERT_TRUE(session.expect(prompt)) << session.output();
     session.send("\r");
   }

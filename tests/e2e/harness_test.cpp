@@ -1,7 +1,6 @@
 // The harness itself, on small shell programs whose screens are known.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -19,8 +18,8 @@ PtyOptions shell(const std::string& script) {
 }
 
 TEST(E2eHarness, ScreenShowsCursorMovesWrapAndUtf8) {
-  PtySession session(shell(
-      "printf 'abc\\033[3;5Hxy\\033[5;78H12345\\033[10;1H\\302\\260 deg   '; exec cat"));
+  PtySession session(
+      shell("printf 'abc\\033[3;5Hxy\\033[5;78H12345\\033[10;1H\\302\\260 deg   '; exec cat"));
   ASSERT_TRUE(session.waitForText("deg")) << session.dump();
   EXPECT_EQ(session.row(1), "abc");
   EXPECT_EQ(session.row(2), "");
@@ -99,8 +98,9 @@ TEST(E2eHarness, ResizeReachesTheProgramAndTheScreen) {
   session.resize(20, 6);
   EXPECT_EQ(session.columns(), 20);
   EXPECT_EQ(session.rowCount(), 6);
-  ASSERT_TRUE(session.waitFor([&] { return session.cursor() == CursorPosition{4, 11}; }))
-      << session.dump();
+  ASSERT_TRUE(session.waitFor([&] {
+    return session.cursor() == CursorPosition{4, 11};
+  })) << session.dump();
   EXPECT_EQ(session.row(2), "6 20");
   EXPECT_EQ(session.row(3), std::string(20, '0'));  // wrapped at the new width
   EXPECT_EQ(session.row(4), std::string(10, '0'));
@@ -137,8 +137,9 @@ TEST(E2eHarness, BellsCursorLookAndTextBeforeTheCursor) {
   options.initialText = "\x1b[6 q";
   PtySession session(options);
   EXPECT_EQ(session.cursorLook(), (CursorLook{CursorShape::kBarLeft, false}));
-  ASSERT_TRUE(session.waitFor([&] { return session.cursor() == CursorPosition{2, 4}; }))
-      << session.dump();
+  ASSERT_TRUE(session.waitFor([&] {
+    return session.cursor() == CursorPosition{2, 4};
+  })) << session.dump();
   EXPECT_EQ(session.bells(), 2);
   EXPECT_EQ(session.cursorLook(), (CursorLook{CursorShape::kUnderline, false}));
   EXPECT_EQ(session.textBeforeCursor(), "ab" + std::string(8, ' ') + "  c");

@@ -42,16 +42,15 @@ std::string placesText(const ScreenCase& c) {
   return *c.places == '\0' ? " 5" : std::string(" ") + c.places;
 }
 
-const std::vector<std::string> kSineOfAHalf = {"ARC SINE =",
-                                               "  30°00.0', OR  210°00.0', PAGE TOP",
+const std::vector<std::string> kSineOfAHalf = {"ARC SINE =", "  30°00.0', OR  210°00.0', PAGE TOP",
                                                " 150°00.0', OR  330°00.0', PAGE BOTTOM"};
 
 const std::vector<std::string> kSineOfOne = {"ARC SINE =", "  90°00.0', OR  270°00.0', PAGE TOP",
                                              "  90°00.0', OR  270°00.0', PAGE BOTTOM"};
 
-const std::vector<std::string> kCosineOfAHalf = {"ARC COSINE =",
-                                                 "  60°00.0', OR  240°00.0', PAGE TOP",
-                                                 " 120°00.0', OR  300°00.0', PAGE BOTTOM"};
+const std::vector<std::string> kCosineOfAHalf = {
+    "ARC COSINE =", "  60°00.0', OR  240°00.0', PAGE TOP",
+    " 120°00.0', OR  300°00.0', PAGE BOTTOM"};
 
 const std::vector<std::string> kNoAngles;
 
@@ -59,10 +58,20 @@ const auto kScreenCases = testing::Values(
     ScreenCase{"NaturalSine", "", "0.5", "1", "2", "NAT. NUMBER =      0.50000", kSineOfAHalf},
     // 9.69897 stands for a sine just under 0.5.
     ScreenCase{"TabularSine", "", "9.69897", "3", "2", "LOG NUMBER =      9.69897", kSineOfAHalf},
-    ScreenCase{"NaturalHaversine", "", "0.5", "1", "1", "NAT. NUMBER =      0.50000",
+    ScreenCase{"NaturalHaversine",
+               "",
+               "0.5",
+               "1",
+               "1",
+               "NAT. NUMBER =      0.50000",
                {"ARC-HAVERSINE =", "  90°00.0', PAGE TOP", " 270°00.0', PAGE BOTTOM"}},
     // Signed characteristic 0.5 is the tangent 10 to the power 0.5.
-    ScreenCase{"SignedLogTangent", "", "0.5", "2", "4", "LOG NUMBER =      0.50000",
+    ScreenCase{"SignedLogTangent",
+               "",
+               "0.5",
+               "2",
+               "4",
+               "LOG NUMBER =      0.50000",
                {"ARC TAN =", "  72°27.1', OR  252°27.1', PAGE TOP",
                 " 107°32.9', OR  287°32.9', PAGE BOTTOM"}},
     // The echo shows the number as typed; the sine is taken just under 1.

@@ -20,8 +20,8 @@ inline std::string addressesOutside(std::string_view bytes, int columns, int row
   for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
        at = bytes.find("\x1b[", at + 2)) {
     std::size_t end = at + 2;
-    while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) ||
-                                  bytes[end] == ';')) {
+    while (end < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';')) {
       ++end;
     }
     if (end >= bytes.size()) break;

@@ -3,10 +3,9 @@
 // time being and a continue takes it again, a change of the window's size
 // reaches the next output, and a terminal that cannot address the cursor
 // gets a plain stream.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -28,9 +27,7 @@ void awaitFirstMenu(PtySession& session) {
   ASSERT_TRUE(session.waitForRows(5, menuPass(" 5", " 1"))) << session.dump();
 }
 
-bool rawModes(const termios& modes) {
-  return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0;
-}
+bool rawModes(const termios& modes) { return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0; }
 
 // The modes are the shell's again, the cursor is shown, and no scroll
 // region is left: a line feed on the last row scrolls the whole screen.
@@ -242,8 +239,8 @@ TEST(E2eLifecycleResize, ScreenIsCutToTheNewSizeAndTheNextOutputWrapsThere) {
   // on one row; a program started at 40 columns writes it the same way.
   PtySession started(windowOf(40, 25));
   ASSERT_TRUE(waitingAfter(started, {choicePrompt(" 1")}));
-  const std::vector<std::pair<std::string, std::string>> steps = {
-      {"3\r", placesPrompt(" 5")}, {"7\r", choicePrompt(" 3")}};
+  const std::vector<std::pair<std::string, std::string>> steps = {{"3\r", placesPrompt(" 5")},
+                                                                  {"7\r", choicePrompt(" 3")}};
   for (const auto& [typed, prompt] : steps) {
     resized.send(typed);
     started.send(typed);
@@ -281,9 +278,9 @@ TEST_P(E2eLifecycleSmallWindow, ShrunkProgramShowsWhatOneStartedAtTheSizeShows) 
   awaitFirstMenu(resized);
   const std::vector<std::string> before = resized.rows();
   const std::size_t from = resizeWindow(resized, size.columns, size.rows);
-  ASSERT_TRUE(resized.waitFor(
-      [&] { return resized.rows() == cutTo(before, 11, size.columns, size.rows); }))
-      << "the screen is not drawn again cut to the new size\n"
+  ASSERT_TRUE(resized.waitFor([&] {
+    return resized.rows() == cutTo(before, 11, size.columns, size.rows);
+  })) << "the screen is not drawn again cut to the new size\n"
       << resized.dump();
 
   PtySession started(windowOf(size.columns, size.rows));
@@ -321,9 +318,9 @@ TEST_P(E2eLifecycleSmallWindow, ShrunkProgramShowsWhatOneStartedAtTheSizeShows) 
   started.send("4\r");
   EXPECT_EQ(resized.waitForExit(), exitedWith(0)) << resized.dump();
   EXPECT_EQ(started.waitForExit(), exitedWith(0)) << started.dump();
-  EXPECT_EQ(addressesOutside(std::string_view(resized.output()).substr(from), size.columns,
-                             size.rows),
-            "");
+  EXPECT_EQ(
+      addressesOutside(std::string_view(resized.output()).substr(from), size.columns, size.rows),
+      "");
   EXPECT_EQ(addressesOutside(started.output(), size.columns, size.rows), "");
 }
 
@@ -411,8 +408,8 @@ TEST_P(E2eLifecyclePlainTerminal, OutputIsThePlainStreamAndKeysStillWork) {
   EXPECT_EQ(raw.find('\x1b'), std::string::npos) << "an escape sequence is written";
   EXPECT_EQ(unexpectedControls(raw), "");
   for (std::size_t at = raw.find('\n'); at != std::string::npos; at = raw.find('\n', at + 1)) {
-    ASSERT_TRUE(at > 0 && raw[at - 1] == '\r') << "a line feed without a carriage return at byte "
-                                               << at;
+    ASSERT_TRUE(at > 0 && raw[at - 1] == '\r')
+        << "a line feed without a carriage return at byte " << at;
   }
   EXPECT_EQ(printedLines(raw), printedLines(piped.output()));
   EXPECT_TRUE(terminalGivenBack(session));

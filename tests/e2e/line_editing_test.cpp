@@ -156,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LeftCsi", cat({"123", kLeft, kLeft, "9"}), "193", 2, false, 0, " 193"},
         EditCase{"LeftSs3", cat({"123", kAppLeft, kAppLeft, "9"}), "193", 2, false, 0, " 193"},
         EditCase{"LeftStopsAtTheStart", cat({"5", kLeft, kLeft, "7"}), "7", 1, false, 0, " 7"},
-        EditCase{"RightAtTheEndAddsABlank", cat({"12", kRight, "3"}), "12 3", 4, false, 0,
-                 " 123"},
+        EditCase{"RightAtTheEndAddsABlank", cat({"12", kRight, "3"}), "12 3", 4, false, 0, " 123"},
         EditCase{"RightSs3", cat({"123", kHome, kAppRight, "9"}), "193", 2, false, 0, " 193"},
         EditCase{"HomeCsiH", cat({"123", kHome, "0"}), "023", 1, false, 0, " 23"},
         EditCase{"HomeSs3H", cat({"123", kAppHome, "0"}), "023", 1, false, 0, " 23"},
@@ -170,16 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The point is no word character.
         EditCase{"CtrlRightCsi", cat({"12.34", kHome, kCtrlRight, "9"}), "12.94", 4, false, 0,
                  " 12.94"},
-        EditCase{"CtrlRightRxvt", cat({"12.34", kHome, kRxvtCtrlRight, "9"}), "12.94", 4, false,
-                 0, " 12.94"},
-        EditCase{"CtrlLeftCsiTwice", cat({"0.1 23", kCtrlLeft, kCtrlLeft, "4"}), "0.4 23", 3,
-                 false, 0, " .423"},
+        EditCase{"CtrlRightRxvt", cat({"12.34", kHome, kRxvtCtrlRight, "9"}), "12.94", 4, false, 0,
+                 " 12.94"},
+        EditCase{"CtrlLeftCsiTwice", cat({"0.1 23", kCtrlLeft, kCtrlLeft, "4"}), "0.4 23", 3, false,
+                 0, " .423"},
         EditCase{"CtrlLeftRxvt", cat({"0.1 23", kRxvtCtrlLeft, "9"}), "0.1 93", 5, false, 0,
                  " .193"},
         EditCase{"CtrlEndCsi", cat({"12345", kHome, kRight, kRight, kCtrlEnd}), "12", 2, false, 0,
                  " 12"},
-        EditCase{"CtrlEndRxvt", cat({"12345", kHome, kRight, kRight, kRxvtCtrlEnd}), "12", 2,
-                 false, 0, " 12"},
+        EditCase{"CtrlEndRxvt", cat({"12345", kHome, kRight, kRight, kRxvtCtrlEnd}), "12", 2, false,
+                 0, " 12"},
         // Erasing.
         EditCase{"BackspaceAtTheEnd", cat({"123", kBackspace}), "12", 2, false, 0, " 12"},
         EditCase{"BackspaceInside", cat({"123", kLeft, kBackspace}), "13", 1, false, 0, " 13"},
@@ -211,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TabFromEight", cat({"0.123456", kTab, "7"}), "0.123456        7", 17, false, 0,
                  " .1234567"},
         EditCase{"TabFromTheStart", cat({kTab, "0.1"}), "        0.1", 11, false, 0, " .1"},
-        EditCase{"TabInserting", cat({"0.19", kLeft, kIns, kTab}), "0.1     9", 8, true, 0,
-                 " .19"},
+        EditCase{"TabInserting", cat({"0.19", kLeft, kIns, kTab}), "0.1     9", 8, true, 0, " .19"},
         EditCase{"TabOverwriting", cat({"0.19", kLeft, kTab}), "0.1     ", 8, false, 0, " .1"},
         // Refused keys ring the bell and change nothing.
         EditCase{"UpCsi", cat({"0.12", kUp}), "0.12", 4, false, 1, " .12"},
@@ -226,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                  " .12"},
         EditCase{"UnknownLetterSequence", cat({"0.1", "\x1b[12;5;7X", "2"}), "0.12", 4, false, 1,
                  " .12"},
-        EditCase{"TwoUnknownSequences", cat({"0.1", "\x1b[99~", "\x1bO5z", "2"}), "0.12", 4,
-                 false, 2, " .12"},
+        EditCase{"TwoUnknownSequences", cat({"0.1", "\x1b[99~", "\x1bO5z", "2"}), "0.12", 4, false,
+                 2, " .12"},
         // Function keys are ignored without a sound.
         EditCase{"F1Ss3", cat({"0.1", kF1, "2"}), "0.12", 4, false, 0, " .12"},
         EditCase{"F1LinuxConsole", cat({"0.1", kLinuxF1, "2"}), "0.12", 4, false, 0, " .12"},
@@ -270,15 +268,15 @@ TEST_P(E2eLineEditingTwoRows, LineIsRedrawnAsItGrowsAndShrinks) {
 
 INSTANTIATE_TEST_SUITE_P(
     , E2eLineEditingTwoRows,
-    testing::Values(
-        LongCase{"DelAtTheStart", cat({kHome, repeated(kDel, 5)}), kLongText.substr(5), 0},
-        LongCase{"DelOnTheSecondRow", cat({repeated(kLeft, 10), repeated(kDel, 3)}),
-                 kLongText.substr(0, 90) + kLongText.substr(93), 90},
-        LongCase{"BackspaceBackToTheFirstRow", repeated(kBackspace, 45), kLongText.substr(0, 55),
-                 55},
-        LongCase{"CtrlEndOnTheFirstRow", cat({kHome, repeated(kRight, 10), kCtrlEnd}),
-                 kLongText.substr(0, 10), 10},
-        LongCase{"InsertAtTheStart", cat({kHome, kIns, "xyz"}), "xyz" + kLongText, 3}),
+    testing::Values(LongCase{"DelAtTheStart", cat({kHome, repeated(kDel, 5)}), kLongText.substr(5),
+                             0},
+                    LongCase{"DelOnTheSecondRow", cat({repeated(kLeft, 10), repeated(kDel, 3)}),
+                             kLongText.substr(0, 90) + kLongText.substr(93), 90},
+                    LongCase{"BackspaceBackToTheFirstRow", repeated(kBackspace, 45),
+                             kLongText.substr(0, 55), 55},
+                    LongCase{"CtrlEndOnTheFirstRow", cat({kHome, repeated(kRight, 10), kCtrlEnd}),
+                             kLongText.substr(0, 10), 10},
+                    LongCase{"InsertAtTheStart", cat({kHome, kIns, "xyz"}), "xyz" + kLongText, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Esc --------------------------------------------------------------------

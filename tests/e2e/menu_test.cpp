@@ -91,12 +91,11 @@ TEST_P(E2eMenuRepeat, WritesTheMenuAgainBelowWithTheStoredChoice) {
                                                    << session.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, E2eMenuRepeat,
-    testing::Values(RepeatCase{"0", " 0"}, RepeatCase{"5", " 5"}, RepeatCase{"255", " 255"},
-                    RepeatCase{"abc", " 0"}, RepeatCase{"0.5", " .5"},
-                    RepeatCase{"-0.5", "-.5"}, RepeatCase{"2 5", " 25"},
-                    RepeatCase{"  7x", " 7"}));
+INSTANTIATE_TEST_SUITE_P(Choices, E2eMenuRepeat,
+                         testing::Values(RepeatCase{"0", " 0"}, RepeatCase{"5", " 5"},
+                                         RepeatCase{"255", " 255"}, RepeatCase{"abc", " 0"},
+                                         RepeatCase{"0.5", " .5"}, RepeatCase{"-0.5", "-.5"},
+                                         RepeatCase{"2 5", " 25"}, RepeatCase{"  7x", " 7"}));
 
 class E2eMenuKeep : public testing::TestWithParam<const char*> {};
 
@@ -185,9 +184,8 @@ TEST(E2eMenu, ScrollsTheTextAreaAndKeepsTheLastRow) {
     const auto shown = std::min<std::size_t>(24, transcript.size());
     const std::vector<std::string> visible(transcript.end() - static_cast<std::ptrdiff_t>(shown),
                                            transcript.end());
-    ASSERT_TRUE(session.waitForRows(1, visible))
-        << "after pass " << pass + 1 << "\n"
-        << session.dump();
+    ASSERT_TRUE(session.waitForRows(1, visible)) << "after pass " << pass + 1 << "\n"
+                                                 << session.dump();
   }
   EXPECT_EQ(session.row(25), kShellLine) << session.dump();
   EXPECT_EQ(session.cursor(), (CursorPosition{24, 23})) << session.dump();

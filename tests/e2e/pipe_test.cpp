@@ -78,8 +78,8 @@ TEST(E2ePipe, LineFeedIsIgnoredByTheEditor) {
   // Were a line feed to end the line, the empty line would choose 1.
   session.send("\n4\n\r");
   EXPECT_EQ(session.waitForExit(), exitedWith(0)) << session.output();
-  EXPECT_TRUE(matches(session.output(), bannerAndMenuPattern() + " \\[ 1 \\] \\? " +
-                                            answerPattern("4")))
+  EXPECT_TRUE(
+      matches(session.output(), bannerAndMenuPattern() + " \\[ 1 \\] \\? " + answerPattern("4")))
       << session.output();
 }
 
@@ -159,8 +159,8 @@ TEST(E2ePipe, CtrlCByteIsABreak) {
   ASSERT_TRUE(session.expect(choicePrompt(" 1")));
   session.send("12\x03");
   EXPECT_EQ(session.waitForExit(), exitedWith(0)) << session.output();
-  EXPECT_TRUE(matches(session.output(),
-                      bannerAndMenuPattern() + " \\[ 1 \\] \\? (?:12)?\\*Break\\*"))
+  EXPECT_TRUE(
+      matches(session.output(), bannerAndMenuPattern() + " \\[ 1 \\] \\? (?:12)?\\*Break\\*"))
       << session.output();
 }
 

@@ -75,10 +75,18 @@ static_assert(static_cast<int>(CursorShape::kBlock) == VTERM_PROP_CURSORSHAPE_BL
 
 std::ostream& operator<<(std::ostream& out, const CursorLook& look) {
   switch (look.shape) {
-    case CursorShape::kBlock: out << "block"; break;
-    case CursorShape::kUnderline: out << "underline"; break;
-    case CursorShape::kBarLeft: out << "bar"; break;
-    default: out << "shape " << static_cast<int>(look.shape); break;
+    case CursorShape::kBlock:
+      out << "block";
+      break;
+    case CursorShape::kUnderline:
+      out << "underline";
+      break;
+    case CursorShape::kBarLeft:
+      out << "bar";
+      break;
+    default:
+      out << "shape " << static_cast<int>(look.shape);
+      break;
   }
   return out << (look.blink ? ", blinking" : ", steady");
 }

@@ -4,13 +4,13 @@
 // the terminal's text area.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "e2e/dialogue_text.h"
 #include "e2e/pty_session.h"
@@ -85,10 +85,10 @@ class ScrollingDialogue {
       return session_.cursor() == expected;
     });
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected the lines from row " << firstRow_
-                                         << " to end with \"" << lines_.back()
-                                         << "\" and the cursor at " << expected << "\n"
-                                         << session_.dump();
+    return ::testing::AssertionFailure()
+           << "expected the lines from row " << firstRow_ << " to end with \"" << lines_.back()
+           << "\" and the cursor at " << expected << "\n"
+           << session_.dump();
   }
 
   // Types `typed` and Enter at the waiting prompt; `following` are the lines
@@ -228,9 +228,8 @@ class ExpectedOutput {
 
   static std::string differs(std::string_view output, std::size_t at, std::string_view wanted) {
     const std::size_t from = at > 120 ? at - 120 : 0;
-    return "at byte " + std::to_string(at) + " expected:\n" + visible(wanted) +
-           "\nbut found:\n" + visible(output.substr(at, 160)) + "\nafter:\n" +
-           visible(output.substr(from, at - from));
+    return "at byte " + std::to_string(at) + " expected:\n" + visible(wanted) + "\nbut found:\n" +
+           visible(output.substr(at, 160)) + "\nafter:\n" + visible(output.substr(from, at - from));
   }
 
   std::vector<Piece> pieces_;

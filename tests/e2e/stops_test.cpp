@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-
 #include <regex>
 #include <string>
 
@@ -84,15 +83,14 @@ TEST_P(E2eErrorStop, ReportsThenWaitsForAKeyAndExitsWithTheCode) {
   expectTerminalGivenBack(session);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MenuErrors, E2eErrorStop,
-    testing::Values(ErrorCase{"256", "Illegal function call", 50, 5},
-                    ErrorCase{"-1", "Illegal function call", 50, 5},
-                    ErrorCase{"32767", "Illegal function call", 50, 5},
-                    ErrorCase{"40000", "Overflow", 50, 6},
-                    ErrorCase{"-32769", "Overflow", 50, 6},
-                    ErrorCase{"1e999", "Overflow", 1700, 6},
-                    ErrorCase{"1.5%", "Type mismatch", 1700, 13}));
+INSTANTIATE_TEST_SUITE_P(MenuErrors, E2eErrorStop,
+                         testing::Values(ErrorCase{"256", "Illegal function call", 50, 5},
+                                         ErrorCase{"-1", "Illegal function call", 50, 5},
+                                         ErrorCase{"32767", "Illegal function call", 50, 5},
+                                         ErrorCase{"40000", "Overflow", 50, 6},
+                                         ErrorCase{"-32769", "Overflow", 50, 6},
+                                         ErrorCase{"1e999", "Overflow", 1700, 6},
+                                         ErrorCase{"1.5%", "Type mismatch", 1700, 13}));
 
 TEST(E2eErrorStop, ErrorInTheDecimalPlacesEntryNamesItsSection) {
   PtySession session;
@@ -130,8 +128,8 @@ TEST_P(E2eBreakStop, CtrlCWritesBreakAtTheCursorAndExitsWithZero) {
   session.send(c.typed);
   ASSERT_TRUE(session.waitForRows(c.promptRow, {c.prompt + c.typed})) << session.dump();
   session.send("\x03");
-  ASSERT_TRUE(session.waitForRows(c.promptRow,
-                                  {c.prompt + c.typed + "*Break*", std::string(kHitAnyKey)}))
+  ASSERT_TRUE(
+      session.waitForRows(c.promptRow, {c.prompt + c.typed + "*Break*", std::string(kHitAnyKey)}))
       << session.dump();
   EXPECT_EQ(session.sendUntilExit("\r"), exitedWith(0)) << session.dump();
   expectTerminalGivenBack(session);

@@ -19,9 +19,9 @@ PtyOptions outputRedirected() {
 }
 
 void awaitPipedPrompt(PtySession& session, const std::string& prompt) {
-  ASSERT_TRUE(session.waitFor(
-      [&] { return session.pipedOutput().find(prompt) != std::string::npos; }))
-      << session.pipedOutput();
+  ASSERT_TRUE(session.waitFor([&] {
+    return session.pipedOutput().find(prompt) != std::string::npos;
+  })) << session.pipedOutput();
 }
 
 TEST(E2eTerminalInput, TypedLineIsEchoedAndCopiedIntoTheOutput) {
@@ -45,8 +45,7 @@ TEST(E2eTerminalInput, ErrorStopWritesTheReportAndEndsWithoutWaiting) {
   awaitPipedPrompt(session, choicePrompt(" 1"));
   session.send("256\r");
   EXPECT_EQ(session.waitForExit(), exitedWith(5)) << session.pipedOutput();
-  const std::string tail =
-      "\\? 256\r\n\r\n" + reportPattern("Illegal function call", 50) + "\r\n$";
+  const std::string tail = "\\? 256\r\n\r\n" + reportPattern("Illegal function call", 50) + "\r\n$";
   EXPECT_TRUE(std::regex_search(session.pipedOutput(), std::regex(tail))) << session.pipedOutput();
   EXPECT_EQ(session.pipedOutput().find(kHitAnyKey), std::string::npos);
   EXPECT_FALSE(session.screenContains(std::string(kHitAnyKey))) << session.dump();

@@ -1,12 +1,12 @@
 // Every angle on the result screen against the true inverse of the typed
 // value, worked out here in long double from the meaning of the notation.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "inverse/inverse_session.h"
 
@@ -20,26 +20,47 @@ enum Notation { kNatural = 1, kSigned = 2, kTabular = 3 };
 long double functionOf(int function, long double degrees) {
   const long double x = degrees * kPi / 180;
   switch (function) {
-    case 1: return (1 - std::cos(x)) / 2;
-    case 2: return std::sin(x);
-    case 3: return 1 / std::sin(x);
-    case 4: return std::tan(x);
-    case 5: return 1 / std::tan(x);
-    case 6: return 1 / std::cos(x);
-    default: return std::cos(x);
+    case 1:
+      return (1 - std::cos(x)) / 2;
+    case 2:
+      return std::sin(x);
+    case 3:
+      return 1 / std::sin(x);
+    case 4:
+      return std::tan(x);
+    case 5:
+      return 1 / std::tan(x);
+    case 6:
+      return 1 / std::cos(x);
+    default:
+      return std::cos(x);
   }
 }
 
 long double trueInverseDegrees(int function, long double v) {
   long double radians = 0;
   switch (function) {
-    case 1: radians = std::acos(1 - 2 * v); break;
-    case 2: radians = std::asin(v); break;
-    case 3: radians = std::asin(1 / v); break;
-    case 4: radians = std::atan(v); break;
-    case 5: radians = std::atan(1 / v); break;
-    case 6: radians = std::acos(1 / v); break;
-    default: radians = std::acos(v); break;
+    case 1:
+      radians = std::acos(1 - 2 * v);
+      break;
+    case 2:
+      radians = std::asin(v);
+      break;
+    case 3:
+      radians = std::asin(1 / v);
+      break;
+    case 4:
+      radians = std::atan(v);
+      break;
+    case 5:
+      radians = std::atan(1 / v);
+      break;
+    case 6:
+      radians = std::acos(1 / v);
+      break;
+    default:
+      radians = std::acos(v);
+      break;
   }
   return radians * 180 / kPi;
 }
@@ -82,27 +103,23 @@ std::string angleText(long double degrees) {
 }
 
 TEST(InverseAccuracy, AnglesOfAllFunctionsInAllNotations) {
-  const long double angles[] = {0.7L,   5.123L,  12.345L, 29.99L,  37.5083L,
-                                45.2517L, 59.1234L, 66.6L,  71.77L,  83.9L};
+  const long double angles[] = {0.7L,     5.123L,   12.345L, 29.99L, 37.5083L,
+                                45.2517L, 59.1234L, 66.6L,   71.77L, 83.9L};
   int checked = 0;
   for (int function = 1; function <= 7; ++function) {
     for (long double angle : angles) {
       const long double principal = function == 1 ? 2 * angle : angle;
       for (Notation notation : {kNatural, kSigned, kTabular}) {
-        const std::string typed =
-            typedValue(notation, functionOf(function, principal));
-        SCOPED_TRACE(testing::Message() << "function " << function << " typed "
-                                        << typed << " notation " << notation);
-        const long double a =
-            trueInverseDegrees(function, naturalOf(notation, typed));
+        const std::string typed = typedValue(notation, functionOf(function, principal));
+        SCOPED_TRACE(testing::Message()
+                     << "function " << function << " typed " << typed << " notation " << notation);
+        const long double a = trueInverseDegrees(function, naturalOf(notation, typed));
         std::vector<std::string> expected;
         if (function == 1) {
-          expected = {angleText(a) + ", PAGE TOP",
-                      angleText(360 - a) + ", PAGE BOTTOM"};
+          expected = {angleText(a) + ", PAGE TOP", angleText(360 - a) + ", PAGE BOTTOM"};
         } else {
           expected = {angleText(a) + ", OR " + angleText(180 + a) + ", PAGE TOP",
-                      angleText(180 - a) + ", OR " + angleText(360 - a) +
-                          ", PAGE BOTTOM"};
+                      angleText(180 - a) + ", OR " + angleText(360 - a) + ", PAGE BOTTOM"};
         }
         InverseSession session;
         session.run({typed, std::to_string(notation), std::to_string(function)});

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "numeric/run_error.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/inverse_session.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {
@@ -14,12 +14,21 @@ namespace {
 using Rows = std::vector<std::string>;
 
 const std::string kZeroToHalfTurn =
-    "   0\xF8" "00.0', OR  180\xF8" "00.0', PAGE TOP";
+    "   0\xF8"
+    "00.0', OR  180\xF8"
+    "00.0', PAGE TOP";
 const std::string kHalfToFullTurn =
-    " 180\xF8" "00.0', OR  360\xF8" "00.0', PAGE BOTTOM";
-const std::string kRightAngleTop = "  90\xF8" "00.0', OR  270\xF8" "00.0', PAGE TOP";
+    " 180\xF8"
+    "00.0', OR  360\xF8"
+    "00.0', PAGE BOTTOM";
+const std::string kRightAngleTop =
+    "  90\xF8"
+    "00.0', OR  270\xF8"
+    "00.0', PAGE TOP";
 const std::string kRightAngleBottom =
-    "  90\xF8" "00.0', OR  270\xF8" "00.0', PAGE BOTTOM";
+    "  90\xF8"
+    "00.0', OR  270\xF8"
+    "00.0', PAGE BOTTOM";
 
 struct ClampCase {
   const char* natural;
@@ -37,12 +46,21 @@ TEST(InverseClamp, ValuesOutsideTheDomainAreReplaced) {
       {"5", "2", "ARC SINE =", kRightAngleTop, kRightAngleBottom},
       {"0", "7", "ARC COSINE =", kRightAngleTop, kRightAngleBottom},
       {"1", "7", "ARC COSINE =", kZeroToHalfTurn, kHalfToFullTurn},
-      {"0", "1", "ARC-HAVERSINE =", "   0\xF8" "00.0', PAGE TOP",
-       " 360\xF8" "00.0', PAGE BOTTOM"},
-      {"1", "1", "ARC-HAVERSINE =", " 180\xF8" "00.0', PAGE TOP",
-       " 180\xF8" "00.0', PAGE BOTTOM"},
-      {"2", "1", "ARC-HAVERSINE =", " 180\xF8" "00.0', PAGE TOP",
-       " 180\xF8" "00.0', PAGE BOTTOM"},
+      {"0", "1", "ARC-HAVERSINE =",
+       "   0\xF8"
+       "00.0', PAGE TOP",
+       " 360\xF8"
+       "00.0', PAGE BOTTOM"},
+      {"1", "1", "ARC-HAVERSINE =",
+       " 180\xF8"
+       "00.0', PAGE TOP",
+       " 180\xF8"
+       "00.0', PAGE BOTTOM"},
+      {"2", "1", "ARC-HAVERSINE =",
+       " 180\xF8"
+       "00.0', PAGE TOP",
+       " 180\xF8"
+       "00.0', PAGE BOTTOM"},
       {"1", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
       {"0", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
       {"-2", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
@@ -72,11 +90,21 @@ TEST(InverseClamp, ClampedValuesAreTheReplacementConstants) {
     double clamped;
   };
   const Case cases[] = {
-      {1, 0, 1e-12},       {1, 1, 0.999999999999},   {1, 0.25, 0.25},
-      {2, -5, 1e-12},      {2, 1, 0.999999999999},   {2, 1e-300, 1e-300},
-      {3, 1, 1.000000000001}, {3, -1, 1.000000000001}, {3, 1e300, 1e300},
-      {4, 0, 1e-12},       {4, 1e300, 1e300},        {5, -0.0, 1e-12},
-      {6, 0.999, 1.000000000001}, {6, 1.5, 1.5},     {7, 7, 0.999999999999},
+      {1, 0, 1e-12},
+      {1, 1, 0.999999999999},
+      {1, 0.25, 0.25},
+      {2, -5, 1e-12},
+      {2, 1, 0.999999999999},
+      {2, 1e-300, 1e-300},
+      {3, 1, 1.000000000001},
+      {3, -1, 1.000000000001},
+      {3, 1e300, 1e300},
+      {4, 0, 1e-12},
+      {4, 1e300, 1e300},
+      {5, -0.0, 1e-12},
+      {6, 0.999, 1.000000000001},
+      {6, 1.5, 1.5},
+      {7, 7, 0.999999999999},
   };
   const TrigConstants trig = makeTrigConstants();
   for (const Case& c : cases) {
@@ -93,9 +121,15 @@ TEST(InverseChoice, RoundsToTheNearestTieToEven) {
     const char* heading;  // the row below the echo's empty line
   };
   const Case cases[] = {
-      {"7.4", "ARC COSINE ="}, {"6.5", "ARC SECANT ="}, {"1.5", "ARC SINE ="},
-      {"2.5", "ARC SINE ="},   {"7.5", ""},             {"0.5", ""},
-      {"", ""},                {"8", ""},               {"255", ""},
+      {"7.4", "ARC COSINE ="},
+      {"6.5", "ARC SECANT ="},
+      {"1.5", "ARC SINE ="},
+      {"2.5", "ARC SINE ="},
+      {"7.5", ""},
+      {"0.5", ""},
+      {"", ""},
+      {"8", ""},
+      {"255", ""},
       {"-0.5", ""},
   };
   for (const Case& c : cases) {
@@ -108,8 +142,8 @@ TEST(InverseChoice, RoundsToTheNearestTieToEven) {
     EXPECT_EQ(rows[3], c.heading);
     if (std::string(c.heading).empty()) {
       // No angles: the empty line and the pause follow the echo at once.
-      EXPECT_EQ(rows, (Rows{"", "NAT. NUMBER =      0.50000", "", "",
-                            "PRESS ENTER TO CONTINUE ?", "", "", ""}));
+      EXPECT_EQ(rows, (Rows{"", "NAT. NUMBER =      0.50000", "", "", "PRESS ENTER TO CONTINUE ?",
+                            "", "", ""}));
     }
   }
 }
@@ -120,8 +154,8 @@ TEST(InverseChoice, ChoicesOutOfRangeStopInTheFunctionMenu) {
     int code;
   };
   const Case cases[] = {
-      {"-1", kIllegalFunctionCall}, {"-0.6", kIllegalFunctionCall},
-      {"256", kIllegalFunctionCall}, {"255.6", kIllegalFunctionCall},
+      {"-1", kIllegalFunctionCall},    {"-0.6", kIllegalFunctionCall},
+      {"256", kIllegalFunctionCall},   {"255.6", kIllegalFunctionCall},
       {"32767", kIllegalFunctionCall}, {"40000", kOverflow},
       {"-32769", kOverflow},
   };
@@ -132,8 +166,7 @@ TEST(InverseChoice, ChoicesOutOfRangeStopInTheFunctionMenu) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->code(), c.code);
     EXPECT_EQ(error->section(), 275);
-    EXPECT_EQ(session.rows(4),
-              (Rows{"", "LOG NUMBER =      9.69897", "", ""}));
+    EXPECT_EQ(session.rows(4), (Rows{"", "LOG NUMBER =      9.69897", "", ""}));
   }
 }
 
@@ -166,8 +199,7 @@ TEST(InverseEcho, NumberAsTypedThroughTheFractionPattern) {
       {".#####", "5", "1", "NAT. NUMBER =      5.00000"},
       {".#####", "-123.25", "1", "NAT. NUMBER =   -123.25000"},
       {".###########", "0.5", "1", "NAT. NUMBER =      0.50000000000"},
-      {".###########", "0.333333333333333333", "1",
-       "NAT. NUMBER =      0.33333333333"},
+      {".###########", "0.333333333333333333", "1", "NAT. NUMBER =      0.33333333333"},
       {".###########", "8.7", "3", "LOG NUMBER =      8.70000000000"},
       {".#######", "-2.7", "2", "LOG NUMBER =     -2.7000000"},
       {".#####", "1E120", "1", "NAT. NUMBER = % 10000.00000D+%6"},

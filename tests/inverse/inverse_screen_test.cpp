@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "numeric/run_error.h"
 #include "inverse/inverse_session.h"
 #include "menus/main_menu.h"
+#include "numeric/run_error.h"
 #include "support/inverse_menus.h"
 
 namespace brasswick {
@@ -16,8 +16,8 @@ using Rows = std::vector<std::string>;
 
 // The rows of a result screen below the echo line: the first row after
 // "ARC ... =", the second, then the empty line and the pause.
-Rows resultScreen(const std::string& echo, const std::string& heading,
-                  const std::string& top, const std::string& bottom) {
+Rows resultScreen(const std::string& echo, const std::string& heading, const std::string& top,
+                  const std::string& bottom) {
   return {"", echo, "", heading, top, bottom, "", "PRESS ENTER TO CONTINUE ?"};
 }
 
@@ -32,36 +32,59 @@ TEST(InverseScreen, WorkedScreens) {
   const ScreenCase cases[] = {
       {"0.5", "1", "2",
        resultScreen("NAT. NUMBER =      0.50000", "ARC SINE =",
-                    "  30\xF8" "00.0', OR  210\xF8" "00.0', PAGE TOP",
-                    " 150\xF8" "00.0', OR  330\xF8" "00.0', PAGE BOTTOM")},
+                    "  30\xF8"
+                    "00.0', OR  210\xF8"
+                    "00.0', PAGE TOP",
+                    " 150\xF8"
+                    "00.0', OR  330\xF8"
+                    "00.0', PAGE BOTTOM")},
       {"9.69897", "3", "2",
        resultScreen("LOG NUMBER =      9.69897", "ARC SINE =",
-                    "  30\xF8" "00.0', OR  210\xF8" "00.0', PAGE TOP",
-                    " 150\xF8" "00.0', OR  330\xF8" "00.0', PAGE BOTTOM")},
+                    "  30\xF8"
+                    "00.0', OR  210\xF8"
+                    "00.0', PAGE TOP",
+                    " 150\xF8"
+                    "00.0', OR  330\xF8"
+                    "00.0', PAGE BOTTOM")},
       {"0.5", "1", "1",
        resultScreen("NAT. NUMBER =      0.50000", "ARC-HAVERSINE =",
-                    "  90\xF8" "00.0', PAGE TOP",
-                    " 270\xF8" "00.0', PAGE BOTTOM")},
+                    "  90\xF8"
+                    "00.0', PAGE TOP",
+                    " 270\xF8"
+                    "00.0', PAGE BOTTOM")},
       {"0.5", "2", "4",
        resultScreen("LOG NUMBER =      0.50000", "ARC TAN =",
-                    "  72\xF8" "27.1', OR  252\xF8" "27.1', PAGE TOP",
-                    " 107\xF8" "32.9', OR  287\xF8" "32.9', PAGE BOTTOM")},
+                    "  72\xF8"
+                    "27.1', OR  252\xF8"
+                    "27.1', PAGE TOP",
+                    " 107\xF8"
+                    "32.9', OR  287\xF8"
+                    "32.9', PAGE BOTTOM")},
       {"0.5", "1", "7",
        resultScreen("NAT. NUMBER =      0.50000", "ARC COSINE =",
-                    "  60\xF8" "00.0', OR  240\xF8" "00.0', PAGE TOP",
-                    " 120\xF8" "00.0', OR  300\xF8" "00.0', PAGE BOTTOM")},
+                    "  60\xF8"
+                    "00.0', OR  240\xF8"
+                    "00.0', PAGE TOP",
+                    " 120\xF8"
+                    "00.0', OR  300\xF8"
+                    "00.0', PAGE BOTTOM")},
       {"0.25", "1", "1",
        resultScreen("NAT. NUMBER =      0.25000", "ARC-HAVERSINE =",
-                    "  60\xF8" "00.0', PAGE TOP",
-                    " 300\xF8" "00.0', PAGE BOTTOM")},
+                    "  60\xF8"
+                    "00.0', PAGE TOP",
+                    " 300\xF8"
+                    "00.0', PAGE BOTTOM")},
       {"-2.7", "2", "2",
        resultScreen("LOG NUMBER =     -2.70000", "ARC SINE =",
-                    "   2\xF8" "52.4', OR  182\xF8" "52.4', PAGE TOP",
-                    " 177\xF8" "07.6', OR  357\xF8" "07.6', PAGE BOTTOM")},
+                    "   2\xF8"
+                    "52.4', OR  182\xF8"
+                    "52.4', PAGE TOP",
+                    " 177\xF8"
+                    "07.6', OR  357\xF8"
+                    "07.6', PAGE BOTTOM")},
   };
   for (const ScreenCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.typed << " kind " << c.kind
-                                    << " function " << c.function);
+    SCOPED_TRACE(testing::Message() << c.typed << " kind " << c.kind << " function " << c.function);
     InverseSession session;
     std::optional<RunError> error = session.run({c.typed, c.kind, c.function});
     ASSERT_TRUE(error.has_value());
@@ -101,10 +124,8 @@ TEST(InverseScreen, MenuChoiceTwoComesBackToTheMenu) {
   }
   EXPECT_EQ(runCalculator(session.console), 0);
   EXPECT_EQ(session.rows(8),
-            (Rows{"", " 1 = ANGLE IN,  TRIG FUNCTION OUT",
-                  " 2 = TRIG FUNCTION IN,  ANGLE OUT",
-                  " 3 = DECIMAL PLACES ( 5 )", " 4 = EXIT", "",
-                  "ENTER CHOICE  [ 2 ] ? 4", ""}));
+            (Rows{"", " 1 = ANGLE IN,  TRIG FUNCTION OUT", " 2 = TRIG FUNCTION IN,  ANGLE OUT",
+                  " 3 = DECIMAL PLACES ( 5 )", " 4 = EXIT", "", "ENTER CHOICE  [ 2 ] ? 4", ""}));
 }
 
 struct RefusedCase {
@@ -143,10 +164,13 @@ TEST(InverseScreen, EmptyLinesEnterZero) {
   // the sine is clamped below 1.
   InverseSession session;
   ASSERT_TRUE(session.run({"", "", "2"}).has_value());
-  EXPECT_EQ(session.rows(8),
-            resultScreen("LOG NUMBER =      0.00000", "ARC SINE =",
-                         "  90\xF8" "00.0', OR  270\xF8" "00.0', PAGE TOP",
-                         "  90\xF8" "00.0', OR  270\xF8" "00.0', PAGE BOTTOM"));
+  EXPECT_EQ(session.rows(8), resultScreen("LOG NUMBER =      0.00000", "ARC SINE =",
+                                          "  90\xF8"
+                                          "00.0', OR  270\xF8"
+                                          "00.0', PAGE TOP",
+                                          "  90\xF8"
+                                          "00.0', OR  270\xF8"
+                                          "00.0', PAGE BOTTOM"));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "support/memory_ends.h"
-#include "numeric/run_error.h"
-#include "inverse/inverse_path.h"
 #include "dialogue/calculator.h"
+#include "inverse/inverse_path.h"
+#include "numeric/run_error.h"
+#include "support/memory_ends.h"
 
 namespace brasswick {
 

@@ -1,8 +1,8 @@
 #include "inverse/number_entry.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "numeric/run_error.h"
 
@@ -36,8 +36,7 @@ constexpr ConversionCase kConversions[] = {
 TEST(InverseConversion, WorkedTable) {
   for (const ConversionCase& c : kConversions) {
     SCOPED_TRACE(testing::Message() << c.typed << " kind " << c.kind);
-    const double signedForm =
-        c.kind == 3 ? tabularToSignedForm(c.typed) : c.typed;
+    const double signedForm = c.kind == 3 ? tabularToSignedForm(c.typed) : c.typed;
     EXPECT_NEAR(signedForm, c.signedForm, 1e-13);
     EXPECT_NEAR(signedFormToLogarithm(signedForm), c.logarithm, 1e-13);
     InverseEntry entry{c.typed, c.kind, 0, 0};
@@ -49,8 +48,7 @@ TEST(InverseConversion, WorkedTable) {
 
 TEST(InverseConversion, ExactValuesOfTheStepOrder) {
   // Doubles carry the representation error of 8.7 through every step.
-  EXPECT_EQ(signedFormToLogarithm(tabularToSignedForm(8.7)),
-            -1.3000000000000007);
+  EXPECT_EQ(signedFormToLogarithm(tabularToSignedForm(8.7)), -1.3000000000000007);
   // A negative tabular value goes through the same steps, not x - 10.
   EXPECT_EQ(tabularToSignedForm(-3.5), -12.5);
   EXPECT_EQ(signedFormToLogarithm(-12.5), -11.5);
@@ -84,8 +82,7 @@ TEST(InverseConversion, OnlyExactlyOneIsNaturalAndOnlyExactlyThreeTabular) {
 }
 
 TEST(InverseConversion, LogarithmBeyondTheDoubleRange) {
-  for (const auto& [typed, kind] : {std::pair{400.0, 2.0}, {410.0, 3.0},
-                                    {308.26, 2.0}}) {
+  for (const auto& [typed, kind] : {std::pair{400.0, 2.0}, {410.0, 3.0}, {308.26, 2.0}}) {
     InverseEntry entry{typed, kind, 0, 0};
     try {
       naturalFromNotation(entry);

@@ -1,3 +1,5 @@
+#include "menus/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "numeric/run_error.h"
 #include "dialogue/calculator.h"
-#include "menus/main_menu.h"
+#include "numeric/run_error.h"
 #include "support/dialogue.h"
 
 namespace brasswick {
@@ -23,9 +24,9 @@ std::vector<std::string> filledRows(const Dialogue& d) {
   return rows;
 }
 
-const std::vector<std::string> kMenu = {
-    " 1 = ANGLE IN,  TRIG FUNCTION OUT", " 2 = TRIG FUNCTION IN,  ANGLE OUT",
-    " 3 = DECIMAL PLACES ( 5 )", " 4 = EXIT"};
+const std::vector<std::string> kMenu = {" 1 = ANGLE IN,  TRIG FUNCTION OUT",
+                                        " 2 = TRIG FUNCTION IN,  ANGLE OUT",
+                                        " 3 = DECIMAL PLACES ( 5 )", " 4 = EXIT"};
 
 TEST(MainMenuTest, BannerMenuAndExit) {
   Dialogue d;
@@ -51,9 +52,9 @@ TEST(MainMenuTest, ChoicesWithoutAnActivityShowTheMenuAgain) {
     const char* nextPrompt;
   };
   const Case cases[] = {
-      {"0", "ENTER CHOICE  [ 0 ] ?"},      {"5", "ENTER CHOICE  [ 5 ] ?"},
-      {"255", "ENTER CHOICE  [ 255 ] ?"},  {"abc", "ENTER CHOICE  [ 0 ] ?"},
-      {"0.5", "ENTER CHOICE  [ .5 ] ?"},   {"-0.5", "ENTER CHOICE  [-.5 ] ?"},
+      {"0", "ENTER CHOICE  [ 0 ] ?"},         {"5", "ENTER CHOICE  [ 5 ] ?"},
+      {"255", "ENTER CHOICE  [ 255 ] ?"},     {"abc", "ENTER CHOICE  [ 0 ] ?"},
+      {"0.5", "ENTER CHOICE  [ .5 ] ?"},      {"-0.5", "ENTER CHOICE  [-.5 ] ?"},
       {"255.4", "ENTER CHOICE  [ 255.4 ] ?"},
   };
   for (const Case& c : cases) {
@@ -105,8 +106,8 @@ TEST(MainMenuTest, ErrorsEndTheProgramWithTheirReportAndCode) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows.back(), "Hit any key to return to system") << c.typed;
     const std::string& report = rows[rows.size() - 2];
-    EXPECT_TRUE(std::regex_match(report, std::regex(std::string(c.report) +
-                                                    "[0-9A-F]{4}:[0-9A-F]{4}")))
+    EXPECT_TRUE(
+        std::regex_match(report, std::regex(std::string(c.report) + "[0-9A-F]{4}:[0-9A-F]{4}")))
         << report;
   }
 }

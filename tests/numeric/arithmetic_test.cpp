@@ -51,8 +51,7 @@ TEST(ArithmeticMenu, TypedChoiceSelectsBranch) {
   };
   for (const auto& c : cases) {
     int branch = -1;
-    EXPECT_EQ(errorOf([&] { branch = selectBranch(roundToInteger(c.typed), 4); }),
-              c.error)
+    EXPECT_EQ(errorOf([&] { branch = selectBranch(roundToInteger(c.typed), 4); }), c.error)
         << "typed " << c.typed;
     if (c.error == kNoError) {
       EXPECT_EQ(branch, c.branch) << "typed " << c.typed;
@@ -65,9 +64,8 @@ TEST(ArithmeticMenu, RoundsToNearestTiesToEven) {
     double x;
     int rounded;
   } cases[] = {
-      {0.5, 0},          {1.5, 2},   {2.5, 2},      {-0.5, 0},
-      {-1.5, -2},        {-2.7, -3}, {2.49999, 2},  {-0.0, 0},
-      {32767.49, 32767}, {-32768.5, -32768},
+      {0.5, 0},   {1.5, 2},     {2.5, 2},  {-0.5, 0},         {-1.5, -2},
+      {-2.7, -3}, {2.49999, 2}, {-0.0, 0}, {32767.49, 32767}, {-32768.5, -32768},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(roundToInteger(c.x), c.rounded) << "x " << c.x;
@@ -103,8 +101,7 @@ TEST(ArithmeticTrig, ArgumentLimit) {
   };
   for (const auto& c : cases) {
     for (const auto function : {sine, cosine, tangent}) {
-      EXPECT_EQ(errorOf([&] { function(c.x); }), c.error)
-          << "x " << static_cast<double>(c.x);
+      EXPECT_EQ(errorOf([&] { function(c.x); }), c.error) << "x " << static_cast<double>(c.x);
     }
   }
 }
@@ -130,8 +127,7 @@ TEST(ArithmeticTrig, ExtendedResults) {
   // The tangent of 45 degrees is exactly 1 only with an extended result.
   EXPECT_EQ(store(tangent(45.0L / degreesPerRadian)), 1.0);
   EXPECT_EQ(store(sine(30.0L / degreesPerRadian)), 0.5);
-  EXPECT_NEAR(static_cast<double>(cosine(60.0L / degreesPerRadian)), 0.5,
-              1e-16);
+  EXPECT_NEAR(static_cast<double>(cosine(60.0L / degreesPerRadian)), 0.5, 1e-16);
   EXPECT_NEAR(static_cast<double>(arcTangent(1)), pi / 4, 1e-16);
   // Close to pi/2 the tangent is large but stays a number.
   const long double nearPole = tangent(pi / 2);
@@ -155,12 +151,10 @@ TEST(ArithmeticLog, Domain) {
       {kNaN, kOverflow},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(errorOf([&] { naturalLog(c.x); }), c.error)
-        << "x " << static_cast<double>(c.x);
+    EXPECT_EQ(errorOf([&] { naturalLog(c.x); }), c.error) << "x " << static_cast<double>(c.x);
   }
   EXPECT_EQ(naturalLog(1), 0);
-  EXPECT_NEAR(static_cast<double>(naturalLog(DBL_MIN)), -708.3964185322641,
-              1e-12);
+  EXPECT_NEAR(static_cast<double>(naturalLog(DBL_MIN)), -708.3964185322641, 1e-12);
 }
 
 TEST(ArithmeticPower, Rules) {
@@ -178,7 +172,7 @@ TEST(ArithmeticPower, Rules) {
       {-2, 2, kNoError, 4},
       {-2, 0, kNoError, 1},
       {-2, -1, kNoError, -0.5},
-      {-1, twoTo63Plus1, kNoError, -1},           // odd, below 2^64
+      {-1, twoTo63Plus1, kNoError, -1},                        // odd, below 2^64
       {-1, 18446744073709551616.0L, kIllegalFunctionCall, 0},  // 2^64
       {-2, 0.5, kIllegalFunctionCall, 0},
       {0, 2, kNoError, 0},
@@ -260,8 +254,7 @@ TEST(ArithmeticStore, RoundsToDoubleOrOverflows) {
   };
   for (const auto& c : cases) {
     double stored = -99;
-    EXPECT_EQ(errorOf([&] { stored = store(c.x); }), c.error)
-        << static_cast<double>(c.x);
+    EXPECT_EQ(errorOf([&] { stored = store(c.x); }), c.error) << static_cast<double>(c.x);
     if (c.error == kNoError) {
       EXPECT_EQ(stored, c.stored);
     }
@@ -274,7 +267,7 @@ TEST(ArithmeticWhole, TruncateFloorSign) {
     long double truncated;
     long double floored;
   } cases[] = {
-      {-2.7L, -2, -3}, {2.7L, 2, 2}, {-0.3L, 0, -1}, {1e20L, 1e20L, 1e20L},
+      {-2.7L, -2, -3},          {2.7L, 2, 2}, {-0.3L, 0, -1}, {1e20L, 1e20L, 1e20L},
       {-1e20L, -1e20L, -1e20L},
   };
   for (const auto& c : cases) {

@@ -37,50 +37,37 @@ TEST_P(PatternTable, WritesExactText) {
 // The results the program's screens depend on, one row per pattern use.
 INSTANTIATE_TEST_SUITE_P(
     PatternWorkedValues, PatternTable,
-    testing::Values(
-        PatternCase{"####.#####", 0.0669872981077807, "   0.06699"},
-        PatternCase{"####.#####", 0, "   0.00000"},
-        PatternCase{"####.#####", -1.5, "  -1.50000"},
-        PatternCase{"####.#####", 0.000006, "   0.00001"},
-        PatternCase{"####.#####", 0.000004, "   0.00000"},
-        PatternCase{"####.#####", -0.000001, "  -0.00000"},
-        PatternCase{"####.#####", 1234.5, "1234.50000"},
-        PatternCase{"####.#####", 9999.999996, "%10000.00000"},
-        PatternCase{"####.#####", 12345.5, "%12345.50000"},
-        PatternCase{"####.#####", -1234.5, "%-1234.50000"},
-        PatternCase{"####.#####", 1234567890.1234567, "% 123.45679D+07"},
-        PatternCase{"####.#####", 1.5e12, "% 150.00000D+10"},
-        PatternCase{"#####.#####", 3437.7467707849396, " 3437.74677"},
-        PatternCase{"######.#####", -123.25, "  -123.25000"},
-        PatternCase{"######.#####", 1e120, "% 10000.00000D+%6"},
-        PatternCase{"######.###########", 1.0 / 3.0, "     0.33333333333"},
-        PatternCase{".#####", 0.6989700043360189, ".69897"},
-        PatternCase{".#####", 0.5, ".50000"},
-        PatternCase{".#####", 0, ".00000"},
-        PatternCase{".#####", 0.999994, ".99999"},
-        PatternCase{".#####", 0.999999, "%1.00000"},
-        PatternCase{".#####", -0.5, "%-.50000"},
-        PatternCase{"###", 0, "  0"},
-        PatternCase{"###", 30, " 30"},
-        PatternCase{"###", 1000, "%1000"},
-        PatternCase{"###", 12345678, "% 12D+06"},
-        PatternCase{"##.#", 0.5, " 0.5"},
-        PatternCase{"##.#", 59.96, "60.0"},
-        PatternCase{"##.#", 99.96, "%100.0"},
-        PatternCase{"0#.#", 5.3, "05.3"},
-        PatternCase{"0#.#", 0.5, "00.5"},
-        PatternCase{"0#.#", 0.96, "01.0"},
-        PatternCase{"##. ", 0, " 0. "},
-        PatternCase{"##. ", 12, "12. "},
-        PatternCase{"##. ", 100, "%100. "},
-        PatternCase{"-##. ", 10, "-10. "},
-        PatternCase{"-##. ", 123, "-%123. "},
-        PatternCase{"-#. ", 1, "-1. "},
-        PatternCase{"(##) ", 22, "(22) "},
-        PatternCase{"(##) ", 9, "( 9) "},
-        PatternCase{"(#) ", 0, "(0) "},
-        PatternCase{"(#) ", -1, "(%-1) "},
-        PatternCase{"(#) ", 10, "(%10) "}));
+    testing::Values(PatternCase{"####.#####", 0.0669872981077807, "   0.06699"},
+                    PatternCase{"####.#####", 0, "   0.00000"},
+                    PatternCase{"####.#####", -1.5, "  -1.50000"},
+                    PatternCase{"####.#####", 0.000006, "   0.00001"},
+                    PatternCase{"####.#####", 0.000004, "   0.00000"},
+                    PatternCase{"####.#####", -0.000001, "  -0.00000"},
+                    PatternCase{"####.#####", 1234.5, "1234.50000"},
+                    PatternCase{"####.#####", 9999.999996, "%10000.00000"},
+                    PatternCase{"####.#####", 12345.5, "%12345.50000"},
+                    PatternCase{"####.#####", -1234.5, "%-1234.50000"},
+                    PatternCase{"####.#####", 1234567890.1234567, "% 123.45679D+07"},
+                    PatternCase{"####.#####", 1.5e12, "% 150.00000D+10"},
+                    PatternCase{"#####.#####", 3437.7467707849396, " 3437.74677"},
+                    PatternCase{"######.#####", -123.25, "  -123.25000"},
+                    PatternCase{"######.#####", 1e120, "% 10000.00000D+%6"},
+                    PatternCase{"######.###########", 1.0 / 3.0, "     0.33333333333"},
+                    PatternCase{".#####", 0.6989700043360189, ".69897"},
+                    PatternCase{".#####", 0.5, ".50000"}, PatternCase{".#####", 0, ".00000"},
+                    PatternCase{".#####", 0.999994, ".99999"},
+                    PatternCase{".#####", 0.999999, "%1.00000"},
+                    PatternCase{".#####", -0.5, "%-.50000"}, PatternCase{"###", 0, "  0"},
+                    PatternCase{"###", 30, " 30"}, PatternCase{"###", 1000, "%1000"},
+                    PatternCase{"###", 12345678, "% 12D+06"}, PatternCase{"##.#", 0.5, " 0.5"},
+                    PatternCase{"##.#", 59.96, "60.0"}, PatternCase{"##.#", 99.96, "%100.0"},
+                    PatternCase{"0#.#", 5.3, "05.3"}, PatternCase{"0#.#", 0.5, "00.5"},
+                    PatternCase{"0#.#", 0.96, "01.0"}, PatternCase{"##. ", 0, " 0. "},
+                    PatternCase{"##. ", 12, "12. "}, PatternCase{"##. ", 100, "%100. "},
+                    PatternCase{"-##. ", 10, "-10. "}, PatternCase{"-##. ", 123, "-%123. "},
+                    PatternCase{"-#. ", 1, "-1. "}, PatternCase{"(##) ", 22, "(22) "},
+                    PatternCase{"(##) ", 9, "( 9) "}, PatternCase{"(#) ", 0, "(0) "},
+                    PatternCase{"(#) ", -1, "(%-1) "}, PatternCase{"(#) ", 10, "(%10) "}));
 
 // Rounding, sign, the "0" before the point and the two marked forms at
 // their borders.
@@ -91,20 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"#.#####", 9.999996, "%10.00000"},
         PatternCase{"##.#####", 9.999996, "10.00000"},
         // The sign takes a position.
-        PatternCase{"#", -5, "%-5"},
-        PatternCase{"##", -5, "-5"},
+        PatternCase{"#", -5, "%-5"}, PatternCase{"##", -5, "-5"},
         // Halves of the decimal text round away from zero; the sign may
         // take the place of the "0".
-        PatternCase{"#.##", 0.125, "0.13"},
-        PatternCase{"#.##", -0.125, "-.13"},
+        PatternCase{"#.##", 0.125, "0.13"}, PatternCase{"#.##", -0.125, "-.13"},
         // Rounded twice: first to 16 digits, then to the field.
-        PatternCase{"#.##", 2.675, "2.68"},
-        PatternCase{"#.##", 1.005, "1.01"},
+        PatternCase{"#.##", 2.675, "2.68"}, PatternCase{"#.##", 1.005, "1.01"},
         // Values below the last decimal place keep their sign.
-        PatternCase{".#####", -0.000001, "%-.00000"},
-        PatternCase{"###", -0.001, " -0"},
-        PatternCase{"###", 0.4, "  0"},
-        PatternCase{"###", 0.5, "  1"},
+        PatternCase{".#####", -0.000001, "%-.00000"}, PatternCase{"###", -0.001, " -0"},
+        PatternCase{"###", 0.4, "  0"}, PatternCase{"###", 0.5, "  1"},
         // Negative zero has no sign.
         PatternCase{"####.#####", -0.0, "   0.00000"},
         // Four positions too many still show every digit; five switch to
@@ -113,10 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"#####", 1234567890, "% 1235D+06"},
         // Exponent form: a mantissa that does not leave room for the sign,
         // and a "0" in a field of one position.
-        PatternCase{"#", -123456, "%%-1D+05"},
-        PatternCase{"#.#####", 123456, "%0.12346D+06"},
-        PatternCase{".#####", 1e10, "%.10000D+11"},
-        PatternCase{".#####", -1e10, "%%-.10000D+11"},
+        PatternCase{"#", -123456, "%%-1D+05"}, PatternCase{"#.#####", 123456, "%0.12346D+06"},
+        PatternCase{".#####", 1e10, "%.10000D+11"}, PatternCase{".#####", -1e10, "%%-.10000D+11"},
         PatternCase{"##", 999999.5, "% 1D+06"},
         // The extremes of the double range.
         PatternCase{"####.#####", 1.7976931348623157e308, "% 179.76931D+%6"},
@@ -125,25 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"####.#####", -4.9406564584124654e-324, "  -0.00000"},
         PatternCase{".#####", 2.2250738585072014e-308, ".00000"},
         // The marked forms keep prefix and suffix.
-        PatternCase{"x#y", 1234567, "x%1D+06y"},
-        PatternCase{"[##.#]", -99.99, "[%-100.0]"}));
+        PatternCase{"x#y", 1234567, "x%1D+06y"}, PatternCase{"[##.#]", -99.99, "[%-100.0]"}));
 
 // Where a field begins and ends; every other character is written as it
 // stands, the marks of other pattern kinds included.
 INSTANTIATE_TEST_SUITE_P(
     PatternFieldBounds, PatternTable,
-    testing::Values(
-        PatternCase{"a.b#", 7, "a.b7"},
-        PatternCase{"..#", 0.25, "..3"},
-        PatternCase{"##..", 5, " 5.."},
-        PatternCase{"#.#.#", 1.25, "1.3.#"},
-        PatternCase{"## ##", 5, " 5 ##"},
-        PatternCase{"$##.##", 1.5, "$ 1.50"},
-        PatternCase{"##+", -3, "-3+"},
-        PatternCase{"##-", 3, " 3-"},
-        PatternCase{"**#,##", 7, "**7,##"},
-        PatternCase{"!&\\_^#", 2, "!&\\_^2"},
-        PatternCase{"##.#^^^^", 1.25, " 1.3^^^^"}));
+    testing::Values(PatternCase{"a.b#", 7, "a.b7"}, PatternCase{"..#", 0.25, "..3"},
+                    PatternCase{"##..", 5, " 5.."}, PatternCase{"#.#.#", 1.25, "1.3.#"},
+                    PatternCase{"## ##", 5, " 5 ##"}, PatternCase{"$##.##", 1.5, "$ 1.50"},
+                    PatternCase{"##+", -3, "-3+"}, PatternCase{"##-", 3, " 3-"},
+                    PatternCase{"**#,##", 7, "**7,##"}, PatternCase{"!&\\_^#", 2, "!&\\_^2"},
+                    PatternCase{"##.#^^^^", 1.25, " 1.3^^^^"}));
 
 struct BadPattern {
   const char* name;
@@ -173,12 +146,9 @@ TEST(PatternErrors, FaultyPatternsAreIllegalFunctionCalls) {
 }
 
 TEST(PatternErrors, FieldsOfTwentyFourCharactersAreAccepted) {
-  EXPECT_EQ(formatPattern(std::string(24, '#'), -7),
-            std::string(22, ' ') + "-7");
-  EXPECT_EQ(formatPattern(std::string(23, '#') + ".", 7),
-            std::string(22, ' ') + "7.");
-  EXPECT_EQ(formatPattern("######.#################", 0.5),
-            "     0.50000000000000000");
+  EXPECT_EQ(formatPattern(std::string(24, '#'), -7), std::string(22, ' ') + "-7");
+  EXPECT_EQ(formatPattern(std::string(23, '#') + ".", 7), std::string(22, ' ') + "7.");
+  EXPECT_EQ(formatPattern("######.#################", 0.5), "     0.50000000000000000");
 }
 
 // Reads back the number of a fitting fixed-form field. A field without
@@ -203,7 +173,16 @@ double readField(std::string_view text) {
 TEST(PatternRobustness, AnyBytesAndAnyDoubleGiveAField) {
   std::mt19937_64 random(20240611);
   const double specials[] = {
-      0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 9.5, 99.5, 1e-300, -1e-300,
+      0.0,
+      -0.0,
+      1.0,
+      -1.0,
+      0.5,
+      -0.5,
+      9.5,
+      99.5,
+      1e-300,
+      -1e-300,
       std::numeric_limits<double>::denorm_min(),
       -std::numeric_limits<double>::denorm_min(),
       std::numeric_limits<double>::min(),
@@ -237,8 +216,7 @@ TEST(PatternRobustness, AnyBytesAndAnyDoubleGiveAField) {
         return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
                           static_cast<int>(random() % 80) - 40);
       default:  // whole numbers and halves
-        return static_cast<double>(static_cast<std::int64_t>(random() % 2000001) -
-                                   1000000) / 2;
+        return static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) / 2;
     }
   };
 
@@ -256,8 +234,8 @@ TEST(PatternRobustness, AnyBytesAndAnyDoubleGiveAField) {
     double value = randomValue();
 
     std::string result = formatPattern(prefix + field + suffix, value);
-    SCOPED_TRACE(testing::Message() << "field \"" << field << "\" value "
-                                    << value << " result \"" << result << '"');
+    SCOPED_TRACE(testing::Message()
+                 << "field \"" << field << "\" value " << value << " result \"" << result << '"');
     ASSERT_GE(result.size(), prefix.size() + field.size() + suffix.size());
     ASSERT_EQ(result.substr(0, prefix.size()), prefix);
     ASSERT_EQ(result.substr(result.size() - suffix.size()), suffix);
@@ -279,11 +257,12 @@ TEST(PatternRobustness, LongLiteralsAndOddBytesStayUnchanged) {
   prefix[7] = '\0';
   prefix[8] = '\x80';
   std::string suffix = std::string(" .\0.#\xFF", 6) + std::string(100000, '#');
-  EXPECT_EQ(formatPattern(prefix + "##.#" + suffix, -2.25),
-            prefix + "-2.3" + suffix);
+  EXPECT_EQ(formatPattern(prefix + "##.#" + suffix, -2.25), prefix + "-2.3" + suffix);
   EXPECT_EQ(formatPattern(prefix + "##." + suffix, 7), prefix + " 7." + suffix);
-  EXPECT_EQ(formatPattern(std::string_view("\0#\0", 3), 3),
-            std::string("\0" "3" "\0", 3));
+  EXPECT_EQ(formatPattern(std::string_view("\0#\0", 3), 3), std::string("\0"
+                                                                        "3"
+                                                                        "\0",
+                                                                        3));
 }
 
 }  // namespace

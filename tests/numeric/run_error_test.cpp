@@ -12,11 +12,11 @@ TEST(RunErrorMessage, EachCodeHasItsMessage) {
     int code;
     const char* message;
   } cases[] = {
-      {5, "Illegal function call"}, {6, "Overflow"},
-      {11, "Division by zero"},     {13, "Type mismatch"},
-      {62, "Input past end of file"},
-      {0, "Unprintable error"},     {7, "Unprintable error"},
-      {-1, "Unprintable error"},    {255, "Unprintable error"},
+      {5, "Illegal function call"},   {6, "Overflow"},
+      {11, "Division by zero"},       {13, "Type mismatch"},
+      {62, "Input past end of file"}, {0, "Unprintable error"},
+      {7, "Unprintable error"},       {-1, "Unprintable error"},
+      {255, "Unprintable error"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(errorMessage(c.code), c.message) << "code " << c.code;
@@ -39,9 +39,7 @@ TEST(RunErrorReport, BeforeTheFirstSectionHasNoLineNumber) {
             "address 000A:00B0");
 }
 
-TEST(RunErrorSection, ZeroOutsideEverySection) {
-  EXPECT_EQ(currentSection(), 0);
-}
+TEST(RunErrorSection, ZeroOutsideEverySection) { EXPECT_EQ(currentSection(), 0); }
 
 TEST(RunErrorSection, ScopesNestAndRestore) {
   const int outer = currentSection();
@@ -91,8 +89,7 @@ TEST(RunErrorAddress, SameStepSameAddress) {
   EXPECT_EQ(first.section(), 330);
   EXPECT_EQ(first.address(), again.address());
   // The address stands for the place, not for the error raised there.
-  EXPECT_EQ(caught(raiseFromOnePlace, kIllegalFunctionCall).address(),
-            first.address());
+  EXPECT_EQ(caught(raiseFromOnePlace, kIllegalFunctionCall).address(), first.address());
 }
 
 TEST(RunErrorAddress, OtherPlaceOrSectionDiffers) {

@@ -45,7 +45,8 @@ struct Pipe {
     std::string all;
     char chunk[4096];
     ssize_t n;
-    while ((n = ::read(read, chunk, sizeof chunk)) > 0) all.append(chunk, static_cast<std::size_t>(n));
+    while ((n = ::read(read, chunk, sizeof chunk)) > 0)
+      all.append(chunk, static_cast<std::size_t>(n));
     return all;
   }
 };

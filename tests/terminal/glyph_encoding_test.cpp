@@ -15,7 +15,7 @@ TEST(GlyphEncoding, CodePageCharactersBecomeUtf8Glyphs) {
   } cases[] = {
       {'A', "A"},
       {' ', " "},
-      {0xF8, "\xC2\xB0"},      // the degree sign
+      {0xF8, "\xC2\xB0"},  // the degree sign
       {0x00, " "},
       {0x01, "\xE2\x98\xBA"},  // smiling face
       {0x0D, "\xE2\x99\xAA"},  // the glyph of a carriage return

@@ -56,17 +56,22 @@ TEST(KeyDecoder, XtermFamily) {
       {"down", "\x1b[B", {sc(scan::kDown)}},
       {"right", "\x1b[C", {sc(scan::kRight)}},
       {"left", "\x1b[D", {sc(scan::kLeft)}},
-      {"application cursor keys", "\x1bOA\x1bOB\x1bOC\x1bOD",
+      {"application cursor keys",
+       "\x1bOA\x1bOB\x1bOC\x1bOD",
        {sc(scan::kUp), sc(scan::kDown), sc(scan::kRight), sc(scan::kLeft)}},
-      {"home end", "\x1b[H\x1b[F\x1bOH\x1bOF",
+      {"home end",
+       "\x1b[H\x1b[F\x1bOH\x1bOF",
        {sc(scan::kHome), sc(scan::kEnd), sc(scan::kHome), sc(scan::kEnd)}},
-      {"ins del pgup pgdn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+      {"ins del pgup pgdn",
+       "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
        {sc(scan::kInsert), sc(scan::kDelete), sc(scan::kPageUp), sc(scan::kPageDown)}},
       {"f1-f4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {sc(59), sc(60), sc(61), sc(62)}},
-      {"f5-f12", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+      {"f5-f12",
+       "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
        {sc(63), sc(64), sc(65), sc(66), sc(67), sc(68), sc(scan::kF11), sc(scan::kF12)}},
       {"kitty f3", "\x1b[13~", {sc(61)}},
-      {"ctrl-left right end home", "\x1b[1;5D\x1b[1;5C\x1b[1;5F\x1b[1;5H",
+      {"ctrl-left right end home",
+       "\x1b[1;5D\x1b[1;5C\x1b[1;5F\x1b[1;5H",
        {sc(scan::kCtrlLeft), sc(scan::kCtrlRight), sc(scan::kCtrlEnd), sc(scan::kCtrlHome)}},
       {"ctrl-pgup pgdn", "\x1b[5;5~\x1b[6;5~", {sc(scan::kCtrlPageUp), sc(scan::kCtrlPageDown)}},
       {"ctrl-shift-left is ctrl-left", "\x1b[1;6D", {sc(scan::kCtrlLeft)}},
@@ -74,7 +79,8 @@ TEST(KeyDecoder, XtermFamily) {
       {"alt-up", "\x1b[1;3A", {sc(152)}},
       {"ctrl-up", "\x1b[1;5A", {sc(141)}},
       {"modified f1-f4", "\x1b[1;2P\x1b[1;5Q\x1b[1;3S", {sc(84), sc(95), sc(107)}},
-      {"modified f5-f12", "\x1b[15;2~\x1b[21;5~\x1b[24;3~\x1b[23;2~\x1b[24;5~",
+      {"modified f5-f12",
+       "\x1b[15;2~\x1b[21;5~\x1b[24;3~\x1b[23;2~\x1b[24;5~",
        {sc(88), sc(103), sc(scan::kAltF12), sc(scan::kShiftF11), sc(scan::kCtrlF12)}},
       {"alt-f10 alt-f11", "\x1b[21;3~\x1b[23;3~", {sc(113), sc(scan::kAltF11)}},
       {"meta counts as alt", "\x1b[1;9P", {sc(scan::kAltF1)}},
@@ -87,11 +93,13 @@ TEST(KeyDecoder, LinuxConsoleTmuxAndScreen) {
   checkDecoding({
       {"f1-f5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {sc(59), sc(60), sc(61), sc(62), sc(63)}},
       {"home end", "\x1b[1~\x1b[4~", {sc(scan::kHome), sc(scan::kEnd)}},
-      {"f13-f20 are shift-f3 to shift-f10", "\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[34~",
+      {"f13-f20 are shift-f3 to shift-f10",
+       "\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[34~",
        {sc(86), sc(87), sc(88), sc(89), sc(90), sc(93)}},
       {"unknown linux key", "\x1b[[Z", {kUnknownKey}},
       {"keypad digits", "\x1bOp\x1bOq\x1bOy", {ch('0'), ch('1'), ch('9')}},
-      {"keypad signs", "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOl",
+      {"keypad signs",
+       "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOl",
        {ch('+'), ch('-'), ch('*'), ch('/'), ch('.'), ch(',')}},
       {"keypad enter", "\x1bOM", {ch('\r')}},
       {"old ss3 modifier", "\x1bO5D\x1bO2P", {sc(scan::kCtrlLeft), sc(scan::kShiftF1)}},
@@ -101,9 +109,11 @@ TEST(KeyDecoder, LinuxConsoleTmuxAndScreen) {
 TEST(KeyDecoder, Rxvt) {
   checkDecoding({
       {"home end", "\x1b[7~\x1b[8~", {sc(scan::kHome), sc(scan::kEnd)}},
-      {"ctrl cursor keys", "\x1bOd\x1bOc\x1bOa\x1bOb",
+      {"ctrl cursor keys",
+       "\x1bOd\x1bOc\x1bOa\x1bOb",
        {sc(scan::kCtrlLeft), sc(scan::kCtrlRight), sc(141), sc(145)}},
-      {"ctrl end home pgup", "\x1b[8^\x1b[7^\x1b[5^",
+      {"ctrl end home pgup",
+       "\x1b[8^\x1b[7^\x1b[5^",
        {sc(scan::kCtrlEnd), sc(scan::kCtrlHome), sc(scan::kCtrlPageUp)}},
       {"f1-f4", "\x1b[11~\x1b[12~\x1b[14~", {sc(59), sc(60), sc(62)}},
       {"ctrl f-keys", "\x1b[11^\x1b[21^\x1b[24^", {sc(scan::kCtrlF1), sc(103), sc(scan::kCtrlF12)}},
@@ -116,10 +126,18 @@ TEST(KeyDecoder, Rxvt) {
 TEST(KeyDecoder, AltWithLetterOrDigit) {
   checkDecoding({
       {"top row", "\x1bq\x1bw\x1bp", {sc(16), sc(17), sc(25)}},
-      {"middle row", "\x1b" "a\x1bs\x1bl", {sc(30), sc(31), sc(38)}},
+      {"middle row",
+       "\x1b"
+       "a\x1bs\x1bl",
+       {sc(30), sc(31), sc(38)}},
       {"bottom row", "\x1bz\x1bx\x1bm", {sc(44), sc(45), sc(50)}},
       {"capitals", "\x1bQ\x1bM", {sc(16), sc(50)}},
-      {"digits", "\x1b" "1\x1b" "9\x1b" "0", {sc(120), sc(128), sc(129)}},
+      {"digits",
+       "\x1b"
+       "1\x1b"
+       "9\x1b"
+       "0",
+       {sc(120), sc(128), sc(129)}},
       {"alt minus equals", "\x1b-\x1b=", {sc(130), sc(131)}},
       {"alt punctuation", "\x1b,", {kUnknownKey}},
       {"alt-backspace", "\x1b\x7f", {sc(14)}},
@@ -151,7 +169,10 @@ TEST(KeyDecoder, Utf8) {
       {"not in the code page", "\xe2\x82\xac", {kUnknownKey}},
       {"four bytes", "\xf0\x9f\x98\x80", {kUnknownKey}},
       {"glyph of a control code", "\xe2\x99\xaa\xe2\x98\xba", {kUnknownKey, kUnknownKey}},
-      {"stray continuation", "\x80" "a", {kUnknownKey, ch('a')}},
+      {"stray continuation",
+       "\x80"
+       "a",
+       {kUnknownKey, ch('a')}},
       {"bad lead bytes", "\xff\xc0\xaf", {kUnknownKey, kUnknownKey, kUnknownKey}},
       {"cut by ascii", "\xc3(", {kUnknownKey, ch('(')}},
       {"cut by escape", "\xe2\x82\x1b[A", {kUnknownKey, sc(scan::kUp)}},
@@ -197,12 +218,9 @@ TEST(KeyDecoder, PartialSequencesWaitForExpire) {
     Key onExpire;
   };
   const Case cases[] = {
-      {"lone esc", "\x1b", ch('\x1b')},
-      {"esc O", "\x1bO", sc(24)},
-      {"csi", "\x1b[", kUnknownKey},
-      {"csi with parameters", "\x1b[1;5", kUnknownKey},
-      {"linux f-key", "\x1b[[", kUnknownKey},
-      {"ss3 with parameter", "\x1bO5", kUnknownKey},
+      {"lone esc", "\x1b", ch('\x1b')},       {"esc O", "\x1bO", sc(24)},
+      {"csi", "\x1b[", kUnknownKey},          {"csi with parameters", "\x1b[1;5", kUnknownKey},
+      {"linux f-key", "\x1b[[", kUnknownKey}, {"ss3 with parameter", "\x1bO5", kUnknownKey},
       {"utf-8", "\xe2\x82", kUnknownKey},
   };
   for (const Case& c : cases) {
@@ -232,7 +250,9 @@ TEST(KeyDecoder, ExpireWithNothingPendingGivesNoKey) {
 TEST(KeyDecoder, HoldsCtrlCUntilTakenOut) {
   KeyDecoder decoder;
   EXPECT_FALSE(decoder.holdsCtrlC());
-  decoder.feed("a\x03" "b");
+  decoder.feed(
+      "a\x03"
+      "b");
   EXPECT_TRUE(decoder.holdsCtrlC());
   EXPECT_EQ(decoder.next(), ch('a'));
   EXPECT_TRUE(decoder.holdsCtrlC());
@@ -320,7 +340,6 @@ TEST(KeyDecoder, RandomBytesGiveWellFormedKeys) {
   EXPECT_GT(keys, 0u);
 }
 
-
 TEST(KeyDecoderCursorStyle, TheTerminalsAnswerIsNoKeyButItsStyleIsKept) {
   KeyDecoder decoder;
   decoder.feed("1\x1BP1$r6 q\x1B\\2");
@@ -345,7 +364,6 @@ TEST(KeyDecoderCursorStyle, EscPOtherwiseIsAltP) {
   decoder.expire();
   EXPECT_EQ(decoder.next(), scanKey(25));
 }
-
 
 TEST(KeyDecoderCursorStyle, AnythingElseAfterEscPIsTypedAfterAltP) {
   for (const char* bytes : {"\x1BP1$1--", "\x1BP1$rx", "\x1BP1$r6 x", "\x1BP1$r6 q\x1BJ"}) {

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "terminal/signals.h"
 #include "fd_test_util.h"
+#include "terminal/signals.h"
 
 namespace brasswick {
 namespace {
@@ -93,7 +93,8 @@ TEST(StreamKeyboard, PipeGivesEachByteAsItArrivesThenTheEnd) {
   EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
 
   in.put("a\x1b[\r");
-  for (std::string expected : {"a", "\x1b", "[", "\r"}) EXPECT_EQ(keyText(keyboard.readKey(false)), expected);
+  for (std::string expected : {"a", "\x1b", "[", "\r"})
+    EXPECT_EQ(keyText(keyboard.readKey(false)), expected);
   EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
 
   in.put("z");

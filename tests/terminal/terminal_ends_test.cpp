@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "terminal/signals.h"
 #include "fd_test_util.h"
+#include "terminal/signals.h"
 
 namespace brasswick {
 namespace {
@@ -43,7 +43,10 @@ TEST(TerminalScreen, TakesTheScreenWithAScrollRegionAboveTheLastRow) {
   EXPECT_EQ(screen.size().columns, 80);
   EXPECT_EQ(screen.size().rows, 25);
   screen.flush();
-  EXPECT_EQ(out.drain(), "\x1b" "7\x1b[1;24r\x1b" "8\x1b[?25l");
+  EXPECT_EQ(out.drain(),
+            "\x1b"
+            "7\x1b[1;24r\x1b"
+            "8\x1b[?25l");
 }
 
 TEST(TerminalScreen, WritesEachOperationAsItsSequence) {
@@ -57,7 +60,12 @@ TEST(TerminalScreen, WritesEachOperationAsItsSequence) {
        "\x1b[3;5HHi\xE2\x98\xBA\xC2\xB0"},
       {"put clipped at the right edge", [](TerminalScreen& s) { s.put(2, 79, "abcd"); },
        "\x1b[2;79Hab"},
-      {"put off the screen", [](TerminalScreen& s) { s.put(26, 1, "x"); s.put(1, 81, "x"); }, ""},
+      {"put off the screen",
+       [](TerminalScreen& s) {
+         s.put(26, 1, "x");
+         s.put(1, 81, "x");
+       },
+       ""},
       {"scroll", [](TerminalScreen& s) { s.scrollTextArea(); }, "\x1b[24;1H\n"},
       {"clear row", [](TerminalScreen& s) { s.clearRow(7, 10); }, "\x1b[7;10H\x1b[K"},
       {"key line", [](TerminalScreen& s) { s.showKeyLine("F1 help"); }, "\x1b[25;1HF1 help\x1b[K"},
@@ -115,11 +123,19 @@ TEST(TerminalScreen, GivesTheScreenBackBelowTheText) {
        "\x1b[r\x1b[11;1H\x1b[?25h\x1b[0 q"},
       {"cursor at a row's start", [](TerminalScreen& s) { s.showCursor(12, 1, false); },
        "\x1b[r\x1b[12;1H\x1b[?25h\x1b[0 q"},
-      {"after a scroll", [](TerminalScreen& s) { s.put(24, 1, "x"); s.scrollTextArea(); },
+      {"after a scroll",
+       [](TerminalScreen& s) {
+         s.put(24, 1, "x");
+         s.scrollTextArea();
+       },
        "\x1b[r\x1b[24;1H\x1b[?25h\x1b[0 q"},
       {"text on the last text row", [](TerminalScreen& s) { s.put(24, 1, "x"); },
        "\x1b[r\x1b[25;1H\x1b[2K\x1b[?25h\x1b[0 q"},
-      {"key line shown", [](TerminalScreen& s) { s.showKeyLine("k"); s.put(3, 1, "x"); },
+      {"key line shown",
+       [](TerminalScreen& s) {
+         s.showKeyLine("k");
+         s.put(3, 1, "x");
+       },
        "\x1b[r\x1b[25;1H\x1b[2K\x1b[4;1H\x1b[?25h\x1b[0 q"},
   };
   for (const auto& c : cases) {
@@ -140,8 +156,9 @@ TEST(TerminalScreen, DrawsItselfAgainAfterTheProcessWentOn) {
   t.screen->put(4, 1, "batched");  // still batched when the stop came
   std::raise(SIGCONT);
   std::string redrawn = t.written();
-  std::string expected = "\x1b[?25l\x1b[1;24r\x1b[1;1H\x1b[K\x1b[2;1H  hello\x1b[K\x1b[3;1H\x1b[K"
-                         "\x1b[4;1Hbatched\x1b[K";
+  std::string expected =
+      "\x1b[?25l\x1b[1;24r\x1b[1;1H\x1b[K\x1b[2;1H  hello\x1b[K\x1b[3;1H\x1b[K"
+      "\x1b[4;1Hbatched\x1b[K";
   for (int row = 5; row <= 24; ++row) expected += "\x1b[" + std::to_string(row) + ";1H\x1b[K";
   expected += "\x1b[25;1Hkeys\x1b[K\x1b[2;8H\x1b[4 q\x1b[?25h";
   EXPECT_EQ(redrawn, expected);
@@ -153,9 +170,12 @@ TEST(TerminalScreen, CursorShapesByTerminalName) {
     const char* term;
     CursorShapes shapes;
   } cases[] = {
-      {"xterm-256color", CursorShapes::kDecscusr}, {"tmux-256color", CursorShapes::kDecscusr},
-      {"screen", CursorShapes::kDecscusr},         {"rxvt-unicode", CursorShapes::kDecscusr},
-      {"linux", CursorShapes::kLinux},             {"vt100", CursorShapes::kNone},
+      {"xterm-256color", CursorShapes::kDecscusr},
+      {"tmux-256color", CursorShapes::kDecscusr},
+      {"screen", CursorShapes::kDecscusr},
+      {"rxvt-unicode", CursorShapes::kDecscusr},
+      {"linux", CursorShapes::kLinux},
+      {"vt100", CursorShapes::kNone},
   };
   for (const auto& c : cases) EXPECT_EQ(cursorShapesFor(c.term), c.shapes) << c.term;
 }
@@ -223,7 +243,8 @@ TEST(TerminalScreen, SmallerWindowKeepsTheTextRowOnTheLastTextRow) {
   screen.flush();
   std::string redrawn = readUpTo(pty.master, "\x1b[10;1H\x1b[2K");
   EXPECT_NE(redrawn.find("\x1b[1;9r"), std::string::npos);
-  EXPECT_NE(redrawn.find("\x1b[8;1Hrow nineteen\x1b[K\x1b[9;1Hrow twenty\x1b[K"), std::string::npos);
+  EXPECT_NE(redrawn.find("\x1b[8;1Hrow nineteen\x1b[K\x1b[9;1Hrow twenty\x1b[K"),
+            std::string::npos);
   EXPECT_EQ(redrawn.find("row three"), std::string::npos);
   EXPECT_EQ(redrawn.find("\x1b[11;"), std::string::npos);
 }
@@ -306,9 +327,17 @@ TEST(TerminalKeyboard, EchoesTheTypedLineWhereTheScreenCannot) {
       {TerminalKeyboard::Echo::kNone, ""},
       // Back over the old text, the new one, a blank over the lost end, back
       // to the cursor; the finished line stays.
-      {TerminalKeyboard::Echo::kLines, "ab\xE2\x98\xBA\b\b" "\ba  \b\b" "\bab\b" "\r\n"},
+      {TerminalKeyboard::Echo::kLines,
+       "ab\xE2\x98\xBA\b\b"
+       "\ba  \b\b"
+       "\bab\b"
+       "\r\n"},
       // The finished line's echo is erased for the copy that follows.
-      {TerminalKeyboard::Echo::kInPlace, "ab\xE2\x98\xBA\b\b" "\ba  \b\b" "\bab\b" "\b  \b\b"},
+      {TerminalKeyboard::Echo::kInPlace,
+       "ab\xE2\x98\xBA\b\b"
+       "\ba  \b\b"
+       "\bab\b"
+       "\b  \b\b"},
   };
   for (const auto& c : cases) {
     Pipe echo;
