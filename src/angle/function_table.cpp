@@ -10,12 +10,11 @@
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 
 namespace {
-
-constexpr int kSection = 100;
 
 constexpr double kMinutesPerDegree = 60;
 // 0.1 minute in single precision, widened: stands in for an angle of 0.
@@ -27,13 +26,6 @@ constexpr double kJustBelowRightAngle = 89.99833679199219;
 constexpr double kTinyNatural = 1e-12;
 // Up to this quadrant angle the natural cosine is taken as 1.
 constexpr double kCosineIsOne = 0.275;
-
-// The angles that the rows take their functions of, in degrees.
-struct ReducedAngles {
-  double quadrant;   // 0 to below 90
-  double haversine;  // 0 to 180
-  double offPole;    // the quadrant angle, moved to 0.1 minute from 0
-};
 
 // One row's natural value before it is stored. An angle in radians goes to
 // the elementary functions as it is and to a derived function as a double.
@@ -81,7 +73,7 @@ constexpr Row kRows[] = {
 };
 
 // Degrees and minutes, each through enterNumber with its last value as the
-// default; the angle in decimal degrees, without its sign.
+// default; the angle that the page is made for.
 double enterAngle(Calculator& calculator) {
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
@@ -91,18 +83,22 @@ double enterAngle(Calculator& calculator) {
   enterNumber(console, state.angleDegrees);
   console.writeText("ENTER ANGLE (MIN) ");
   enterNumber(console, state.angleMinutes);
-
-  // Degrees and minutes keep their own signs: -30 degrees 30 minutes is 29.5.
-  const double angle =
-      std::fabs(store(divide(state.angleMinutes, kMinutesPerDegree) + state.angleDegrees));
-
+  const double angle = pageAngle(state.angleDegrees, state.angleMinutes);
   console.writeLine();
+  return angle;
+}
+
+}  // namespace
+
+double pageAngle(double degrees, double minutes) {
+  // Degrees and minutes keep their own signs: -30 degrees 30 minutes is 29.5.
+  const double angle = std::fabs(store(divide(minutes, kMinutesPerDegree) + degrees));
   return angle == 0 ? kTenthOfMinute : angle;
 }
 
 // An angle above 360 is taken modulo 360 (exactly), so that every angle
 // falls into one of the intervals below.
-ReducedAngles reduce(double angle) {
+ReducedAngles reduceAngle(double angle) {
   const double a = angle > 360 ? std::fmod(angle, 360.0) : angle;
 
   ReducedAngles reduced{};
@@ -127,48 +123,49 @@ ReducedAngles reduce(double angle) {
   return reduced;
 }
 
-void writeRow(Calculator& calculator, const Row& row, const ReducedAngles& angles) {
-  Console& console = calculator.console;
-  const TrigConstants& trig = calculator.trig;
-  const std::string& fractionPattern = calculator.state.fractionPattern;
-
+FunctionValue pageFunctionValue(PageFunction function, const ReducedAngles& angles,
+                                const TrigConstants& trig) {
+  const Row& row = kRows[static_cast<int>(function)];
   double natural = store(row.natural(angles, trig.degreesPerRadian));
   if (row.zeroBecomesTiny && natural == 0) natural = kTinyNatural;
-
-  console.writeText(row.naturalLabel);
-  std::string pattern(row.integerPattern);
-  pattern += fractionPattern;
-  console.writeCharacters(formatPattern(pattern, natural));
-  console.endLine();
-
-  const double logarithm = store(naturalLog(natural) * trig.log10e);
-
-  console.writeText(row.logarithmLabel);
-  showLogarithm(console, logarithm, fractionPattern);
-  console.endLine();
-
-  console.writeLine();
+  return {natural, store(naturalLog(natural) * trig.log10e)};
 }
 
-}  // namespace
-
-void showFunctionTable(Calculator& calculator) {
-  SectionScope section(kSection);
+void showFunctionPage(Calculator& calculator, double angle) {
   Console& console = calculator.console;
+  const std::string& fractionPattern = calculator.state.fractionPattern;
 
-  const double angle = enterAngle(calculator);
-
-  console.clearScreen();
   console.writeText("ANGLE =");
   showAngle(console, angle);
   console.endLine();
 
-  const ReducedAngles angles = reduce(angle);
+  const ReducedAngles angles = reduceAngle(angle);
   console.writeLine();
-  for (const Row& row : kRows) writeRow(calculator, row, angles);
+  for (int f = 0; f < kPageFunctions; ++f) {
+    const Row& row = kRows[f];
+    const FunctionValue value = pageFunctionValue(PageFunction(f), angles, calculator.trig);
 
-  waitForEnter(console);
-  console.clearScreen();
+    console.writeText(row.naturalLabel);
+    std::string pattern(row.integerPattern);
+    pattern += fractionPattern;
+    console.writeCharacters(formatPattern(pattern, value.natural));
+    console.endLine();
+
+    console.writeText(row.logarithmLabel);
+    showLogarithm(console, value.logarithm, fractionPattern);
+    console.endLine();
+
+    console.writeLine();
+  }
+}
+
+void showFunctionTable(Calculator& calculator) {
+  SectionScope section(section::kFunctionTable);
+  const double angle = enterAngle(calculator);
+  calculator.console.clearScreen();
+  showFunctionPage(calculator, angle);
+  waitForEnter(calculator.console);
+  calculator.console.clearScreen();
 }
 
 }  // namespace brasswick

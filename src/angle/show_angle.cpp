@@ -7,12 +7,11 @@
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 
 namespace {
-
-constexpr int kSection = 1100;
 
 // 9.95 in single precision, widened: minutes from 10.0 up fill both
 // positions of "##.#", those up to 9.9 get a leading zero.
@@ -21,7 +20,7 @@ constexpr double kTwoDigitMinutes = 9.949999809265137;
 }  // namespace
 
 void showAngle(Console& console, double degrees) {
-  SectionScope section(kSection);
+  SectionScope section(section::kShowAngle);
   console.writeText(signOf(degrees) == -1 ? "-" : " ");
 
   double angle = std::fabs(degrees);

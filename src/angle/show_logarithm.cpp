@@ -5,35 +5,31 @@
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 
 namespace {
 
-constexpr int kSection = 1200;
-
-// The characteristic, the mantissa through the fraction pattern, " OR ",
-// the characteristic plus 10 in parentheses, and the mantissa again.
-void writeNotations(Console& console, std::string_view characteristicPattern, double characteristic,
-                    double tabular, double mantissa, std::string_view fractionPattern) {
-  console.writeCharacters(formatPattern(characteristicPattern, characteristic));
-  console.writeCharacters(formatPattern(fractionPattern, mantissa));
-  console.writeText(" OR ");
-  console.writeCharacters(formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular));
-  console.writeCharacters(formatPattern(fractionPattern, mantissa));
+// The characteristic through its pattern, the mantissa through the fraction
+// pattern, and the characteristic plus 10 in parentheses.
+LogarithmText notations(std::string_view characteristicPattern, double characteristic,
+                        double tabular, double mantissa, std::string_view fractionPattern) {
+  return {formatPattern(characteristicPattern, characteristic),
+          formatPattern(fractionPattern, mantissa),
+          formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular)};
 }
 
 }  // namespace
 
-void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern) {
-  SectionScope section(kSection);
+LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) {
+  SectionScope section(section::kShowLogarithm);
 
   if (logarithm >= 0) {
     const double characteristic = store(truncate(logarithm));
     const double mantissa = store(logarithm - truncate(logarithm));
-    writeNotations(console, "##. ", characteristic,
-                   store(10 + static_cast<long double>(characteristic)), mantissa, fractionPattern);
-    return;
+    return notations("##. ", characteristic, store(10 + static_cast<long double>(characteristic)),
+                     mantissa, fractionPattern);
   }
 
   // The characteristic is -magnitude and the mantissa magnitude + L, above 0
@@ -47,8 +43,17 @@ void showLogarithm(Console& console, double logarithm, std::string_view fraction
     magnitude = store(static_cast<long double>(magnitude) - 1);
     mantissa = 0;
   }
-  writeNotations(console, magnitude >= 10 ? "-##. " : "-#. ", magnitude,
-                 store(10 - static_cast<long double>(magnitude)), mantissa, fractionPattern);
+  return notations(magnitude >= 10 ? "-##. " : "-#. ", magnitude,
+                   store(10 - static_cast<long double>(magnitude)), mantissa, fractionPattern);
+}
+
+void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern) {
+  const LogarithmText text = logarithmText(logarithm, fractionPattern);
+  console.writeCharacters(text.characteristic);
+  console.writeCharacters(text.mantissa);
+  console.writeText(" OR ");
+  console.writeCharacters(text.tabular);
+  console.writeCharacters(text.mantissa);
 }
 
 }  // namespace brasswick

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "console/console.h"
+#include "numeric/arithmetic.h"
 
 namespace brasswick {
 
 struct TrigConstants {
-  double pi = 3.141592653589793;
+  double pi = kPi;
   double log10e = 0.4342944819032518;
   double degreesPerRadian = 0;  // 180 / pi, set at start
 };

@@ -4,6 +4,7 @@
 #include "dialogue/calculator.h"
 #include "numeric/number_text.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 namespace {
@@ -26,7 +27,7 @@ TrigConstants makeTrigConstants() {
 }
 
 void enterNumber(Console& console, double& value) {
-  SectionScope section(1700);
+  SectionScope section(section::kPromptedEntry);
   discardWaitingKeys(console);
   console.writeText(" [");
   console.writeNumber(value);
@@ -38,7 +39,7 @@ void enterNumber(Console& console, double& value) {
 }
 
 void waitForEnter(Console& console) {
-  SectionScope section(1700);
+  SectionScope section(section::kPromptedEntry);
   discardWaitingKeys(console);
   console.inputFields("PRESS ENTER TO CONTINUE ", true, kOneTextField);
 }

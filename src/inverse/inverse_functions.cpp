@@ -10,6 +10,7 @@
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 
@@ -40,11 +41,6 @@ constexpr std::array<InverseFunctionRow, 7> kFunctions = {{
     {" 7 = COSINE", "ARC COSINE =", 0, 1e-12, true, [](double x) { return arcCosine(x); }, true},
 }};
 
-constexpr int kMenuSection = 275;
-constexpr int kFirstResultSection = 300;
-constexpr int kFourAnglesSection = 1000;
-constexpr int kTwoAnglesSection = 1050;
-
 // The number as typed, in its own notation, through "######" and the
 // fraction pattern.
 void writeEcho(Console& console, const InverseEntry& entry, const std::string& fractionPattern) {
@@ -55,7 +51,7 @@ void writeEcho(Console& console, const InverseEntry& entry, const std::string& f
 }
 
 void showResultBlock(Calculator& calculator, InverseEntry& entry, int function) {
-  SectionScope section(kFirstResultSection + 10 * (function - 1));
+  SectionScope section(section::kFirstInverseResult + 10 * (function - 1));
   const InverseFunctionRow& row = kFunctions[function - 1];
   calculator.console.writeLine(row.heading);
   const InverseAngle angle = inverseAngle(function, entry.naturalValue, calculator.trig);
@@ -87,7 +83,7 @@ InverseAngle inverseAngle(int function, double naturalValue, const TrigConstants
 }
 
 void showFourAngles(Console& console, double principalAngle) {
-  SectionScope section(kFourAnglesSection);
+  SectionScope section(section::kFourAngles);
   const double a = principalAngle;
   showAngle(console, a);
   console.writeText(", OR ");
@@ -100,7 +96,7 @@ void showFourAngles(Console& console, double principalAngle) {
 }
 
 void showTwoAngles(Console& console, double principalAngle) {
-  SectionScope section(kTwoAnglesSection);
+  SectionScope section(section::kTwoAngles);
   showAngle(console, principalAngle);
   console.writeLine(", PAGE TOP");
   showAngle(console, 360 - principalAngle);
@@ -108,7 +104,7 @@ void showTwoAngles(Console& console, double principalAngle) {
 }
 
 void showInverseResult(Calculator& calculator, InverseEntry& entry, double choice) {
-  SectionScope section(kMenuSection);
+  SectionScope section(section::kInverseMenu);
   Console& console = calculator.console;
   console.clearScreen();
   console.writeLine();

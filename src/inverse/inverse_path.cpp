@@ -3,17 +3,18 @@
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 
 void runInversePath(Calculator& calculator) {
   InverseEntry entry;
   {
-    SectionScope section(200);
+    SectionScope section(section::kInverseNumber);
     entry = enterInverseNumber(calculator.console);
     naturalFromNotation(entry);
   }
-  SectionScope section(275);
+  SectionScope section(section::kInverseMenu);
   const double choice = chooseInverseFunction(calculator.console);
   showInverseResult(calculator, entry, choice);
 }

@@ -1,11 +1,12 @@
 #include "menus/decimal_places.h"
 
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 
 void setDecimalPlaces(Calculator& calculator) {
-  SectionScope section(1700);
+  SectionScope section(section::kPromptedEntry);
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
   do {

@@ -7,6 +7,7 @@
 #include "menus/decimal_places.h"
 #include "numeric/arithmetic.h"
 #include "numeric/run_error.h"
+#include "numeric/sections.h"
 
 namespace brasswick {
 namespace {
@@ -20,7 +21,7 @@ void writeBanner(Console& console) {
 
 // One pass of the main menu; false when the user chose to exit.
 bool runMenuPass(Calculator& calculator) {
-  SectionScope section(50);
+  SectionScope section(section::kMainMenu);
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
   console.writeLine("");
@@ -45,7 +46,7 @@ bool runMenuPass(Calculator& calculator) {
       setDecimalPlaces(calculator);
       break;
     case 4: {
-      SectionScope exitSection(75);
+      SectionScope exitSection(section::kExit);
       return false;
     }
     default:

@@ -1,0 +1,21 @@
+// The numbered sections of the program that an error report names ("in line
+// 100"): each step runs inside one, set by a SectionScope.
+#pragma once
+
+namespace brasswick::section {
+
+inline constexpr int kNone = 0;  // start-up and the derived functions: "No line number"
+inline constexpr int kMainMenu = 50;
+inline constexpr int kExit = 75;
+inline constexpr int kFunctionTable = 100;
+inline constexpr int kInverseNumber = 200;
+inline constexpr int kInverseMenu = 275;
+// The result block of function k (1 haversine .. 7 cosine) is 300 + 10 (k - 1).
+inline constexpr int kFirstInverseResult = 300;
+inline constexpr int kFourAngles = 1000;
+inline constexpr int kTwoAngles = 1050;
+inline constexpr int kShowAngle = 1100;
+inline constexpr int kShowLogarithm = 1200;
+inline constexpr int kPromptedEntry = 1700;  // enterNumber, waitForEnter, decimal places
+
+}  // namespace brasswick::section
