@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "numeric/blanks.h"
 #include "numeric/number_text.h"
 
 namespace brasswick {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 std::size_t skipBlanks(std::string_view line, std::size_t pos) {
-  while (pos < line.size() && isBlank(line[pos])) ++pos;
+  while (pos < line.size() && isBlankBetween(line[pos])) ++pos;
   return pos;
 }
 
@@ -25,7 +24,7 @@ std::string readTextField(std::string_view line, std::size_t& pos) {
   std::size_t end = line.find(',', pos);
   if (end == std::string_view::npos) end = line.size();
   std::string_view text = line.substr(pos, end - pos);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  while (!text.empty() && isTrailingBlank(text.back())) text.remove_suffix(1);
   pos = end;
   return std::string(text);
 }
@@ -33,7 +32,7 @@ std::string readTextField(std::string_view line, std::size_t& pos) {
 // A blank ends the number in a field, so "12 34" is two numbers, not 1234.
 std::optional<double> readNumberField(std::string_view line, std::size_t& pos) {
   std::size_t end = pos;
-  while (end < line.size() && !isBlank(line[end]) && line[end] != ',') ++end;
+  while (end < line.size() && !isBlankBetween(line[end]) && line[end] != ',') ++end;
   std::string_view token = line.substr(pos, end - pos);
   ParsedNumber number = parseNumber(token);
   if (number.next != token.size()) return std::nullopt;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "numeric/blanks.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -191,9 +193,6 @@ std::string formatFree(double value) {
 
 namespace {
 
-// The characters passed over inside a decimal number.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Folds an ASCII letter to lower case; other bytes come back unchanged.
@@ -303,98 +302,121 @@ ParsedNumber parseRadix(std::string_view text, std::size_t i) {
   return {value, i};
 }
 
-}  // namespace
+// Reading position in the text of one number.
+struct Reader {
+  std::string_view text;
+  std::size_t i;
 
-ParsedNumber parseNumber(std::string_view text, std::size_t start) {
-  const std::size_t size = text.size();
-  std::size_t i = start < size ? start : size;
-  while (i < size && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
-  if (i < size && text[i] == '&') return parseRadix(text, i + 1);
-
-  auto skipBlanks = [&] {
-    while (i < size && isBlank(text[i])) ++i;
-  };
-
-  skipBlanks();
-  bool negative = false;
-  if (i < size && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
+  bool atEnd() const { return i >= text.size(); }
+  char peek() const { return text[i]; }
+  void skipBlanksInNumber() {
+    while (!atEnd() && isBlankInNumber(peek())) ++i;
   }
+  // Takes a "+" or "-" if one stands here; true for "-".
+  bool takeSign() {
+    if (atEnd() || (peek() != '+' && peek() != '-')) return false;
+    return text[i++] == '-';
+  }
+};
 
-  // The digits that count, and the power of ten that places them.
+// The digits of a decimal number that count, and the power of ten that
+// places them.
+struct Mantissa {
   KeptDigits kept;
   std::int64_t scale = 0;
   bool anyDigit = false;
   bool point = false;
-  bool ended = false;
-  while (i < size) {
-    const char c = text[i];
+  bool ended = false;  // a second point was taken: nothing more belongs to the number
+};
+
+// Digits with at most one point; only the first 18 significant digits count,
+// the later ones still place the point.
+Mantissa readMantissa(Reader& in) {
+  Mantissa m;
+  while (!in.atEnd()) {
+    const char c = in.peek();
     if (isDigit(c)) {
-      ++i;
-      anyDigit = true;
-      if (kept.count < kSignificantDigits) {
-        if (kept.count > 0 || c != '0') kept.add(c);
-        if (point) --scale;
-      } else if (!point) {
-        ++scale;
+      ++in.i;
+      m.anyDigit = true;
+      if (m.kept.count < kSignificantDigits) {
+        if (m.kept.count > 0 || c != '0') m.kept.add(c);
+        if (m.point) --m.scale;
+      } else if (!m.point) {
+        ++m.scale;
       }
-    } else if (isBlank(c)) {
-      ++i;
-    } else if (c == '.' && !point) {
-      ++i;
-      point = true;
+    } else if (isBlankInNumber(c)) {
+      ++in.i;
+    } else if (c == '.' && !m.point) {
+      ++in.i;
+      m.point = true;
     } else {
       // A second point with no digit before it is taken and ends the number.
-      if (c == '.' && !anyDigit) {
-        ++i;
-        ended = true;
+      if (c == '.' && !m.anyDigit) {
+        ++in.i;
+        m.ended = true;
       }
       break;
     }
   }
+  return m;
+}
 
-  bool exponentLetter = false;
-  if (!ended && i < size && (lower(text[i]) == 'e' || lower(text[i]) == 'd')) {
-    ++i;
-    exponentLetter = true;
-    skipBlanks();
-    bool negativeExponent = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    std::int64_t exponent = 0;
-    for (;;) {
-      skipBlanks();
-      if (i >= size || !isDigit(text[i])) break;
-      exponent = std::min<std::int64_t>(exponent * 10 + (text[i] - '0'), kExponentLimit);
-      ++i;
-    }
-    scale += negativeExponent ? -exponent : exponent;
+// "E" or "D", a sign and digits; no digits mean 0, and the magnitude stops
+// at 32767. Returns nothing when no exponent letter stands here.
+std::optional<std::int64_t> readExponent(Reader& in) {
+  if (in.atEnd() || (lower(in.peek()) != 'e' && lower(in.peek()) != 'd')) return std::nullopt;
+  ++in.i;
+  in.skipBlanksInNumber();
+  const bool negative = in.takeSign();
+  std::int64_t exponent = 0;
+  for (;;) {
+    in.skipBlanksInNumber();
+    if (in.atEnd() || !isDigit(in.peek())) break;
+    exponent = std::min<std::int64_t>(exponent * 10 + (in.peek() - '0'), kExponentLimit);
+    ++in.i;
   }
+  return negative ? -exponent : exponent;
+}
+
+// "#" and "!" are taken as they are; "%" and "&" only behind a whole number
+// written without point or exponent, in their range.
+void takeTypeMark(Reader& in, double value, const Mantissa& m, bool exponentLetter) {
+  if (in.atEnd()) return;
+  const char mark = in.peek();
+  if (mark == '#' || mark == '!') {
+    ++in.i;
+  } else if (mark == '%' || mark == '&') {
+    const double low = mark == '%' ? -32768.0 : -2147483648.0;
+    const double high = mark == '%' ? 32767.0 : 2147483647.0;
+    if (!m.anyDigit || m.point || exponentLetter || value < low || value > high) {
+      raiseError(kTypeMismatch);
+    }
+    ++in.i;
+  }
+}
+
+}  // namespace
+
+ParsedNumber parseNumber(std::string_view text, std::size_t start) {
+  Reader in{text, start < text.size() ? start : text.size()};
+  while (!in.atEnd() && isBlankBetween(in.peek())) ++in.i;
+  if (!in.atEnd() && in.peek() == '&') return parseRadix(text, in.i + 1);
+
+  in.skipBlanksInNumber();
+  const bool negative = in.takeSign();
+  Mantissa m = readMantissa(in);
+  const std::optional<std::int64_t> exponent = m.ended ? std::nullopt : readExponent(in);
+  if (exponent) m.scale += *exponent;
 
   double value = 0;
-  if (kept.count > 0) {
-    value = nearestDouble(kept, scale);
+  if (m.kept.count > 0) {
+    value = nearestDouble(m.kept, m.scale);
     if (negative) value = -value;
   }
 
-  skipBlanks();
-  if (i < size) {
-    const char mark = text[i];
-    if (mark == '#' || mark == '!') {
-      ++i;
-    } else if (mark == '%' || mark == '&') {
-      const double low = mark == '%' ? -32768.0 : -2147483648.0;
-      const double high = mark == '%' ? 32767.0 : 2147483647.0;
-      if (!anyDigit || point || exponentLetter || value < low || value > high) {
-        raiseError(kTypeMismatch);
-      }
-      ++i;
-    }
-  }
-  return {value, i};
+  in.skipBlanksInNumber();
+  takeTypeMark(in, value, m, exponent.has_value());
+  return {value, in.i};
 }
 
 }  // namespace brasswick
