@@ -141,6 +141,16 @@ TEST(MainMenuTest, BreakStopsWithStatusZero) {
   EXPECT_EQ(rows.back(), "Hit any key to return to system");
 }
 
+TEST(MainMenuTest, CtrlCTypedAfterAnAnswerIsABreak) {
+  Dialogue d;
+  d.keyboard.type(std::string("0\r") + kCtrlC);
+  EXPECT_EQ(runCalculator(d.console), 0);
+  std::vector<std::string> rows = filledRows(d);
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_NE(rows[rows.size() - 2].find("*Break*"), std::string::npos);
+  EXPECT_EQ(rows.back(), "Hit any key to return to system");
+}
+
 TEST(MainMenuTest, KeysTypedAheadAreNotTakenAsTheAnswer) {
   Dialogue d;
   d.keyboard.typeAhead("5\r");

@@ -100,10 +100,23 @@ KeyRead ScriptedKeyboard::readKey(bool wait) {
   return {KeyStatus::kKey, std::move(key)};
 }
 
+// As on the terminal, a Ctrl-C anywhere in the type-ahead is the break key:
+// asking for a break takes it, and discarding the type-ahead does not lose it.
+bool ScriptedKeyboard::holdsCtrlC() const {
+  return std::any_of(available_.begin(), available_.end(),
+                     [](const Key& key) { return key == characterKey(kCtrlC); });
+}
+
 bool ScriptedKeyboard::takeBreakRequest() {
-  bool pending = breakPending_;
+  bool pending = breakPending_ || holdsCtrlC();
+  if (holdsCtrlC()) available_.clear();
   breakPending_ = false;
   return pending;
+}
+
+void ScriptedKeyboard::discardTypeAhead() {
+  if (holdsCtrlC()) breakPending_ = true;
+  available_.clear();
 }
 
 }  // namespace brasswick

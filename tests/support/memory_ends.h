@@ -72,7 +72,7 @@ class ScriptedKeyboard : public KeyboardEnd {
 
   KeyRead readKey(bool wait) override;
   bool takeBreakRequest() override;
-  void discardTypeAhead() override { available_.clear(); }
+  void discardTypeAhead() override;
   bool isTerminal() const override { return true; }
   void echoLine(std::string_view, std::size_t) override {}
   void endEcho() override {}
@@ -82,6 +82,8 @@ class ScriptedKeyboard : public KeyboardEnd {
     std::vector<Key> keys;
     bool breakRequest = false;
   };
+  bool holdsCtrlC() const;
+
   std::deque<Chunk> chunks_;
   std::deque<Key> available_;
   bool breakPending_ = false;
