@@ -4,7 +4,6 @@
 // streams redirected.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "e2e/pipe_session.h"
 #include "e2e/pty_session.h"
 #include "e2e/screens.h"
+#include "support/regex.h"
 
 namespace brasswick::e2e {
 namespace {

@@ -2,13 +2,13 @@
 // with CR LF line ends, and the ends of input and output.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "e2e/dialogue_text.h"
 #include "e2e/pipe_session.h"
+#include "support/regex.h"
 
 namespace brasswick::e2e {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
 #include <string>
 
 #include "e2e/dialogue_text.h"
 #include "e2e/pty_session.h"
+#include "support/regex.h"
 
 namespace brasswick::e2e {
 namespace {

@@ -3,11 +3,11 @@
 // nothing.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "e2e/dialogue_text.h"
 #include "e2e/pty_session.h"
+#include "support/regex.h"
 
 namespace brasswick::e2e {
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "dialogue/calculator.h"
 #include "numeric/run_error.h"
 #include "support/dialogue.h"
+#include "support/regex.h"
 
 namespace brasswick {
 namespace {
