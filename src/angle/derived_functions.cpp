@@ -67,7 +67,12 @@ long double arcCosecant(double x) {
 double arcHaversine(double x) {
   SectionScope section(section::kNone);
   // The argument of arcCosine is stored as a double on the way in.
-  return store(arcCosine(store(1 - std::fabs(static_cast<long double>(x)) * 2)));
+  const double cosineOfAngle = store(1 - std::fabs(static_cast<long double>(x)) * 2);
+  // A haversine below about 2.8e-17 leaves a cosine of exactly 1, where
+  // arcCosine has no quotient; its angle, below 1e-8, is 2 sqrt(x) to the
+  // last bit.
+  if (cosineOfAngle == 1) return store(squareRoot(std::fabs(static_cast<long double>(x))) * 2);
+  return store(arcCosine(cosineOfAngle));
 }
 
 double arcSecant(double x) {

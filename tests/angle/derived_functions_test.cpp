@@ -53,6 +53,10 @@ TEST(AngleDerivedFunctions, InversesGiveTheirKnownAngles) {
       {"arcSecant(2)", arcSecant(2), kTruePi / 3},
       {"arcHaversine(0.25)", arcHaversine(0.25), kTruePi / 3},
       {"arcHaversine(0.75)", arcHaversine(0.75), 2 * kTruePi / 3},
+      // So small that 1 - 2x is 1 as a double.
+      {"arcHaversine(1e-17)", arcHaversine(1e-17), 2 * std::asin(std::sqrt(1e-17L))},
+      {"arcHaversine(-2.7e-17)", arcHaversine(-2.7e-17), 2 * std::asin(std::sqrt(2.7e-17L))},
+      {"arcHaversine(5e-324)", arcHaversine(5e-324), 2 * std::sqrt(0x1p-1074L)},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(withinOneUlp(c.actual, c.expected)) << c.name << " = " << c.actual;
