@@ -1,6 +1,8 @@
 #include "angle/function_table.h"
 
+#include <cfloat>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,8 @@ constexpr double kJustBelowRightAngle = 89.99833679199219;
 constexpr double kTinyNatural = 1e-12;
 // Up to this quadrant angle the natural cosine is taken as 1.
 constexpr double kCosineIsOne = 0.275;
+// The program's degrees per radian, as the start-up computes them.
+constexpr double kDegreesPerRadian = 180 / kPi;
 
 // One row's natural value before it is stored. An angle in radians goes to
 // the elementary functions as it is and to a derived function as a double.
@@ -88,6 +92,24 @@ double enterAngle(Calculator& calculator) {
   return angle;
 }
 
+// The cosecant and the cotangent of an angle this close to 0 are 1 over its
+// radians; below about 3.2e-307 degrees that passes the largest double, and
+// the angle is as far from a value of its own as 0 is.
+bool hasReciprocal(double degrees) {
+  const double radians = store(divide(degrees, kDegreesPerRadian));
+  return radians != 0 && std::isfinite(static_cast<double>(1 / static_cast<long double>(radians)));
+}
+
+// The common logarithm of a positive natural value. naturalLog refuses a
+// subnormal one, which is exact when scaled by 2^64 into the normal range.
+double commonLogarithm(double natural, double log10e) {
+  if (natural >= DBL_MIN) return store(naturalLog(natural) * log10e);
+  constexpr int kScale = 64;
+  const long double logarithm =
+      naturalLog(std::ldexp(natural, kScale)) - kScale * std::numbers::ln2_v<long double>;
+  return store(logarithm * log10e);
+}
+
 }  // namespace
 
 double pageAngle(double degrees, double minutes) {
@@ -118,8 +140,9 @@ ReducedAngles reduceAngle(double angle) {
 
   // 180 and 360 (and their multiples) give a quadrant angle of 0, where the
   // cosecant and the cotangent have no value; they are taken 0.1 minute from
-  // it, as for an entered angle of 0.
-  reduced.offPole = reduced.quadrant == 0 ? kTenthOfMinute : reduced.quadrant;
+  // it, as for an entered angle of 0, and so is an angle too close to 0 for
+  // them to have a value as a double.
+  reduced.offPole = hasReciprocal(reduced.quadrant) ? reduced.quadrant : kTenthOfMinute;
   return reduced;
 }
 
@@ -128,7 +151,7 @@ FunctionValue pageFunctionValue(PageFunction function, const ReducedAngles& angl
   const Row& row = kRows[static_cast<int>(function)];
   double natural = store(row.natural(angles, trig.degreesPerRadian));
   if (row.zeroBecomesTiny && natural == 0) natural = kTinyNatural;
-  return {natural, store(naturalLog(natural) * trig.log10e)};
+  return {natural, commonLogarithm(natural, trig.log10e)};
 }
 
 void showFunctionPage(Calculator& calculator, double angle) {

@@ -264,6 +264,44 @@ TEST(AngleFunctionTable, SpecialAngles) {
   }
 }
 
+// Angles so small that the sine is subnormal or the cosecant passes the
+// largest double. The logarithms are log10 of the angle in radians (of
+// 2^-1074 where the sine rounds to it), worked out to 40 digits.
+TEST(AngleFunctionTable, TinyAnglesGiveTheWholePage) {
+  const struct {
+    const char* degrees;
+    std::vector<std::pair<int, const char*>> rows;
+  } cases[] = {
+      {"1E-307",
+       {{6, "NAT. SINE   =     0.00000"},
+        {7, "LOG  SINE   =  -%309. .24188 OR (%-299) .24188"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {13, "LOG  TAN.   =  -%309. .24188 OR (%-299) .24188"},
+        {15, "NAT. COTAN. = 34377.46687"}}},
+      {"1.27E-306", {{7, "LOG  SINE   =  -%308. .34568 OR (%-298) .34568"}}},
+      {"1.5E-322", {{7, "LOG  SINE   =  -%324. .69378 OR (%-314) .69378"}}},
+      // The cosecant still a double, then no longer one.
+      {"3.2E-307", {{10, "LOG  COSEC. =  %308. .25297 OR (%318) .25297"}}},
+      {"3.1E-307",
+       {{9, "NAT. COSEC. = 34377.46688"}, {10, "LOG  COSEC. =   4. .53627 OR (14) .53627"}}},
+      // The angle in radians is 0: the zero natural values become 1e-12.
+      {"5E-324",
+       {{1, "ANGLE =   0°00.0'"},
+        {7, "LOG  SINE   =  -12. .00000 OR (%-2) .00000"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {15, "NAT. COTAN. = 34377.46687"},
+        {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+  };
+  for (const auto& c : cases) {
+    TableRun run;
+    const std::vector<std::string> page = run.page(c.degrees, "0");
+    ASSERT_EQ(page.size(), 24u) << c.degrees;
+    for (const auto& [row, text] : c.rows) {
+      EXPECT_EQ(page[row - 1], withDegreeSign(text)) << c.degrees << " deg, row " << row;
+    }
+  }
+}
+
 // --- Accuracy against long double references -------------------------------
 
 struct Reference {
