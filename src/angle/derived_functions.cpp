@@ -54,7 +54,9 @@ long double arcCosine(double x) {
 
 long double arcCotangent(double x) {
   SectionScope section(section::kNone);
-  return -arcTangent(x) + kPi / 2;
+  // The extended arctangent of a value above about 1.7e16 passes the
+  // program's pi/2, which lies below the true one; the angle is then 0.
+  return std::fmax(-arcTangent(x) + kPi / 2, 0.0L);
 }
 
 long double arcCosecant(double x) {

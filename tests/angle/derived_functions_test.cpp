@@ -63,6 +63,15 @@ TEST(AngleDerivedFunctions, InversesGiveTheirKnownAngles) {
   }
 }
 
+// The extended arctangent of a large value passes the program's pi/2.
+TEST(AngleDerivedFunctions, ArcCotangentOfALargeValueIsNeverNegative) {
+  for (double x : {1.7e16, 1e17, 1e300, 1.7976931348623157e308}) {
+    const long double angle = arcCotangent(x);
+    EXPECT_GE(angle, 0) << x;
+    EXPECT_LE(angle, 1 / static_cast<long double>(x)) << x;
+  }
+}
+
 TEST(AngleDerivedFunctions, ArcHaversineTakesTheAbsoluteValueAndGivesHalfPi) {
   EXPECT_EQ(arcHaversine(0.5), kPi / 2);
   EXPECT_EQ(arcHaversine(-0.25), arcHaversine(0.25));
