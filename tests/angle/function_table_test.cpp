@@ -134,7 +134,7 @@ TEST(AngleFunctionTable, SpecialAngles) {
        {{1, "ANGLE =  90°00.0'"},
         {3, "NAT. HAVERSINE =    0.50000"},
         {6, "NAT. SINE   =     1.00000"},
-        {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
+        {7, "LOG  SINE   =   0. .00000 OR (10) .00000"},
         {9, "NAT. COSEC. =     1.00000"},
         {12, "NAT. TAN.   = 34448.95601"},
         {13, "LOG  TAN.   =   4. .53718 OR (14) .53718"},
@@ -147,10 +147,24 @@ TEST(AngleFunctionTable, SpecialAngles) {
        ".#####",
        {{1, "ANGLE = 270°00.0'"},
         {3, "NAT. HAVERSINE =    0.50000"},
-        {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
+        {7, "LOG  SINE   =   0. .00000 OR (10) .00000"},
         {12, "NAT. TAN.   = 34448.95601"},
         {18, "NAT. SECANT = 34448.95602"},
         {22, "LOG  COSINE =  -5. .46282 OR (5) .46282"}}},
+      // Logarithms just below 0 whose mantissas round up to 1, also where
+      // k + L is 1 as a double.
+      {"179",
+       "55.4",
+       ".#####",
+       {{3, "NAT. HAVERSINE =    1.00000"}, {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"}}},
+      {"179.9999988",
+       "0",
+       ".#####",
+       {{3, "NAT. HAVERSINE =    1.00000"}, {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"}}},
+      {"89.99999915",
+       "0",
+       ".#####",
+       {{6, "NAT. SINE   =     1.00000"}, {7, "LOG  SINE   =   0. .00000 OR (10) .00000"}}},
       {"300",
        "",
        ".#####",
@@ -332,25 +346,29 @@ std::string fixed(long double v, int width, int places) {
   return text;
 }
 
-// The logarithm in both notations, or "" when its mantissa is too near a
-// rounding boundary (or rounds up to 1) to be sure of.
+// The logarithm in both notations, as a printed table writes it (a mantissa
+// that rounds up to 1 carries into the characteristic), or "" when its
+// mantissa is too near a rounding boundary to be sure of.
 std::string logarithmText(long double v, int places) {
   const long double logarithm = std::log10(v);
-  const long double characteristic = std::floor(logarithm);
-  const long double mantissa = logarithm - characteristic;
-  if (nearBoundary(mantissa, places) ||
-      std::round(mantissa * std::pow(10.0L, places)) >= std::pow(10.0L, places)) {
-    return "";
+  long double characteristic = std::floor(logarithm);
+  long double mantissa = logarithm - characteristic;
+  if (nearBoundary(mantissa, places)) return "";
+  if (std::round(mantissa * std::pow(10.0L, places)) >= std::pow(10.0L, places)) {
+    characteristic += 1;
+    mantissa = 0;
   }
   const std::string decimals = fixed(mantissa, 0, places).substr(1);  // ".dddd"
   const int k = static_cast<int>(characteristic);
-  char text[64];
+  // A negative tabular characteristic is too wide for "(#) ".
+  const char* tabular = 10 + k < 0 ? "(%%%d) %s" : "(%d) %s";
+  char tail[64];
+  std::snprintf(tail, sizeof tail, tabular, 10 + k, decimals.c_str());
+  char text[96];
   if (k >= 0) {
-    std::snprintf(text, sizeof text, "%2d. %s OR (%d) %s", k, decimals.c_str(), 10 + k,
-                  decimals.c_str());
+    std::snprintf(text, sizeof text, "%2d. %s OR %s", k, decimals.c_str(), tail);
   } else {
-    std::snprintf(text, sizeof text, "-%d. %s OR (%d) %s", -k, decimals.c_str(), 10 + k,
-                  decimals.c_str());
+    std::snprintf(text, sizeof text, "-%d. %s OR %s", -k, decimals.c_str(), tail);
   }
   return text;
 }

@@ -46,7 +46,8 @@ const std::vector<std::string> kPageFor0Degrees = {
 };
 
 // The haversine of 90 degrees and the other six functions of 89 degrees
-// 59.9 minutes; the sine's mantissa rounds up to 1 and overflows its field.
+// 59.9 minutes; the sine's mantissa rounds up to 1 and carries into the
+// characteristic.
 const std::vector<std::string> kPageFor90Degrees = {
     "ANGLE =  90°00.0'",
     "",
@@ -54,7 +55,7 @@ const std::vector<std::string> kPageFor90Degrees = {
     "LOG  HAVERSINE = -1. .69897 OR (9) .69897",
     "",
     "NAT. SINE   =     1.00000",
-    "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000",
+    "LOG  SINE   =   0. .00000 OR (10) .00000",
     "",
     "NAT. COSEC. =     1.00000",
     "LOG  COSEC. =   0. .00000 OR (10) .00000",
