@@ -26,8 +26,6 @@ constexpr double kTenthOfMinute = 0.0016666667070239782;
 constexpr double kJustBelowRightAngle = 89.99833679199219;
 // The logarithm of a natural value of exactly 0 is taken of this instead.
 constexpr double kTinyNatural = 1e-12;
-// Up to this quadrant angle the natural cosine is taken as 1.
-constexpr double kCosineIsOne = 0.275;
 // The program's degrees per radian, as the start-up computes them.
 constexpr double kDegreesPerRadian = 180 / kPi;
 
@@ -70,8 +68,8 @@ constexpr Row kRows[] = {
        return secant(store(radians(a.quadrant, perRadian)));
      },
      false, "NAT. SECANT = ", "#####", "LOG  SECANT =  "},
-    {[](const ReducedAngles& a, double perRadian) -> long double {
-       return a.quadrant <= kCosineIsOne ? 1 : cosine(radians(a.quadrant, perRadian));
+    {[](const ReducedAngles& a, double perRadian) {
+       return cosine(radians(a.quadrant, perRadian));
      },
      true, "NAT. COSINE = ", "#####", "LOG  COSINE =  "},
 };

@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<std::string>& kPageFor30Degrees = support::kThirtyDegreePage;
 
-// An entered 0 is taken as 0.1 minute; the cosine there is taken as 1.
+// An entered 0 is taken as 0.1 minute; the cosine there rounds to 1.
 const std::vector<std::string> kPageFor0Degrees = {
     "ANGLE =   0°00.1'",
     "",
