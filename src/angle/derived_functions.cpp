@@ -22,9 +22,11 @@ long double sineQuotient(double x) {
 
 }  // namespace
 
+// (1 - cos x) / 2 as the square of sin(x / 2), which does not cancel near 0.
 long double haversine(double x) {
   SectionScope section(section::kNone);
-  return (1 - cosine(x)) * 0.5L;
+  const long double halfSine = sine(x * 0.5L);
+  return halfSine * halfSine;
 }
 
 long double secant(double x) {

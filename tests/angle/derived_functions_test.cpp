@@ -31,6 +31,14 @@ TEST(AngleDerivedFunctions, HaversineIsExactAtZeroAndPi) {
   }
 }
 
+// Near 0 the haversine keeps its full relative precision.
+TEST(AngleDerivedFunctions, HaversineOfASmallAngleHasAllItsDigits) {
+  for (double x : {1e-4, 3e-6, 1e-10, 1e-150}) {
+    const long double half = std::sin(x / 2.0L);
+    EXPECT_NEAR(haversine(x) / (half * half), 1, 1e-15L) << x;
+  }
+}
+
 TEST(AngleDerivedFunctions, ReciprocalsOfTheElementaryFunctions) {
   const double x = 0.5;
   EXPECT_TRUE(withinOneUlp(static_cast<double>(secant(x)), 1 / std::cos(0.5L)));

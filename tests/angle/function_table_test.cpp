@@ -463,6 +463,61 @@ TEST(AngleFunctionTable, EveryDigitIsTheTrueValueRounded) {
   EXPECT_LT(skipped, compared / 50) << "too few values compared";
 }
 
+// The rows whose values lie below 10 near 0 degrees, over every 0.01 minute
+// up to 1 minute and every 0.1 minute up to 1 degree: the haversine does not
+// lose its digits to cancellation, and the cosine is never rounded to 1
+// before its places do it.
+TEST(AngleFunctionTable, RowsNearZeroDegreesAreTheTrueValuesRounded) {
+  std::vector<int> hundredths;  // of a minute
+  for (int m = 0; m < 100; ++m) hundredths.push_back(m);
+  for (int m = 100; m <= 6000; m += 10) hundredths.push_back(m);
+  const struct {
+    int index;  // in the page's order
+    const char* label;
+    const char* logLabel;
+  } rows[] = {{0, "NAT. HAVERSINE = ", "LOG  HAVERSINE = "},
+              {1, "NAT. SINE   = ", "LOG  SINE   =  "},
+              {3, "NAT. TAN.   = ", "LOG  TAN.   =  "},
+              {5, "NAT. SECANT = ", "LOG  SECANT =  "},
+              {6, "NAT. COSINE = ", "LOG  COSINE =  "}};
+  int compared = 0;
+  int skipped = 0;
+  for (int places : {5, 11}) {
+    const std::string fraction = "." + std::string(places, '#');
+    for (int m : hundredths) {
+      char minutes[16];
+      std::snprintf(minutes, sizeof minutes, "%d.%02d", m / 100, m % 100);
+      // An angle of 0 is taken at 0.1 minute in single precision.
+      const long double angle = m == 0 ? 0.0016666667070239782L : m / 6000.0L;
+      TableRun run(fraction);
+      const std::vector<std::string> page = run.page("0", minutes);
+      ASSERT_EQ(page.size(), 24u) << minutes;
+      const Reference reference = referenceValues(angle);
+      for (const auto& r : rows) {
+        const long double v = reference.natural[r.index];
+        const int row = kNaturalRow[r.index];
+        const std::string where = std::string(minutes) + " min, places " + std::to_string(places);
+        if (nearBoundary(v, places)) {
+          ++skipped;
+        } else {
+          ++compared;
+          EXPECT_EQ(page[row - 1],
+                    r.label + fixed(v, r.index == 0 ? 5 + places : 6 + places, places))
+              << where;
+        }
+        const std::string logarithm = logarithmText(v, places);
+        if (logarithm.empty()) {
+          ++skipped;
+        } else {
+          ++compared;
+          EXPECT_EQ(page[row], r.logLabel + logarithm) << where;
+        }
+      }
+    }
+  }
+  EXPECT_LT(skipped, compared / 50) << "too few values compared";
+}
+
 // --- Faults and breaks -------------------------------------------------------
 
 TEST(AngleFunctionTable, AFaultInThePageNamesItsSection) {
