@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "angle/angle_entry.h"
 #include "angle/derived_functions.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
@@ -74,17 +75,17 @@ constexpr Row kRows[] = {
      true, "NAT. COSINE = ", "#####", "LOG  COSINE =  "},
 };
 
-// Degrees and minutes, each through enterNumber with its last value as the
-// default; the angle that the page is made for.
+// Degrees and minutes, each with its last value as the default; the angle
+// that the page is made for.
 double enterAngle(Calculator& calculator) {
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
 
   console.writeLine();
   console.writeText("ENTER ANGLE (DEG) ");
-  enterNumber(console, state.angleDegrees);
+  enterDegrees(console, state.angleDegrees, state.angleMinutes);
   console.writeText("ENTER ANGLE (MIN) ");
-  enterNumber(console, state.angleMinutes);
+  enterMinutes(console, state.angleMinutes);
   const double angle = pageAngle(state.angleDegrees, state.angleMinutes);
   console.writeLine();
   return angle;

@@ -104,6 +104,46 @@ TEST(AngleFunctionTable, PromptsShowTheLastAngleAndTheScreenIsClearedAtTheEnd) {
   EXPECT_EQ(again.calculator.state.angleMinutes, 7);
 }
 
+TEST(AngleFunctionTable, MinutesTypedAfterTheDegreesAreTheMinutePromptsDefault) {
+  const struct {
+    std::string degrees;
+    const char* minutes;
+    const char* minutePrompt;
+    const char* heading;
+  } cases[] = {
+      {"47 13.4", "", "ENTER ANGLE (MIN)  [ 13.4 ] ?", "ANGLE =  47°13.4'"},
+      {withDegreeSign("47°13.4'"), "", "ENTER ANGLE (MIN)  [ 13.4 ] ?", "ANGLE =  47°13.4'"},
+      {"47 13.4", "20", "ENTER ANGLE (MIN)  [ 13.4 ] ?", "ANGLE =  47°20.0'"},
+      {"47", "", "ENTER ANGLE (MIN)  [ 0 ] ?", "ANGLE =  47°00.0'"},
+  };
+  for (const auto& c : cases) {
+    TableRun run;
+    const std::vector<std::string> page = run.page(c.degrees, c.minutes);
+    ASSERT_EQ(page.size(), 24u) << c.degrees;
+    EXPECT_EQ(page[0], withDegreeSign(c.heading)) << c.degrees;
+    const std::vector<std::string> entry = run.keyboard.screenShowing("ENTER ANGLE (MIN)");
+    ASSERT_GE(entry.size(), 3u);
+    EXPECT_EQ(entry[2], c.minutePrompt) << c.degrees;
+  }
+}
+
+TEST(AngleFunctionTable, TwoNumbersAtTheMinutePromptAreRefused) {
+  TableRun run;
+  run.keyboard.type("\r");
+  run.keyboard.type("12 34\r");
+  run.keyboard.type("5\r");
+  run.keyboard.type("\r");
+  showFunctionTable(run.calculator);
+  const std::vector<std::string> entry = run.keyboard.screenShowing("Redo from start");
+  ASSERT_GE(entry.size(), 6u);
+  EXPECT_EQ(entry[2], "ENTER ANGLE (MIN)  [ 0 ] ? 12 34");
+  EXPECT_EQ(entry[3], "");
+  EXPECT_EQ(entry[4], "Redo from start");
+  EXPECT_EQ(entry[5], "?");
+  EXPECT_EQ(run.keyboard.screenShowing("ANGLE =")[0], withDegreeSign("ANGLE =  30°05.0'"));
+  EXPECT_EQ(run.calculator.state.angleMinutes, 5);
+}
+
 // Selected page rows of special angles. The natural values and logarithms
 // were computed independently to 40 digits.
 TEST(AngleFunctionTable, SpecialAngles) {

@@ -218,6 +218,60 @@ TEST(E2eFunctionTable, EnteredAngleIsTheNextDefault) {
   EXPECT_TRUE(waitForPrompt(session, minutesPrompt("-30")));
 }
 
+struct OneLineCase {
+  const char* name;
+  std::string degrees;
+  std::string heading;
+};
+
+void PrintTo(const OneLineCase& c, std::ostream* out) { *out << '|' << c.name << '|'; }
+
+class E2eFunctionTableOneLine : public testing::TestWithParam<OneLineCase> {};
+
+// Degrees and minutes on one line: the minutes become the minute prompt's
+// default, which Enter accepts.
+TEST_P(E2eFunctionTableOneLine, MinutesAfterTheDegreesAreTheMinutesDefault) {
+  const OneLineCase& c = GetParam();
+  PtySession session(terminalWithShellLine(Locale{"C.UTF-8"}));
+  ASSERT_TRUE(waitForPrompt(session, choicePrompt(" 1")));
+  session.send("1\r");
+  ASSERT_TRUE(waitForPrompt(session, degreesPrompt(" 30")));
+  session.send(c.degrees + "\r");
+  ASSERT_TRUE(waitForPrompt(session, minutesPrompt(" 13.4")));
+  session.send("\r");
+  ASSERT_TRUE(waitForPrompt(session, kPressEnter));
+  EXPECT_EQ(session.row(1), c.heading) << session.dump();
+  session.send("\r");
+  ASSERT_TRUE(waitForPrompt(session, choicePrompt(" 1")));
+  session.send("\r");
+  EXPECT_TRUE(waitForPrompt(session, degreesPrompt(" 47")));
+  session.send("\r");
+  EXPECT_TRUE(waitForPrompt(session, minutesPrompt(" 13.4")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, E2eFunctionTableOneLine,
+    testing::Values(OneLineCase{"Blank", "47 13.4", "ANGLE =  47°13.4'"},
+                    OneLineCase{"DegreeAndMinuteSigns", "47°13.4'", "ANGLE =  47°13.4'"},
+                    OneLineCase{"SignsAndBlanks", "47° 13.4 '", "ANGLE =  47°13.4'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(E2eFunctionTable, TwoNumbersAtTheMinutePromptAreRefused) {
+  PtySession session(terminalWithShellLine());
+  ASSERT_TRUE(waitForPrompt(session, choicePrompt(" 1")));
+  session.send("1\r");
+  ASSERT_TRUE(waitForPrompt(session, degreesPrompt(" 30")));
+  session.send("\r");
+  ASSERT_TRUE(waitForPrompt(session, minutesPrompt(" 0")));
+  session.send("12 34\r");
+  ASSERT_TRUE(waitForPrompt(session, "? ")) << session.dump();
+  EXPECT_TRUE(session.waitForRows(14, {minutesPrompt(" 0") + "12 34", "", "Redo from start", "?"}))
+      << session.dump();
+  session.send("5\r");
+  ASSERT_TRUE(waitForPrompt(session, kPressEnter));
+  EXPECT_EQ(session.row(1), "ANGLE =  30°05.0'") << session.dump();
+}
+
 class E2eFunctionTablePipe : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(E2eFunctionTablePipe, PageAsBytesWithCrLfLineEnds) {
