@@ -92,8 +92,7 @@ double enterAngle(Calculator& calculator) {
 }
 
 // The cosecant and the cotangent of an angle this close to 0 are 1 over its
-// radians; below about 3.2e-307 degrees that passes the largest double, and
-// the angle is as far from a value of its own as 0 is.
+// radians, which below about 3.2e-307 degrees passes the largest double.
 bool hasReciprocal(double degrees) {
   const double radians = store(divide(degrees, kDegreesPerRadian));
   return radians != 0 && std::isfinite(static_cast<double>(1 / static_cast<long double>(radians)));
