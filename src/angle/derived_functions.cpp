@@ -22,9 +22,11 @@ long double sineQuotient(double x) {
 
 }  // namespace
 
+// (1 - cos x) / 2 as the square of sin(x / 2), which does not cancel near 0.
 long double haversine(double x) {
   SectionScope section(section::kNone);
-  return (1 - cosine(x)) * 0.5L;
+  const long double halfSine = sine(x * 0.5L);
+  return halfSine * halfSine;
 }
 
 long double secant(double x) {
@@ -54,7 +56,9 @@ long double arcCosine(double x) {
 
 long double arcCotangent(double x) {
   SectionScope section(section::kNone);
-  return -arcTangent(x) + kPi / 2;
+  // The extended arctangent of a value above about 1.7e16 passes the
+  // program's pi/2, which lies below the true one; the angle is then 0.
+  return std::fmax(-arcTangent(x) + kPi / 2, 0.0L);
 }
 
 long double arcCosecant(double x) {
@@ -67,7 +71,12 @@ long double arcCosecant(double x) {
 double arcHaversine(double x) {
   SectionScope section(section::kNone);
   // The argument of arcCosine is stored as a double on the way in.
-  return store(arcCosine(store(1 - std::fabs(static_cast<long double>(x)) * 2)));
+  const double cosineOfAngle = store(1 - std::fabs(static_cast<long double>(x)) * 2);
+  // A haversine below about 2.8e-17 leaves a cosine of exactly 1, where
+  // arcCosine has no quotient; its angle, below 1e-8, is 2 sqrt(x) to the
+  // last bit.
+  if (cosineOfAngle == 1) return store(squareRoot(std::fabs(static_cast<long double>(x))) * 2);
+  return store(arcCosine(cosineOfAngle));
 }
 
 double arcSecant(double x) {

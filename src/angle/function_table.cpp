@@ -1,9 +1,12 @@
 #include "angle/function_table.h"
 
+#include <cfloat>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 
+#include "angle/angle_entry.h"
 #include "angle/derived_functions.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
@@ -24,8 +27,8 @@ constexpr double kTenthOfMinute = 0.0016666667070239782;
 constexpr double kJustBelowRightAngle = 89.99833679199219;
 // The logarithm of a natural value of exactly 0 is taken of this instead.
 constexpr double kTinyNatural = 1e-12;
-// Up to this quadrant angle the natural cosine is taken as 1.
-constexpr double kCosineIsOne = 0.275;
+// The program's degrees per radian, as the start-up computes them.
+constexpr double kDegreesPerRadian = 180 / kPi;
 
 // One row's natural value before it is stored. An angle in radians goes to
 // the elementary functions as it is and to a derived function as a double.
@@ -66,26 +69,43 @@ constexpr Row kRows[] = {
        return secant(store(radians(a.quadrant, perRadian)));
      },
      false, "NAT. SECANT = ", "#####", "LOG  SECANT =  "},
-    {[](const ReducedAngles& a, double perRadian) -> long double {
-       return a.quadrant <= kCosineIsOne ? 1 : cosine(radians(a.quadrant, perRadian));
+    {[](const ReducedAngles& a, double perRadian) {
+       return cosine(radians(a.quadrant, perRadian));
      },
      true, "NAT. COSINE = ", "#####", "LOG  COSINE =  "},
 };
 
-// Degrees and minutes, each through enterNumber with its last value as the
-// default; the angle that the page is made for.
+// Degrees and minutes, each with its last value as the default; the angle
+// that the page is made for.
 double enterAngle(Calculator& calculator) {
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
 
   console.writeLine();
   console.writeText("ENTER ANGLE (DEG) ");
-  enterNumber(console, state.angleDegrees);
+  enterDegrees(console, state.angleDegrees, state.angleMinutes);
   console.writeText("ENTER ANGLE (MIN) ");
-  enterNumber(console, state.angleMinutes);
+  enterMinutes(console, state.angleMinutes);
   const double angle = pageAngle(state.angleDegrees, state.angleMinutes);
   console.writeLine();
   return angle;
+}
+
+// The cosecant and the cotangent of an angle this close to 0 are 1 over its
+// radians, which below about 3.2e-307 degrees passes the largest double.
+bool hasReciprocal(double degrees) {
+  const double radians = store(divide(degrees, kDegreesPerRadian));
+  return radians != 0 && std::isfinite(static_cast<double>(1 / static_cast<long double>(radians)));
+}
+
+// The common logarithm of a positive natural value. naturalLog refuses a
+// subnormal one, which is exact when scaled by 2^64 into the normal range.
+double commonLogarithm(double natural, double log10e) {
+  if (natural >= DBL_MIN) return store(naturalLog(natural) * log10e);
+  constexpr int kScale = 64;
+  const long double logarithm =
+      naturalLog(std::ldexp(natural, kScale)) - kScale * std::numbers::ln2_v<long double>;
+  return store(logarithm * log10e);
 }
 
 }  // namespace
@@ -118,8 +138,9 @@ ReducedAngles reduceAngle(double angle) {
 
   // 180 and 360 (and their multiples) give a quadrant angle of 0, where the
   // cosecant and the cotangent have no value; they are taken 0.1 minute from
-  // it, as for an entered angle of 0.
-  reduced.offPole = reduced.quadrant == 0 ? kTenthOfMinute : reduced.quadrant;
+  // it, as for an entered angle of 0, and so is an angle too close to 0 for
+  // them to have a value as a double.
+  reduced.offPole = hasReciprocal(reduced.quadrant) ? reduced.quadrant : kTenthOfMinute;
   return reduced;
 }
 
@@ -128,7 +149,7 @@ FunctionValue pageFunctionValue(PageFunction function, const ReducedAngles& angl
   const Row& row = kRows[static_cast<int>(function)];
   double natural = store(row.natural(angles, trig.degreesPerRadian));
   if (row.zeroBecomesTiny && natural == 0) natural = kTinyNatural;
-  return {natural, store(naturalLog(natural) * trig.log10e)};
+  return {natural, commonLogarithm(natural, trig.log10e)};
 }
 
 void showFunctionPage(Calculator& calculator, double angle) {

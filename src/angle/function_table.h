@@ -14,7 +14,8 @@ inline constexpr int kPageFunctions = 7;
 struct ReducedAngles {
   double quadrant;   // 0 to below 90
   double haversine;  // 0 to 180
-  double offPole;    // the quadrant angle, moved to 0.1 minute from 0
+  double offPole;    // the quadrant angle; 0.1 minute where it is 0 or too
+                     // close to 0 for a cosecant and cotangent as doubles
 };
 
 // The angle a page is made for: degrees plus minutes, without its sign; 0

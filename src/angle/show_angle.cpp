@@ -21,8 +21,6 @@ constexpr double kTwoDigitMinutes = 9.949999809265137;
 
 void showAngle(Console& console, double degrees) {
   SectionScope section(section::kShowAngle);
-  console.writeText(signOf(degrees) == -1 ? "-" : " ");
-
   double angle = std::fabs(degrees);
 
   // Minutes to the nearest tenth, halves up.
@@ -34,7 +32,12 @@ void showAngle(Console& console, double degrees) {
     angle = store(static_cast<long double>(angle) + 1);
   }
 
-  console.writeCharacters(formatPattern("###", store(floorOf(angle))));
+  const double wholeDegrees = store(floorOf(angle));
+  // An angle that shows as 0 degrees 0.0 minutes has no sign.
+  const bool shownAsZero = wholeDegrees == 0 && minutes == 0;
+  console.writeText(signOf(degrees) == -1 && !shownAsZero ? "-" : " ");
+
+  console.writeCharacters(formatPattern("###", wholeDegrees));
 
   console.writeText(std::string_view(&kDegreeSign, 1));
 

@@ -11,13 +11,10 @@ namespace brasswick {
 
 namespace {
 
-// The characteristic through its pattern, the mantissa through the fraction
-// pattern, and the characteristic plus 10 in parentheses.
-LogarithmText notations(std::string_view characteristicPattern, double characteristic,
-                        double tabular, double mantissa, std::string_view fractionPattern) {
-  return {formatPattern(characteristicPattern, characteristic),
-          formatPattern(fractionPattern, mantissa),
-          formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular)};
+// A mantissa that rounds up to 1 at the places shown is too wide for the
+// fraction pattern.
+bool roundsUpToOne(double mantissa, std::string_view fractionPattern) {
+  return formatPattern(fractionPattern, mantissa).starts_with('%');
 }
 
 }  // namespace
@@ -25,26 +22,35 @@ LogarithmText notations(std::string_view characteristicPattern, double character
 LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) {
   SectionScope section(section::kShowLogarithm);
 
+  // The characteristic, negative below 0, and the mantissa that is added to
+  // it: from 0 up to 1, 1 itself only where k + L rounds to it.
+  double characteristic = 0;
+  double mantissa = 0;
   if (logarithm >= 0) {
-    const double characteristic = store(truncate(logarithm));
-    const double mantissa = store(logarithm - truncate(logarithm));
-    return notations("##. ", characteristic, store(10 + static_cast<long double>(characteristic)),
-                     mantissa, fractionPattern);
+    characteristic = store(truncate(logarithm));
+    mantissa = store(logarithm - truncate(logarithm));
+  } else {
+    const double magnitude = store(std::fabs(truncate(logarithm)) + 1);
+    characteristic = -magnitude;
+    mantissa = store(magnitude + logarithm);
   }
-
-  // The characteristic is -magnitude and the mantissa magnitude + L, above 0
-  // and below 1 ...
-  double magnitude = store(std::fabs(truncate(logarithm)) + 1);
-  double mantissa = store(magnitude + logarithm);
-  // ... except for a whole L (and an L too close to 0 to move 1 down), where
-  // it rounds to 1: then L itself is the characteristic and the mantissa 0,
-  // so that the text still stands for L.
-  if (mantissa == 1) {
-    magnitude = store(static_cast<long double>(magnitude) - 1);
+  // A mantissa that rounds up to 1 carries into the characteristic, as the
+  // rounding of any written number carries.
+  if (roundsUpToOne(mantissa, fractionPattern)) {
+    characteristic = store(static_cast<long double>(characteristic) + 1);
     mantissa = 0;
   }
-  return notations(magnitude >= 10 ? "-##. " : "-#. ", magnitude,
-                   store(10 - static_cast<long double>(magnitude)), mantissa, fractionPattern);
+
+  const double tabular = store(10 + static_cast<long double>(characteristic));
+  std::string signedCharacteristic;
+  if (characteristic >= 0) {
+    signedCharacteristic = formatPattern("##. ", characteristic);
+  } else {
+    const double magnitude = -characteristic;
+    signedCharacteristic = formatPattern(magnitude >= 10 ? "-##. " : "-#. ", magnitude);
+  }
+  return {signedCharacteristic, formatPattern(fractionPattern, mantissa),
+          formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular)};
 }
 
 void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern) {

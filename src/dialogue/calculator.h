@@ -37,6 +37,10 @@ struct Calculator {
 // stops the program).
 void enterNumber(Console& console, double& value);
 
+// The same prompt and line, whose field is returned as typed (empty when
+// nothing was typed), for an entry that reads it in its own way.
+std::string enterField(Console& console, double value);
+
 // "PRESS ENTER TO CONTINUE ? " and a line that is thrown away.
 void waitForEnter(Console& console);
 

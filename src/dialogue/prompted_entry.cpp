@@ -28,14 +28,19 @@ TrigConstants makeTrigConstants() {
 
 void enterNumber(Console& console, double& value) {
   SectionScope section(section::kPromptedEntry);
+  const std::string text = enterField(console, value);
+  if (text.empty()) return;
+  value = parseNumber(text).value;
+}
+
+std::string enterField(Console& console, double value) {
+  SectionScope section(section::kPromptedEntry);
   discardWaitingKeys(console);
   console.writeText(" [");
   console.writeNumber(value);
   console.writeText("] ");
   std::vector<FieldValue> fields = console.inputFields("", true, kOneTextField);
-  const std::string& text = std::get<std::string>(fields[0]);
-  if (text.empty()) return;
-  value = parseNumber(text).value;
+  return std::get<std::string>(fields[0]);
 }
 
 void waitForEnter(Console& console) {

@@ -31,6 +31,14 @@ TEST(AngleDerivedFunctions, HaversineIsExactAtZeroAndPi) {
   }
 }
 
+// Near 0 the haversine keeps its full relative precision.
+TEST(AngleDerivedFunctions, HaversineOfASmallAngleHasAllItsDigits) {
+  for (double x : {1e-4, 3e-6, 1e-10, 1e-150}) {
+    const long double half = std::sin(x / 2.0L);
+    EXPECT_NEAR(haversine(x) / (half * half), 1, 1e-15L) << x;
+  }
+}
+
 TEST(AngleDerivedFunctions, ReciprocalsOfTheElementaryFunctions) {
   const double x = 0.5;
   EXPECT_TRUE(withinOneUlp(static_cast<double>(secant(x)), 1 / std::cos(0.5L)));
@@ -53,9 +61,22 @@ TEST(AngleDerivedFunctions, InversesGiveTheirKnownAngles) {
       {"arcSecant(2)", arcSecant(2), kTruePi / 3},
       {"arcHaversine(0.25)", arcHaversine(0.25), kTruePi / 3},
       {"arcHaversine(0.75)", arcHaversine(0.75), 2 * kTruePi / 3},
+      // So small that 1 - 2x is 1 as a double.
+      {"arcHaversine(1e-17)", arcHaversine(1e-17), 2 * std::asin(std::sqrt(1e-17L))},
+      {"arcHaversine(-2.7e-17)", arcHaversine(-2.7e-17), 2 * std::asin(std::sqrt(2.7e-17L))},
+      {"arcHaversine(5e-324)", arcHaversine(5e-324), 2 * std::sqrt(0x1p-1074L)},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(withinOneUlp(c.actual, c.expected)) << c.name << " = " << c.actual;
+  }
+}
+
+// The extended arctangent of a large value passes the program's pi/2.
+TEST(AngleDerivedFunctions, ArcCotangentOfALargeValueIsNeverNegative) {
+  for (double x : {1.7e16, 1e17, 1e300, 1.7976931348623157e308}) {
+    const long double angle = arcCotangent(x);
+    EXPECT_GE(angle, 0) << x;
+    EXPECT_LE(angle, 1 / static_cast<long double>(x)) << x;
   }
 }
 

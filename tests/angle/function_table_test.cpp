@@ -104,6 +104,46 @@ TEST(AngleFunctionTable, PromptsShowTheLastAngleAndTheScreenIsClearedAtTheEnd) {
   EXPECT_EQ(again.calculator.state.angleMinutes, 7);
 }
 
+TEST(AngleFunctionTable, MinutesTypedAfterTheDegreesAreTheMinutePromptsDefault) {
+  const struct {
+    std::string degrees;
+    const char* minutes;
+    const char* minutePrompt;
+    const char* heading;
+  } cases[] = {
+      {"47 13.4", "", "ENTER ANGLE (MIN)  [ 13.4 ] ?", "ANGLE =  47°13.4'"},
+      {withDegreeSign("47°13.4'"), "", "ENTER ANGLE (MIN)  [ 13.4 ] ?", "ANGLE =  47°13.4'"},
+      {"47 13.4", "20", "ENTER ANGLE (MIN)  [ 13.4 ] ?", "ANGLE =  47°20.0'"},
+      {"47", "", "ENTER ANGLE (MIN)  [ 0 ] ?", "ANGLE =  47°00.0'"},
+  };
+  for (const auto& c : cases) {
+    TableRun run;
+    const std::vector<std::string> page = run.page(c.degrees, c.minutes);
+    ASSERT_EQ(page.size(), 24u) << c.degrees;
+    EXPECT_EQ(page[0], withDegreeSign(c.heading)) << c.degrees;
+    const std::vector<std::string> entry = run.keyboard.screenShowing("ENTER ANGLE (MIN)");
+    ASSERT_GE(entry.size(), 3u);
+    EXPECT_EQ(entry[2], c.minutePrompt) << c.degrees;
+  }
+}
+
+TEST(AngleFunctionTable, TwoNumbersAtTheMinutePromptAreRefused) {
+  TableRun run;
+  run.keyboard.type("\r");
+  run.keyboard.type("12 34\r");
+  run.keyboard.type("5\r");
+  run.keyboard.type("\r");
+  showFunctionTable(run.calculator);
+  const std::vector<std::string> entry = run.keyboard.screenShowing("Redo from start");
+  ASSERT_GE(entry.size(), 6u);
+  EXPECT_EQ(entry[2], "ENTER ANGLE (MIN)  [ 0 ] ? 12 34");
+  EXPECT_EQ(entry[3], "");
+  EXPECT_EQ(entry[4], "Redo from start");
+  EXPECT_EQ(entry[5], "?");
+  EXPECT_EQ(run.keyboard.screenShowing("ANGLE =")[0], withDegreeSign("ANGLE =  30°05.0'"));
+  EXPECT_EQ(run.calculator.state.angleMinutes, 5);
+}
+
 // Selected page rows of special angles. The natural values and logarithms
 // were computed independently to 40 digits.
 TEST(AngleFunctionTable, SpecialAngles) {
@@ -134,7 +174,7 @@ TEST(AngleFunctionTable, SpecialAngles) {
        {{1, "ANGLE =  90°00.0'"},
         {3, "NAT. HAVERSINE =    0.50000"},
         {6, "NAT. SINE   =     1.00000"},
-        {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
+        {7, "LOG  SINE   =   0. .00000 OR (10) .00000"},
         {9, "NAT. COSEC. =     1.00000"},
         {12, "NAT. TAN.   = 34448.95601"},
         {13, "LOG  TAN.   =   4. .53718 OR (14) .53718"},
@@ -147,10 +187,24 @@ TEST(AngleFunctionTable, SpecialAngles) {
        ".#####",
        {{1, "ANGLE = 270°00.0'"},
         {3, "NAT. HAVERSINE =    0.50000"},
-        {7, "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000"},
+        {7, "LOG  SINE   =   0. .00000 OR (10) .00000"},
         {12, "NAT. TAN.   = 34448.95601"},
         {18, "NAT. SECANT = 34448.95602"},
         {22, "LOG  COSINE =  -5. .46282 OR (5) .46282"}}},
+      // Logarithms just below 0 whose mantissas round up to 1, also where
+      // k + L is 1 as a double.
+      {"179",
+       "55.4",
+       ".#####",
+       {{3, "NAT. HAVERSINE =    1.00000"}, {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"}}},
+      {"179.9999988",
+       "0",
+       ".#####",
+       {{3, "NAT. HAVERSINE =    1.00000"}, {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"}}},
+      {"89.99999915",
+       "0",
+       ".#####",
+       {{6, "NAT. SINE   =     1.00000"}, {7, "LOG  SINE   =   0. .00000 OR (10) .00000"}}},
       {"300",
        "",
        ".#####",
@@ -212,8 +266,26 @@ TEST(AngleFunctionTable, SpecialAngles) {
        "0",
        ".#####",
        {{1, "ANGLE =   0°16.5'"},
-        {21, "NAT. COSINE =     1.00000"},
-        {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+        {21, "NAT. COSINE =     0.99999"},
+        {22, "LOG  COSINE =  -1. .99999 OR (9) .99999"}}},
+      // The cosine near 0 is the true one: 0.99998848168 at 0.275 degrees,
+      // where the secant is 1.00001151846.
+      {"0.275",
+       "0",
+       ".###########",
+       {{18, "NAT. SECANT =     1.00001151846"},
+        {21, "NAT. COSINE =     0.99998848168"},
+        {22, "LOG  COSINE =  -1. .99999499763 OR (9) .99999499763"}}},
+      // The cosine rounds to 0.99999, its logarithm to 0.
+      {"0",
+       "10.9",
+       ".#####",
+       {{21, "NAT. COSINE =     0.99999"}, {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+      {"0",
+       "0",
+       ".###########",
+       {{21, "NAT. COSINE =     0.99999999958"},
+        {22, "LOG  COSINE =  -1. .99999999982 OR (9) .99999999982"}}},
       {"0.2751",
        "0",
        ".#####",
@@ -264,6 +336,44 @@ TEST(AngleFunctionTable, SpecialAngles) {
   }
 }
 
+// Angles so small that the sine is subnormal or the cosecant passes the
+// largest double. The logarithms are log10 of the angle in radians (of
+// 2^-1074 where the sine rounds to it), worked out to 40 digits.
+TEST(AngleFunctionTable, TinyAnglesGiveTheWholePage) {
+  const struct {
+    const char* degrees;
+    std::vector<std::pair<int, const char*>> rows;
+  } cases[] = {
+      {"1E-307",
+       {{6, "NAT. SINE   =     0.00000"},
+        {7, "LOG  SINE   =  -%309. .24188 OR (%-299) .24188"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {13, "LOG  TAN.   =  -%309. .24188 OR (%-299) .24188"},
+        {15, "NAT. COTAN. = 34377.46687"}}},
+      {"1.27E-306", {{7, "LOG  SINE   =  -%308. .34568 OR (%-298) .34568"}}},
+      {"1.5E-322", {{7, "LOG  SINE   =  -%324. .69378 OR (%-314) .69378"}}},
+      // The cosecant still a double, then no longer one.
+      {"3.2E-307", {{10, "LOG  COSEC. =  %308. .25297 OR (%318) .25297"}}},
+      {"3.1E-307",
+       {{9, "NAT. COSEC. = 34377.46688"}, {10, "LOG  COSEC. =   4. .53627 OR (14) .53627"}}},
+      // The angle in radians is 0: the zero natural values become 1e-12.
+      {"5E-324",
+       {{1, "ANGLE =   0°00.0'"},
+        {7, "LOG  SINE   =  -12. .00000 OR (%-2) .00000"},
+        {9, "NAT. COSEC. = 34377.46688"},
+        {15, "NAT. COTAN. = 34377.46687"},
+        {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+  };
+  for (const auto& c : cases) {
+    TableRun run;
+    const std::vector<std::string> page = run.page(c.degrees, "0");
+    ASSERT_EQ(page.size(), 24u) << c.degrees;
+    for (const auto& [row, text] : c.rows) {
+      EXPECT_EQ(page[row - 1], withDegreeSign(text)) << c.degrees << " deg, row " << row;
+    }
+  }
+}
+
 // --- Accuracy against long double references -------------------------------
 
 struct Reference {
@@ -294,25 +404,29 @@ std::string fixed(long double v, int width, int places) {
   return text;
 }
 
-// The logarithm in both notations, or "" when its mantissa is too near a
-// rounding boundary (or rounds up to 1) to be sure of.
+// The logarithm in both notations, as a printed table writes it (a mantissa
+// that rounds up to 1 carries into the characteristic), or "" when its
+// mantissa is too near a rounding boundary to be sure of.
 std::string logarithmText(long double v, int places) {
   const long double logarithm = std::log10(v);
-  const long double characteristic = std::floor(logarithm);
-  const long double mantissa = logarithm - characteristic;
-  if (nearBoundary(mantissa, places) ||
-      std::round(mantissa * std::pow(10.0L, places)) >= std::pow(10.0L, places)) {
-    return "";
+  long double characteristic = std::floor(logarithm);
+  long double mantissa = logarithm - characteristic;
+  if (nearBoundary(mantissa, places)) return "";
+  if (std::round(mantissa * std::pow(10.0L, places)) >= std::pow(10.0L, places)) {
+    characteristic += 1;
+    mantissa = 0;
   }
   const std::string decimals = fixed(mantissa, 0, places).substr(1);  // ".dddd"
   const int k = static_cast<int>(characteristic);
-  char text[64];
+  // A negative tabular characteristic is too wide for "(#) ".
+  const char* tabular = 10 + k < 0 ? "(%%%d) %s" : "(%d) %s";
+  char tail[64];
+  std::snprintf(tail, sizeof tail, tabular, 10 + k, decimals.c_str());
+  char text[96];
   if (k >= 0) {
-    std::snprintf(text, sizeof text, "%2d. %s OR (%d) %s", k, decimals.c_str(), 10 + k,
-                  decimals.c_str());
+    std::snprintf(text, sizeof text, "%2d. %s OR %s", k, decimals.c_str(), tail);
   } else {
-    std::snprintf(text, sizeof text, "-%d. %s OR (%d) %s", -k, decimals.c_str(), 10 + k,
-                  decimals.c_str());
+    std::snprintf(text, sizeof text, "-%d. %s OR %s", -k, decimals.c_str(), tail);
   }
   return text;
 }
@@ -382,6 +496,61 @@ TEST(AngleFunctionTable, EveryDigitIsTheTrueValueRounded) {
         } else {
           ++compared;
           EXPECT_EQ(page[row], logLabels[i] + logarithm) << where;
+        }
+      }
+    }
+  }
+  EXPECT_LT(skipped, compared / 50) << "too few values compared";
+}
+
+// The rows whose values lie below 10 near 0 degrees, over every 0.01 minute
+// up to 1 minute and every 0.1 minute up to 1 degree: the haversine does not
+// lose its digits to cancellation, and the cosine is never rounded to 1
+// before its places do it.
+TEST(AngleFunctionTable, RowsNearZeroDegreesAreTheTrueValuesRounded) {
+  std::vector<int> hundredths;  // of a minute
+  for (int m = 0; m < 100; ++m) hundredths.push_back(m);
+  for (int m = 100; m <= 6000; m += 10) hundredths.push_back(m);
+  const struct {
+    int index;  // in the page's order
+    const char* label;
+    const char* logLabel;
+  } rows[] = {{0, "NAT. HAVERSINE = ", "LOG  HAVERSINE = "},
+              {1, "NAT. SINE   = ", "LOG  SINE   =  "},
+              {3, "NAT. TAN.   = ", "LOG  TAN.   =  "},
+              {5, "NAT. SECANT = ", "LOG  SECANT =  "},
+              {6, "NAT. COSINE = ", "LOG  COSINE =  "}};
+  int compared = 0;
+  int skipped = 0;
+  for (int places : {5, 11}) {
+    const std::string fraction = "." + std::string(places, '#');
+    for (int m : hundredths) {
+      char minutes[16];
+      std::snprintf(minutes, sizeof minutes, "%d.%02d", m / 100, m % 100);
+      // An angle of 0 is taken at 0.1 minute in single precision.
+      const long double angle = m == 0 ? 0.0016666667070239782L : m / 6000.0L;
+      TableRun run(fraction);
+      const std::vector<std::string> page = run.page("0", minutes);
+      ASSERT_EQ(page.size(), 24u) << minutes;
+      const Reference reference = referenceValues(angle);
+      for (const auto& r : rows) {
+        const long double v = reference.natural[r.index];
+        const int row = kNaturalRow[r.index];
+        const std::string where = std::string(minutes) + " min, places " + std::to_string(places);
+        if (nearBoundary(v, places)) {
+          ++skipped;
+        } else {
+          ++compared;
+          EXPECT_EQ(page[row - 1],
+                    r.label + fixed(v, r.index == 0 ? 5 + places : 6 + places, places))
+              << where;
+        }
+        const std::string logarithm = logarithmText(v, places);
+        if (logarithm.empty()) {
+          ++skipped;
+        } else {
+          ++compared;
+          EXPECT_EQ(page[row], r.logLabel + logarithm) << where;
         }
       }
     }

@@ -32,9 +32,9 @@ TEST(AngleShowLogarithm, BothCharacteristicNotations) {
       {12.5, "12. .50000 OR (22) .50000"},
       // Below -10 the tabular characteristic is negative, too wide for "(#) ".
       {-10.5, "-11. .50000 OR (%-1) .50000"},
-      // A mantissa that rounds up to 1 is marked; the characteristic stays.
-      {0.999999, " 0. %1.00000 OR (10) %1.00000"},
-      {-0.000001, "-1. %1.00000 OR (9) %1.00000"},
+      // A mantissa that rounds up to 1 carries into the characteristic.
+      {0.999999, " 1. .00000 OR (11) .00000"},
+      {-0.000001, " 0. .00000 OR (10) .00000"},
       {123.25, "%123. .25000 OR (%133) .25000"},
       {-123.75, "-%124. .25000 OR (%-114) .25000"},
   };
@@ -50,13 +50,41 @@ TEST(AngleShowLogarithm, MantissaHasTheChosenDecimalPlaces) {
 }
 
 // A negative whole logarithm keeps its own characteristic with the mantissa
-// 0, so the text still stands for it; so does a negative logarithm too close
-// to 0 to leave a mantissa below 1.
+// 0, so the text still stands for it; a negative logarithm too close to 0 to
+// leave a mantissa below 1 is written as 0.
 TEST(AngleShowLogarithm, NegativeWholeLogarithmHasMantissaZero) {
   EXPECT_EQ(shownLogarithm(-12), "-12. .00000 OR (%-2) .00000");
   EXPECT_EQ(shownLogarithm(-1), "-1. .00000 OR (9) .00000");
   EXPECT_EQ(shownLogarithm(-10), "-10. .00000 OR (0) .00000");
-  EXPECT_EQ(shownLogarithm(-4.8e-17), "-0. .00000 OR (10) .00000");
+  EXPECT_EQ(shownLogarithm(-4.8e-17), " 0. .00000 OR (10) .00000");
+}
+
+// The carry goes into the characteristic in the layout of its new sign and
+// width; a characteristic too wide for its pattern keeps the overflow form.
+TEST(AngleShowLogarithm, MantissaRoundingUpToOneCarries) {
+  const struct {
+    double logarithm;
+    const char* fraction;
+    const char* text;
+  } cases[] = {
+      {-0.0000001, ".#####", " 0. .00000 OR (10) .00000"},
+      {-1.0000001, ".#####", "-1. .00000 OR (9) .00000"},
+      {1.9999999, ".#####", " 2. .00000 OR (12) .00000"},
+      {9.999996, ".#####", "10. .00000 OR (20) .00000"},
+      {-9.000003, ".#####", "-9. .00000 OR (1) .00000"},
+      {-10.000001, ".#####", "-10. .00000 OR (0) .00000"},
+      {-11.000001, ".#####", "-11. .00000 OR (%-1) .00000"},
+      {99.9999999, ".#####", "%100. .00000 OR (%110) .00000"},
+      {-100.0000001, ".#####", "-%100. .00000 OR (%-90) .00000"},
+      // Just short of the carry at five places, and at eleven.
+      {-0.0000051, ".#####", "-1. .99999 OR (9) .99999"},
+      {-0.0000001, ".###########", "-1. .99999990000 OR (9) .99999990000"},
+      {-1e-12, ".###########", " 0. .00000000000 OR (10) .00000000000"},
+      {0.999999999999, ".###########", " 1. .00000000000 OR (11) .00000000000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shownLogarithm(c.logarithm, c.fraction), c.text) << c.logarithm << " " << c.fraction;
+  }
 }
 
 TEST(AngleShowLogarithm, LeavesTheLineOpen) {

@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<std::string>& kPageFor30Degrees = support::kThirtyDegreePage;
 
-// An entered 0 is taken as 0.1 minute; the cosine there is taken as 1.
+// An entered 0 is taken as 0.1 minute; the cosine there rounds to 1.
 const std::vector<std::string> kPageFor0Degrees = {
     "ANGLE =   0°00.1'",
     "",
@@ -46,7 +46,8 @@ const std::vector<std::string> kPageFor0Degrees = {
 };
 
 // The haversine of 90 degrees and the other six functions of 89 degrees
-// 59.9 minutes; the sine's mantissa rounds up to 1 and overflows its field.
+// 59.9 minutes; the sine's mantissa rounds up to 1 and carries into the
+// characteristic.
 const std::vector<std::string> kPageFor90Degrees = {
     "ANGLE =  90°00.0'",
     "",
@@ -54,7 +55,7 @@ const std::vector<std::string> kPageFor90Degrees = {
     "LOG  HAVERSINE = -1. .69897 OR (9) .69897",
     "",
     "NAT. SINE   =     1.00000",
-    "LOG  SINE   =  -1. %1.00000 OR (9) %1.00000",
+    "LOG  SINE   =   0. .00000 OR (10) .00000",
     "",
     "NAT. COSEC. =     1.00000",
     "LOG  COSEC. =   0. .00000 OR (10) .00000",
@@ -215,6 +216,60 @@ TEST(E2eFunctionTable, EnteredAngleIsTheNextDefault) {
   EXPECT_TRUE(waitForPrompt(session, degreesPrompt(" 45")));
   session.send("\r");
   EXPECT_TRUE(waitForPrompt(session, minutesPrompt("-30")));
+}
+
+struct OneLineCase {
+  const char* name;
+  std::string degrees;
+  std::string heading;
+};
+
+void PrintTo(const OneLineCase& c, std::ostream* out) { *out << '|' << c.name << '|'; }
+
+class E2eFunctionTableOneLine : public testing::TestWithParam<OneLineCase> {};
+
+// Degrees and minutes on one line: the minutes become the minute prompt's
+// default, which Enter accepts.
+TEST_P(E2eFunctionTableOneLine, MinutesAfterTheDegreesAreTheMinutesDefault) {
+  const OneLineCase& c = GetParam();
+  PtySession session(terminalWithShellLine(Locale{"C.UTF-8"}));
+  ASSERT_TRUE(waitForPrompt(session, choicePrompt(" 1")));
+  session.send("1\r");
+  ASSERT_TRUE(waitForPrompt(session, degreesPrompt(" 30")));
+  session.send(c.degrees + "\r");
+  ASSERT_TRUE(waitForPrompt(session, minutesPrompt(" 13.4")));
+  session.send("\r");
+  ASSERT_TRUE(waitForPrompt(session, kPressEnter));
+  EXPECT_EQ(session.row(1), c.heading) << session.dump();
+  session.send("\r");
+  ASSERT_TRUE(waitForPrompt(session, choicePrompt(" 1")));
+  session.send("\r");
+  EXPECT_TRUE(waitForPrompt(session, degreesPrompt(" 47")));
+  session.send("\r");
+  EXPECT_TRUE(waitForPrompt(session, minutesPrompt(" 13.4")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, E2eFunctionTableOneLine,
+    testing::Values(OneLineCase{"Blank", "47 13.4", "ANGLE =  47°13.4'"},
+                    OneLineCase{"DegreeAndMinuteSigns", "47°13.4'", "ANGLE =  47°13.4'"},
+                    OneLineCase{"SignsAndBlanks", "47° 13.4 '", "ANGLE =  47°13.4'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(E2eFunctionTable, TwoNumbersAtTheMinutePromptAreRefused) {
+  PtySession session(terminalWithShellLine());
+  ASSERT_TRUE(waitForPrompt(session, choicePrompt(" 1")));
+  session.send("1\r");
+  ASSERT_TRUE(waitForPrompt(session, degreesPrompt(" 30")));
+  session.send("\r");
+  ASSERT_TRUE(waitForPrompt(session, minutesPrompt(" 0")));
+  session.send("12 34\r");
+  ASSERT_TRUE(waitForPrompt(session, "? ")) << session.dump();
+  EXPECT_TRUE(session.waitForRows(14, {minutesPrompt(" 0") + "12 34", "", "Redo from start", "?"}))
+      << session.dump();
+  session.send("5\r");
+  ASSERT_TRUE(waitForPrompt(session, kPressEnter));
+  EXPECT_EQ(session.row(1), "ANGLE =  30°05.0'") << session.dump();
 }
 
 class E2eFunctionTablePipe : public testing::TestWithParam<LocaleCase> {};

@@ -83,6 +83,64 @@ TEST(InverseClamp, ValuesOutsideTheDomainAreReplaced) {
   }
 }
 
+// Values inside a domain but at its very ends, typed in each notation: the
+// inverse functions give the limits of their angles without a fault.
+TEST(InverseClamp, ValuesAtTheEndsOfTheDomainsGiveTheLimitAngles) {
+  struct EndCase {
+    const char* typed;
+    const char* kind;
+    const char* function;
+    std::string top;
+    std::string bottom;
+  };
+  const std::string kNoAngleTop =
+      "   0\xF8"
+      "00.0', PAGE TOP";
+  const std::string kFullTurnBottom =
+      " 360\xF8"
+      "00.0', PAGE BOTTOM";
+  const std::string kHalfTurnTop =
+      " 180\xF8"
+      "00.0', PAGE TOP";
+  const std::string kHalfTurnBottom =
+      " 180\xF8"
+      "00.0', PAGE BOTTOM";
+  const EndCase cases[] = {
+      {"1e-17", "1", "1", kNoAngleTop, kFullTurnBottom},
+      {"2.7e-17", "1", "1", kNoAngleTop, kFullTurnBottom},
+      {"5e-324", "1", "1", kNoAngleTop, kFullTurnBottom},
+      {"-20", "2", "1", kNoAngleTop, kFullTurnBottom},
+      {"-7", "3", "1", kNoAngleTop, kFullTurnBottom},
+      {"0.9999999999999999", "1", "1", kHalfTurnTop, kHalfTurnBottom},
+      {"5e-324", "1", "2", kZeroToHalfTurn, kHalfToFullTurn},
+      {"0.9999999999999999", "1", "2", kRightAngleTop, kRightAngleBottom},
+      {"1.0000000000000002", "1", "3", kRightAngleTop, kRightAngleBottom},
+      {"1.7976931348623157e308", "1", "3", kZeroToHalfTurn, kHalfToFullTurn},
+      {"5e-324", "1", "4", kZeroToHalfTurn, kHalfToFullTurn},
+      {"1.7976931348623157e308", "1", "4", kRightAngleTop, kRightAngleBottom},
+      {"5e-324", "1", "5", kRightAngleTop, kRightAngleBottom},
+      {"1e17", "1", "5", kZeroToHalfTurn, kHalfToFullTurn},
+      {"17", "2", "5", kZeroToHalfTurn, kHalfToFullTurn},
+      {"27", "3", "5", kZeroToHalfTurn, kHalfToFullTurn},
+      {"1.7976931348623157e308", "1", "5", kZeroToHalfTurn, kHalfToFullTurn},
+      {"1.0000000000000002", "1", "6", kZeroToHalfTurn, kHalfToFullTurn},
+      {"1.7976931348623157e308", "1", "6", kRightAngleTop, kRightAngleBottom},
+      {"5e-324", "1", "7", kRightAngleTop, kRightAngleBottom},
+      {"0.9999999999999999", "1", "7", kZeroToHalfTurn, kHalfToFullTurn},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.typed << " notation " << c.kind << " function " << c.function);
+    InverseSession session;
+    const std::optional<RunError> error = session.run({c.typed, c.kind, c.function});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), kInputPastEndOfFile);
+    const Rows rows = session.rows(8);
+    EXPECT_EQ(rows[4], c.top);
+    EXPECT_EQ(rows[5], c.bottom);
+  }
+}
+
 TEST(InverseClamp, ClampedValuesAreTheReplacementConstants) {
   struct Case {
     int function;

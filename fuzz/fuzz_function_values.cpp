@@ -1,0 +1,108 @@
+// The function page and the inverse angles over any finite doubles.
+//
+// Input: bytes 0-7 and 8-15 are the bits of two doubles (little-endian, zero
+// bytes added when fewer), byte 16 chooses 5 or 11 decimal places (even or
+// odd) and the notation, 1 + b % 4 (4 stands for any other kind). The
+// doubles are the degrees and minutes of a page; the first is also the
+// number typed on the inverse path, answered for each of the seven
+// functions.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "angle/function_table.h"
+#include "dialogue/calculator.h"
+#include "fuzz_check.h"
+#include "inverse/inverse_functions.h"
+#include "inverse/number_entry.h"
+#include "numeric/run_error.h"
+#include "support/memory_ends.h"
+
+namespace brasswick::fuzz {
+namespace {
+
+// log10 of the largest double.
+constexpr double kLargestLogarithm = 308.25471555991675;
+
+double doubleAt(const std::uint8_t* data, std::size_t size, std::size_t from) {
+  unsigned char bytes[8] = {};
+  for (std::size_t i = 0; i < 8 && from + i < size; ++i) bytes[i] = data[from + i];
+  double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+void checkPage(double degrees, double minutes, const std::string& fractionPattern) {
+  MemoryScreen screen;
+  ScriptedKeyboard keyboard;
+  Console console(screen, keyboard);
+  Calculator calculator{console, makeTrigConstants(), {}};
+  calculator.state.fractionPattern = fractionPattern;
+  const bool sumOverflows =
+      std::isinf(static_cast<double>(static_cast<long double>(minutes) / 60 + degrees));
+  try {
+    showFunctionPage(calculator, pageAngle(degrees, minutes));
+  } catch (const RunError& error) {
+    check(error.code() == kOverflow && sumOverflows,
+          "the page stops only on a sum of degrees and minutes beyond the double range", degrees,
+          minutes, error.code());
+    return;
+  }
+  check(!sumOverflows, "a sum beyond the double range overflows", degrees, minutes);
+  check(screen.row(22).starts_with("LOG  COSINE =  "), "the page is whole", degrees, minutes);
+}
+
+void checkInverse(double typed, double kind) {
+  InverseEntry entry;
+  entry.typedNumber = typed;
+  entry.numberKind = kind;
+  try {
+    naturalFromNotation(entry);
+  } catch (const RunError& error) {
+    const double logarithm = signedFormToLogarithm(kind == 3 ? tabularToSignedForm(typed) : typed);
+    check(error.code() == kOverflow && kind != 1 && logarithm > kLargestLogarithm - 1e-12,
+          "the notation stops only on a logarithm beyond the double range", typed, kind);
+    return;
+  }
+  const TrigConstants trig = makeTrigConstants();
+  for (int function = 1; function <= 7; ++function) {
+    MemoryScreen screen;
+    ScriptedKeyboard keyboard;
+    Console console(screen, keyboard);
+    InverseAngle angle;
+    try {
+      angle = inverseAngle(function, entry.naturalValue, trig);
+      if (function == 1) {
+        showTwoAngles(console, angle.principalAngle);
+      } else {
+        showFourAngles(console, angle.principalAngle);
+      }
+    } catch (const RunError&) {
+      fail("no natural value makes an inverse function fail");
+    }
+    const double limit = function == 1 ? 180 : 90;
+    check(angle.principalAngle >= 0 && angle.principalAngle <= limit,
+          "the principal angle lies in its range", typed, kind, function, angle.principalAngle);
+    for (const std::string& row : screen.rows()) {
+      check(row.find('-') == std::string::npos, "no angle is written with a minus sign", typed,
+            kind, function);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brasswick::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace brasswick::fuzz;
+  const double first = doubleAt(data, size, 0);
+  const double second = doubleAt(data, size, 8);
+  const unsigned choice = size > 16 ? data[16] : 0;
+  if (!std::isfinite(first) || !std::isfinite(second)) return 0;
+  checkPage(first, second, choice % 2 == 0 ? ".#####" : ".###########");
+  checkInverse(first, 1 + (choice / 2) % 4);
+  return 0;
+}
