@@ -132,21 +132,29 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
     fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
   }
 
+  int input = slave_;
+  if (!options_.inputPath.empty()) {
+    input = open(options_.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0) fail("open the input");
+  }
+
   std::vector<std::string> argv = options_.argv;
   if (argv.empty()) argv.push_back(calculatorPath());
-  const ExecImage image(std::move(argv), childEnvironment(options_.term, options_.locale));
+  const ExecImage image(std::move(argv), childEnvironment(options_.term, options_.locale),
+                        options_.inheritance);
 
   pid_ = fork();
   if (pid_ < 0) fail("fork");
   if (pid_ == 0) {
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
-    dup2(slave_, 0);
+    dup2(input, 0);
     dup2(options_.outputToPipe ? outputPipe[1] : slave_, 1);
     dup2(slave_, 2);
     image.exec();
   }
   if (outputPipe[1] >= 0) close(outputPipe[1]);
+  if (input != slave_) close(input);
   // The slave stays open here, so its modes can still be read after the
   // program has gone.
 }
@@ -360,6 +368,10 @@ termios PtySession::modesNow() const {
   termios modes{};
   if (tcgetattr(slave_, &modes) != 0) fail("tcgetattr");
   return modes;
+}
+
+void PtySession::setModes(const termios& modes) {
+  if (tcsetattr(slave_, TCSADRAIN, &modes) != 0) fail("tcsetattr");
 }
 
 bool sameModes(const termios& a, const termios& b) {

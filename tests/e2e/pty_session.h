@@ -32,6 +32,11 @@ struct PtyOptions {
   // Standard output goes into a pipe instead of the terminal (standard
   // input and errors stay on the terminal).
   bool outputToPipe = false;
+  // Standard input opened from this file instead of the terminal (a
+  // directory, say); empty: the terminal.
+  std::string inputPath;
+  // Closed streams and ignored signals the program starts with.
+  Inheritance inheritance;
   // The program and its arguments; empty runs the calculator.
   std::vector<std::string> argv;
 };
@@ -105,6 +110,8 @@ class PtySession {
   // The terminal's modes before the program started, and now.
   const termios& modesBefore() const { return modesBefore_; }
   termios modesNow() const;
+  // Sets the terminal's modes, as a shell does when a job stops.
+  void setModes(const termios& modes);
 
   // All the bytes the program wrote, and how often `text` occurs in them.
   const std::string& output() const { return output_; }
