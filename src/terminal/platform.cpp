@@ -25,13 +25,20 @@ namespace {
 ScreenEnd* activeScreen = nullptr;
 std::atomic<bool> ending{false};
 
+// The program is on its way out: keys still arriving raise no signal, and
+// the terminal is given back as it was.
+void giveBackForGood() {
+  ignoreKeyboardSignals();
+  releaseTerminal();
+}
+
 void restoreAtExit() {
   ending.store(true);
   if (ScreenEnd* screen = activeScreen) {
     activeScreen = nullptr;
     screen->flush();
   }
-  releaseTerminal();
+  giveBackForGood();
 }
 
 // One line on standard error, below whatever the screen shows.
@@ -50,7 +57,7 @@ void reportFailure(const char* stream, int errorNumber) {
 void endOnLostOutput(int errorNumber) {
   if (ending.exchange(true)) return;
   activeScreen = nullptr;
-  releaseTerminal();
+  giveBackForGood();
   if (errorNumber == EPIPE || errorNumber == EIO) std::exit(0);
   reportFailure("standard output", errorNumber);
   std::exit(1);
@@ -64,7 +71,7 @@ void endOnReadError(int errorNumber) {
     activeScreen = nullptr;
     screen->flush();
   }
-  releaseTerminal();
+  giveBackForGood();
   reportFailure("standard input", errorNumber);
   std::exit(1);
 }
@@ -89,6 +96,7 @@ struct Ends {
 
   void close() {
     activeScreen = nullptr;
+    ignoreKeyboardSignals();
     screen.reset();
     keyboard.reset();
     if (ttyFd > STDERR_FILENO) ::close(ttyFd);

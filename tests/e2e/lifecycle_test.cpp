@@ -58,6 +58,11 @@ ExitStatus signalFromOutside(PtySession& session) {
   return session.waitForExit();
 }
 
+ExitStatus realTimeSignal(PtySession& session) {
+  kill(session.pid(), SIGRTMIN);
+  return session.waitForExit();
+}
+
 // The reader of the output goes away; the next menu pass finds it gone.
 ExitStatus outputClosed(PtySession& session) {
   session.closeOutputPipe();
@@ -69,7 +74,7 @@ class E2eLifecycleWayOut : public testing::TestWithParam<WayOut> {};
 
 TEST_P(E2eLifecycleWayOut, GivesTheTerminalBackAsItWas) {
   const WayOut& c = GetParam();
-  // SIGQUIT would leave a core file behind.
+  // SIGQUIT and the faults would leave a core file behind.
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
 
@@ -99,6 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"Sigterm", false, signalFromOutside<SIGTERM>, killedBy(SIGTERM)},
                     WayOut{"Sighup", false, signalFromOutside<SIGHUP>, killedBy(SIGHUP)},
                     WayOut{"Sigquit", false, signalFromOutside<SIGQUIT>, killedBy(SIGQUIT)},
+                    WayOut{"Sigusr1", false, signalFromOutside<SIGUSR1>, killedBy(SIGUSR1)},
+                    WayOut{"Sigusr2", false, signalFromOutside<SIGUSR2>, killedBy(SIGUSR2)},
+                    WayOut{"Sigalrm", false, signalFromOutside<SIGALRM>, killedBy(SIGALRM)},
+                    WayOut{"Sigvtalrm", false, signalFromOutside<SIGVTALRM>, killedBy(SIGVTALRM)},
+                    WayOut{"Sigprof", false, signalFromOutside<SIGPROF>, killedBy(SIGPROF)},
+                    WayOut{"Sigxcpu", false, signalFromOutside<SIGXCPU>, killedBy(SIGXCPU)},
+                    WayOut{"Sigxfsz", false, signalFromOutside<SIGXFSZ>, killedBy(SIGXFSZ)},
+                    WayOut{"Sigpoll", false, signalFromOutside<SIGPOLL>, killedBy(SIGPOLL)},
+                    WayOut{"Sigsegv", false, signalFromOutside<SIGSEGV>, killedBy(SIGSEGV)},
+                    WayOut{"Sigbus", false, signalFromOutside<SIGBUS>, killedBy(SIGBUS)},
+                    WayOut{"Sigfpe", false, signalFromOutside<SIGFPE>, killedBy(SIGFPE)},
+                    WayOut{"Sigill", false, signalFromOutside<SIGILL>, killedBy(SIGILL)},
+                    WayOut{"Sigabrt", false, signalFromOutside<SIGABRT>, killedBy(SIGABRT)},
+                    WayOut{"Sigsys", false, signalFromOutside<SIGSYS>, killedBy(SIGSYS)},
+                    WayOut{"Sigrtmin", false, realTimeSignal, killedBy(SIGRTMIN)},
                     WayOut{"OutputClosed", true, outputClosed, exitedWith(0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
