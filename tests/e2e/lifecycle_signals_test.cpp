@@ -1,9 +1,11 @@
-// Signals from outside that do not end the program: a stop by any of the
-// stop signals, after which the shell has the terminal until a continue,
-// and the signals a parent had the program ignore from the start.
+// Signals that do not end the program: a stop by any of the stop signals,
+// after which the shell has the terminal until a continue, the signals a
+// parent had the program ignore from the start, and the signal keys of a
+// paste that goes on while the program ends.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,47 @@ TEST(E2eLifecycleInheritedIgnores, HangUpAndInterruptStayIgnoredAndCtrlCStillBre
   EXPECT_EQ(session.sendUntilExit("\r"), exitedWith(0)) << session.dump();
   EXPECT_TRUE(terminalGivenBack(session));
 }
+
+// ---- Keys still arriving as the program ends -----------------------------------
+
+struct Ending {
+  const char* name;
+  const char* typed;  // before the flood; the flood itself breaks at the menu
+};
+
+void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
+
+class E2eLifecycleEnding : public testing::TestWithParam<Ending> {};
+
+// A paste of signal keys goes on while the program ends: once it has given
+// the terminal back they are signal keys again, and must not stop or kill it
+// on its way out.
+TEST_P(E2eLifecycleEnding, SignalKeysPastedMeanwhileActOnNothing) {
+  PtySession session;
+  awaitFirstMenu(session);
+  session.send(GetParam().typed);
+  const std::string flood = [] {
+    std::string keys;
+    for (int i = 0; i < 1000; ++i) keys += "\x1c\x1a\x03";
+    return keys;
+  }();
+  const auto deadline = Clock::now() + kDefaultTimeout;
+  std::optional<ExitStatus> status;
+  while (!(status = session.exitBefore(Milliseconds(0))) && Clock::now() < deadline) {
+    session.sendWhatFits(flood);
+  }
+  if (!status) status = session.waitForExit(Milliseconds(0));
+  EXPECT_EQ(*status, exitedWith(0)) << (session.stopped() ? "stopped\n" : "") << session.dump();
+  // A signal key in the shell's modes also flushes the output the terminal
+  // has not shown yet, the program's last included: only the modes can be
+  // checked here.
+  EXPECT_TRUE(sameModes(session.modesBefore(), session.modesNow()))
+      << describeModes(session.modesNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, E2eLifecycleEnding,
+                         testing::Values(Ending{"ExitChoice", "4\r"}, Ending{"BreakStop", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brasswick::e2e

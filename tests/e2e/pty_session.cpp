@@ -189,6 +189,10 @@ void PtySession::terminalReply(const char* bytes, std::size_t length, void* user
 
 void PtySession::send(std::string_view bytes) { writeAll(master_, bytes); }
 
+void PtySession::sendWhatFits(std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = write(master_, bytes.data(), bytes.size());
+}
+
 void PtySession::writeToTerminal(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }

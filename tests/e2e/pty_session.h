@@ -67,6 +67,9 @@ class PtySession {
 
   // Types bytes at the terminal's keyboard.
   void send(std::string_view bytes);
+  // Types what the terminal takes in at once and drops the rest: a flood
+  // of keys that must never wait for the program to read.
+  void sendWhatFits(std::string_view bytes);
 
   // Reads the program's output into the screen until `done` holds or the
   // timeout passes; tells whether it held.
