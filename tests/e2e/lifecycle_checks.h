@@ -22,7 +22,7 @@ inline bool rawModes(const termios& modes) { return (modes.c_lflag & (ICANON | E
 // The modes are the shell's again, the cursor is shown, and no scroll
 // region is left: a line feed on the last row scrolls the whole screen.
 inline ::testing::AssertionResult terminalGivenBack(PtySession& session) {
-  session.waitFor([] { return true; }, Milliseconds(0));  // what was written last
+  session.settle();  // what was written last
   if (!sameModes(session.modesBefore(), session.modesNow())) {
     return ::testing::AssertionFailure() << "modes before: " << describeModes(session.modesBefore())
                                          << "\nmodes now:    " << describeModes(session.modesNow());

@@ -215,6 +215,20 @@ bool PtySession::pump(Milliseconds wait) {
   return any;
 }
 
+void PtySession::settle() {
+  // An operating system command that no terminal acts on; it leaves the
+  // output again once it has come through.
+  static constexpr std::string_view kMarker = "\x1b]5379;settled\x07";
+  drain();
+  const std::size_t from = output_.size();
+  pollfd room{slave_, POLLOUT, 0};
+  if (poll(&room, 1, static_cast<int>(kDefaultTimeout.count())) != 1) return;
+  writeAll(slave_, kMarker);
+  std::size_t at = std::string::npos;
+  waitFor([&] { return (at = output_.find(kMarker, from)) != std::string::npos; });
+  if (at != std::string::npos) output_.erase(at, kMarker.size());
+}
+
 void PtySession::drain() {
   while (pump(Milliseconds(0))) {
   }
@@ -254,7 +268,7 @@ std::optional<ExitStatus> PtySession::exitBefore(Milliseconds timeout) {
     drain();
     exitStatus_ = reapBefore(pid_, std::min(deadline, Clock::now() + Milliseconds(20)));
     if (exitStatus_) {
-      drain();  // whatever it wrote last is already in the terminal
+      settle();
       return exitStatus_;
     }
     if (Clock::now() >= deadline) return std::nullopt;
@@ -264,7 +278,7 @@ std::optional<ExitStatus> PtySession::exitBefore(Milliseconds timeout) {
 ExitStatus PtySession::waitForExit(Milliseconds timeout) {
   if (auto status = exitBefore(timeout)) return *status;
   exitStatus_ = killAndReap(pid_);
-  drain();
+  settle();
   return *exitStatus_;
 }
 

@@ -85,6 +85,10 @@ class PtySession {
   ExitStatus waitForExit(Milliseconds timeout = kDefaultTimeout);
   // The same without killing: nullopt while it still runs.
   std::optional<ExitStatus> exitBefore(Milliseconds timeout);
+  // Reads everything the program has written so far into the screen, also
+  // what the kernel has not handed on yet: it passes a pseudo-terminal's
+  // output on in the background. Waiting for the end does this too.
+  void settle();
   // Sends `key` again and again until the program ends (a key typed during a
   // pause may be thrown away), killing it at the deadline.
   ExitStatus sendUntilExit(std::string_view key, Milliseconds timeout = kDefaultTimeout);
