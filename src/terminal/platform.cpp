@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
@@ -23,22 +25,66 @@ namespace {
 ScreenEnd* activeScreen = nullptr;
 std::atomic<bool> ending{false};
 
+// The program is on its way out: keys still arriving raise no signal, and
+// the terminal is given back as it was.
+void giveBackForGood() {
+  ignoreKeyboardSignals();
+  releaseTerminal();
+}
+
 void restoreAtExit() {
   ending.store(true);
   if (ScreenEnd* screen = activeScreen) {
     activeScreen = nullptr;
     screen->flush();
   }
-  releaseTerminal();
+  giveBackForGood();
+}
+
+// One line on standard error, below whatever the screen shows.
+void reportFailure(const char* stream, int errorNumber) {
+  std::string line = "brasswick: ";
+  line += stream;
+  line += ": ";
+  line += std::strerror(errorNumber);
+  line += '\n';
+  writeAll(STDERR_FILENO, line);
 }
 
 // Standard output is gone (a reader that quit, a terminal that closed):
-// nothing more can be said, so the program ends quietly.
+// nothing more can be said, so the program ends quietly. Any other failure
+// is reported.
 void endOnLostOutput(int errorNumber) {
   if (ending.exchange(true)) return;
   activeScreen = nullptr;
-  releaseTerminal();
-  std::exit(errorNumber == EPIPE || errorNumber == EIO ? 0 : 1);
+  giveBackForGood();
+  if (errorNumber == EPIPE || errorNumber == EIO) std::exit(0);
+  reportFailure("standard output", errorNumber);
+  std::exit(1);
+}
+
+// Input that cannot be read is no end of input: what was written so far
+// still leaves, the error is reported, and the status says the run failed.
+void endOnReadError(int errorNumber) {
+  if (ending.exchange(true)) return;
+  if (ScreenEnd* screen = activeScreen) {
+    activeScreen = nullptr;
+    screen->flush();
+  }
+  giveBackForGood();
+  reportFailure("standard input", errorNumber);
+  std::exit(1);
+}
+
+// A standard stream that the parent left closed is opened on /dev/null, so
+// that no other file (the signal wake-up pipe, the terminal) takes its number
+// and is taken for it: input then ends at once, and output is opened for
+// reading only, so that every write fails as it would on the closed stream.
+void reserveStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    // The lower numbers are all open, so the new descriptor is `fd`.
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
+  }
 }
 
 // The ends of one run, given back in order (screen, then keyboard modes)
@@ -50,6 +96,7 @@ struct Ends {
 
   void close() {
     activeScreen = nullptr;
+    ignoreKeyboardSignals();
     screen.reset();
     keyboard.reset();
     if (ttyFd > STDERR_FILENO) ::close(ttyFd);
@@ -104,10 +151,12 @@ void openEnds(Ends& ends) {
 }  // namespace
 
 int runOnPlatform(const std::function<int(Console&)>& body) {
+  reserveStandardStreams();
   std::setlocale(LC_CTYPE, "");
   static const bool registered = std::atexit(restoreAtExit) == 0;
   (void)registered;
   setLostOutputAction(endOnLostOutput);
+  setReadErrorAction(endOnReadError);
   installSignalHandlers();
 
   Ends ends;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <initializer_list>
 
 #include "terminal/terminal_restore.h"
 
@@ -22,6 +23,10 @@ std::atomic<bool> resized{false};
 // The self-pipe: a handler writes one byte, a wait polls the read end.
 int wakeRead = -1;
 int wakeWrite = -1;
+
+// A stack of its own for the handlers, so that a fault from running out of
+// stack still gives the terminal back.
+alignas(16) char handlerStack[64 * 1024];
 
 void wake() {
   int saved = errno;
@@ -50,55 +55,87 @@ void onResize(int) {
 
 void onContinue(int) {
   int saved = errno;
-  retakeTerminal();
+  if (retakeTerminal()) {
+    continued.store(true);
+    wake();
+  }
   errno = saved;
-  continued.store(true);
-  wake();
 }
 
 void onStop(int) {
   int saved = errno;
-  giveTerminalBack();
+  if (terminalInForeground()) giveTerminalBack();
   raise(SIGSTOP);
   errno = saved;
 }
 
 void onEnd(int signalNumber) {
+  ignoreKeyboardSignals();
   releaseTerminal();
   signal(signalNumber, SIG_DFL);
-  raise(signalNumber);  // delivered with its own action when the handler returns
+  // Every signal is blocked in here: this one is delivered with its own
+  // action when the handler returns (a fault also strikes again there).
+  raise(signalNumber);
+}
+
+bool ignoredAtStart(int signalNumber) {
+  struct sigaction now {};
+  return sigaction(signalNumber, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
 void handle(int signalNumber, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
+  sigfillset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK;
   sigaction(signalNumber, &action, nullptr);
+}
+
+void handleUnlessIgnored(int signalNumber, void (*handler)(int)) {
+  if (!ignoredAtStart(signalNumber)) handle(signalNumber, handler);
 }
 
 bool makeWakePipe() {
   int fds[2];
-  if (::pipe(fds) != 0) return false;
-  for (int fd : fds) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
+  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return false;
   wakeRead = fds[0];
   wakeWrite = fds[1];
   return true;
 }
 
+// The signals whose default action ends the process, SIGINT and SIGPIPE
+// aside.
+constexpr std::initializer_list<int> kEndingSignals = {
+    SIGHUP,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
 }  // namespace
 
 void installSignalHandlers() {
   if (wakeRead < 0 && !makeWakePipe()) return;
-  handle(SIGINT, onInterrupt);
+  stack_t stack{};
+  stack.ss_sp = handlerStack;
+  stack.ss_size = sizeof handlerStack;
+  sigaltstack(&stack, nullptr);
+
   handle(SIGWINCH, onResize);
   handle(SIGCONT, onContinue);
-  handle(SIGTSTP, onStop);
-  for (int s : {SIGTERM, SIGHUP, SIGQUIT, SIGABRT}) handle(s, onEnd);
+  handleUnlessIgnored(SIGINT, onInterrupt);
+  for (int s : {SIGTSTP, SIGTTIN, SIGTTOU}) handleUnlessIgnored(s, onStop);
+  for (int s : kEndingSignals) handleUnlessIgnored(s, onEnd);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) handleUnlessIgnored(s, onEnd);
   signal(SIGPIPE, SIG_IGN);
+}
+
+void ignoreKeyboardSignals() {
+  for (int s : {SIGINT, SIGQUIT, SIGTSTP}) signal(s, SIG_IGN);
 }
 
 bool takeInterrupt() { return interrupted.exchange(false); }

@@ -3,20 +3,37 @@
 //
 //   SIGINT    a break request (takeInterrupt)
 //   SIGWINCH  the window changed size (takeResized)
-//   SIGCONT   the process goes on after a stop: raw mode is taken again at
-//             once, and takeContinued tells the screen end to redraw
-//   SIGTSTP   the terminal is given back, then the process stops
-//   SIGTERM, SIGHUP, SIGQUIT, SIGABRT
+//   SIGCONT   the process goes on after a stop, whatever stopped it: when it
+//             is the terminal's foreground, raw mode is taken again at once
+//             (the shell put its own modes back meanwhile) and takeContinued
+//             tells the screen end to redraw
+//   SIGTSTP, SIGTTIN, SIGTTOU
+//             the terminal is given back (in the foreground only: a
+//             background job leaves the foreground's terminal alone), then
+//             the process stops
+//   every signal whose default action ends the process (SIGTERM, SIGHUP,
+//   SIGQUIT, SIGUSR1, SIGALRM, ..., the real-time signals) and the faults
+//   (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT)
 //             the terminal is given back, then the signal does what it
-//             would have done
+//             would have done, a core dump included
 //   SIGPIPE   ignored: a failed write says the same
 //
-// No handler restarts an interrupted call, so a wait always wakes.
+// A signal that was ignored when the program started stays ignored (nohup
+// ignores SIGHUP, a background job of a shell without job control SIGINT
+// and SIGQUIT); only SIGWINCH and SIGCONT, whose default ends nothing, are
+// handled whatever they were. No handler restarts an interrupted call, so a
+// wait always wakes, and every signal waits while a handler runs.
 #pragma once
 
 namespace brasswick {
 
 void installSignalHandlers();
+
+// The program is ending: from here on SIGINT, SIGQUIT and SIGTSTP, which
+// keys typed at a terminal in its own modes raise, do nothing. Called before
+// the terminal is given back for good, so that keys still arriving (a long
+// paste) cannot stop or kill a process on its way out. Async-signal-safe.
+void ignoreKeyboardSignals();
 
 bool takeInterrupt();
 bool takeContinued();

@@ -8,6 +8,13 @@
 #include "terminal/window_size.h"
 
 namespace brasswick {
+namespace {
+
+ReadErrorAction readErrorAction = nullptr;
+
+}  // namespace
+
+void setReadErrorAction(ReadErrorAction action) { readErrorAction = action; }
 
 StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding)
     : out_(fd),
@@ -52,7 +59,10 @@ void StreamKeyboard::readChunk() {
   ssize_t n = ::read(fd_, chunk, sizeof chunk);
   if (n > 0) {
     bytes_.append(chunk, static_cast<std::size_t>(n));
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+  } else if (n == 0) {
+    ended_ = true;
+  } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+    if (readErrorAction != nullptr) readErrorAction(errno);
     ended_ = true;
   }
 }

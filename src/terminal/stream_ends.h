@@ -48,6 +48,13 @@ class StreamScreen : public ScreenEnd {
   ScreenSize size_;
 };
 
+// What happens when redirected input cannot be read (a directory, a
+// descriptor open for writing only, a device error). Without an action the
+// input counts as ended; the platform reports the error and ends the program
+// instead, for an error is no end of input.
+using ReadErrorAction = void (*)(int errorNumber);
+void setReadErrorAction(ReadErrorAction action);
+
 // Each byte of the stream one key, as it comes: an ESC byte is the Esc key.
 // Bytes are read in chunks into the type-ahead, but a key counts as waiting
 // only when its byte has arrived: on a regular file always until its end, on

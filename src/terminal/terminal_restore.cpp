@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace brasswick {
 namespace {
@@ -92,10 +93,23 @@ void giveScreenBack() {
   writeQuietly(fd, s.bytes, s.size);
 }
 
-void giveModesBack() {
-  int fd = modesFd.load();
+// A stop and continue in the middle of the call interrupts it; the modes
+// are set all the same.
+int setModes(int fd, const termios& modes) {
+  int result;
+  while ((result = tcsetattr(fd, TCSAFLUSH, &modes)) != 0 && errno == EINTR) {
+  }
+  return result;
+}
+
+void giveModesBack(int fd) {
   if (fd < 0 || !rawApplied.exchange(false)) return;
-  tcsetattr(fd, TCSAFLUSH, &savedModes);
+  setModes(fd, savedModes);
+}
+
+int heldFd() {
+  int fd = modesFd.load();
+  return fd >= 0 ? fd : screenFd.load();
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -124,7 +138,7 @@ bool takeRawMode(int fd) {
   modes.c_cc[VTIME] = 0;
   rawModes = modes;
   modesFd.store(fd);
-  if (tcsetattr(fd, TCSAFLUSH, &rawModes) != 0) {
+  if (setModes(fd, rawModes) != 0) {
     modesFd.store(-1);
     return false;
   }
@@ -133,8 +147,8 @@ bool takeRawMode(int fd) {
 }
 
 void releaseRawMode() {
-  giveModesBack();
-  modesFd.store(-1);
+  // Forgotten first, so that a continue arriving now does not take it again.
+  giveModesBack(modesFd.exchange(-1));
 }
 
 void noteScreenTaken(int fd, int rows, CursorShapes cursorShapes) {
@@ -166,13 +180,21 @@ void releaseScreen() {
 
 void giveTerminalBack() {
   giveScreenBack();
-  giveModesBack();
+  giveModesBack(modesFd.load());
 }
 
-void retakeTerminal() {
+bool terminalInForeground() {
+  int fd = heldFd();
+  if (fd < 0) return false;
+  pid_t foreground = tcgetpgrp(fd);
+  return foreground < 0 || foreground == getpgrp();
+}
+
+bool retakeTerminal() {
+  if (!terminalInForeground()) return false;
   int fd = modesFd.load();
-  if (fd < 0 || rawApplied.load()) return;
-  if (tcsetattr(fd, TCSAFLUSH, &rawModes) == 0) rawApplied.store(true);
+  if (fd >= 0 && setModes(fd, rawModes) == 0) rawApplied.store(true);
+  return true;
 }
 
 void releaseTerminal() {

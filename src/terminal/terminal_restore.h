@@ -43,11 +43,19 @@ void releaseScreen();
 // Async-signal-safe. Resets the scroll region, clears the key line if it is
 // shown, leaves the cursor at the start of the row below the text (or on the
 // text's row when nothing stands before it), shows it in the default shape,
-// and puts the saved modes back. The hold is kept for retakeTerminal.
+// and puts the saved modes back, dropping the keys not read yet. The hold is
+// kept for retakeTerminal.
 void giveTerminalBack();
-// Async-signal-safe. Raw mode again after the process was stopped and went
-// on; the screen end redraws the screen itself (see TerminalScreen).
-void retakeTerminal();
+// Async-signal-safe. Whether the process may work the terminal it holds: it
+// is in the terminal's foreground process group, or the terminal is not its
+// controlling one. False when nothing is held.
+bool terminalInForeground();
+// Async-signal-safe. After the process was stopped and went on, whatever
+// stopped it: raw mode again, over whatever modes the shell set meanwhile.
+// The screen end redraws the screen itself (see TerminalScreen). False, and
+// nothing done, when nothing is held or the process went on in the
+// background: the continue that brings it to the foreground takes it.
+bool retakeTerminal();
 // giveTerminalBack and forget the hold: the program is ending. Idempotent.
 void releaseTerminal();
 

@@ -72,8 +72,11 @@ std::vector<std::string> childEnvironment(const std::string& term, const Locale&
   return environment;
 }
 
-ExecImage::ExecImage(std::vector<std::string> argv, std::vector<std::string> environment)
-    : argvStrings_(std::move(argv)), environmentStrings_(std::move(environment)) {
+ExecImage::ExecImage(std::vector<std::string> argv, std::vector<std::string> environment,
+                     Inheritance inheritance)
+    : inheritance_(std::move(inheritance)),
+      argvStrings_(std::move(argv)),
+      environmentStrings_(std::move(environment)) {
   argv_ = pointersTo(argvStrings_);
   environment_ = pointersTo(environmentStrings_);
 }
@@ -84,9 +87,11 @@ void ExecImage::exec() const {
        {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD, SIGWINCH}) {
     signal(sig, SIG_DFL);
   }
+  for (int sig : inheritance_.ignoredSignals) signal(sig, SIG_IGN);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int fd : inheritance_.closedStreams) close(fd);
   execve(argv_[0], argv_.data(), environment_.data());
   _exit(127);
 }

@@ -43,16 +43,29 @@ struct Locale {
 // then TERM (when not empty) and LANG as given.
 std::vector<std::string> childEnvironment(const std::string& term, const Locale& locale);
 
+// How a parent may leave things for the program it starts, beyond the
+// defaults.
+struct Inheritance {
+  // Standard descriptors (0, 1, 2) left closed.
+  std::vector<int> closedStreams;
+  // Signals the program starts with ignored (as nohup leaves SIGHUP, and a
+  // shell without job control SIGINT and SIGQUIT for a background job).
+  std::vector<int> ignoredSignals;
+};
+
 // Argument and environment arrays prepared before fork, so that the child
 // only has to call execve.
 class ExecImage {
  public:
-  ExecImage(std::vector<std::string> argv, std::vector<std::string> environment);
-  // In the child: default signal dispositions, an empty signal mask, then
-  // execve; exits with 127 when that fails.
+  ExecImage(std::vector<std::string> argv, std::vector<std::string> environment,
+            Inheritance inheritance = {});
+  // In the child: default signal dispositions but the ignored ones, an
+  // empty signal mask, the closed streams closed, then execve; exits with
+  // 127 when that fails.
   [[noreturn]] void exec() const;
 
  private:
+  Inheritance inheritance_;
   std::vector<std::string> argvStrings_;
   std::vector<std::string> environmentStrings_;
   std::vector<char*> argv_;

@@ -15,6 +15,7 @@
 
 #include "e2e/dialogue_text.h"
 #include "e2e/key_sequences.h"
+#include "e2e/lifecycle_checks.h"
 #include "e2e/lifecycle_probes.h"
 #include "e2e/pipe_session.h"
 #include "e2e/pty_session.h"
@@ -22,37 +23,6 @@
 
 namespace brasswick::e2e {
 namespace {
-
-void awaitFirstMenu(PtySession& session) {
-  ASSERT_TRUE(session.waitForRows(5, menuPass(" 5", " 1"))) << session.dump();
-}
-
-bool rawModes(const termios& modes) { return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0; }
-
-// The modes are the shell's again, the cursor is shown, and no scroll
-// region is left: a line feed on the last row scrolls the whole screen.
-::testing::AssertionResult terminalGivenBack(PtySession& session) {
-  session.waitFor([] { return true; }, Milliseconds(0));  // what was written last
-  if (!sameModes(session.modesBefore(), session.modesNow())) {
-    return ::testing::AssertionFailure() << "modes before: " << describeModes(session.modesBefore())
-                                         << "\nmodes now:    " << describeModes(session.modesNow());
-  }
-  if (!session.cursorVisible()) {
-    return ::testing::AssertionFailure() << "the cursor is left hidden\n" << session.dump();
-  }
-  const int last = session.rowCount();
-  session.writeToTerminal("\x1b[" + std::to_string(last) + ";1Hscroll probe\n");
-  if (session.row(last - 1) != "scroll probe") {
-    return ::testing::AssertionFailure() << "a scroll region is left set\n" << session.dump();
-  }
-  return ::testing::AssertionSuccess();
-}
-
-ExitStatus killedBy(int signalNumber) {
-  ExitStatus status;
-  status.signal = signalNumber;
-  return status;
-}
 
 // ---- Every way out ---------------------------------------------------------
 
@@ -88,6 +58,11 @@ ExitStatus signalFromOutside(PtySession& session) {
   return session.waitForExit();
 }
 
+ExitStatus realTimeSignal(PtySession& session) {
+  kill(session.pid(), SIGRTMIN);
+  return session.waitForExit();
+}
+
 // The reader of the output goes away; the next menu pass finds it gone.
 ExitStatus outputClosed(PtySession& session) {
   session.closeOutputPipe();
@@ -99,7 +74,7 @@ class E2eLifecycleWayOut : public testing::TestWithParam<WayOut> {};
 
 TEST_P(E2eLifecycleWayOut, GivesTheTerminalBackAsItWas) {
   const WayOut& c = GetParam();
-  // SIGQUIT would leave a core file behind.
+  // SIGQUIT and the faults would leave a core file behind.
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
 
@@ -129,6 +104,21 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"Sigterm", false, signalFromOutside<SIGTERM>, killedBy(SIGTERM)},
                     WayOut{"Sighup", false, signalFromOutside<SIGHUP>, killedBy(SIGHUP)},
                     WayOut{"Sigquit", false, signalFromOutside<SIGQUIT>, killedBy(SIGQUIT)},
+                    WayOut{"Sigusr1", false, signalFromOutside<SIGUSR1>, killedBy(SIGUSR1)},
+                    WayOut{"Sigusr2", false, signalFromOutside<SIGUSR2>, killedBy(SIGUSR2)},
+                    WayOut{"Sigalrm", false, signalFromOutside<SIGALRM>, killedBy(SIGALRM)},
+                    WayOut{"Sigvtalrm", false, signalFromOutside<SIGVTALRM>, killedBy(SIGVTALRM)},
+                    WayOut{"Sigprof", false, signalFromOutside<SIGPROF>, killedBy(SIGPROF)},
+                    WayOut{"Sigxcpu", false, signalFromOutside<SIGXCPU>, killedBy(SIGXCPU)},
+                    WayOut{"Sigxfsz", false, signalFromOutside<SIGXFSZ>, killedBy(SIGXFSZ)},
+                    WayOut{"Sigpoll", false, signalFromOutside<SIGPOLL>, killedBy(SIGPOLL)},
+                    WayOut{"Sigsegv", false, signalFromOutside<SIGSEGV>, killedBy(SIGSEGV)},
+                    WayOut{"Sigbus", false, signalFromOutside<SIGBUS>, killedBy(SIGBUS)},
+                    WayOut{"Sigfpe", false, signalFromOutside<SIGFPE>, killedBy(SIGFPE)},
+                    WayOut{"Sigill", false, signalFromOutside<SIGILL>, killedBy(SIGILL)},
+                    WayOut{"Sigabrt", false, signalFromOutside<SIGABRT>, killedBy(SIGABRT)},
+                    WayOut{"Sigsys", false, signalFromOutside<SIGSYS>, killedBy(SIGSYS)},
+                    WayOut{"Sigrtmin", false, realTimeSignal, killedBy(SIGRTMIN)},
                     WayOut{"OutputClosed", true, outputClosed, exitedWith(0)}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -58,15 +58,19 @@ PipeSession::PipeSession(PipeOptions options) {
   int err[2];
   if (options.input == InputKind::kPipe) {
     makePipe(in);
-  } else {
+  } else if (options.input == InputKind::kFile) {
     in[0] = fileWith(options.fileInput);
+  } else {
+    in[0] = open(options.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in[0] < 0) fail("open the input");
   }
   makePipe(out);
   makePipe(err);
 
   std::vector<std::string> argv = options.argv;
   if (argv.empty()) argv.push_back(calculatorPath());
-  const ExecImage image(std::move(argv), childEnvironment("xterm-256color", options.locale));
+  const ExecImage image(std::move(argv), childEnvironment("xterm-256color", options.locale),
+                        options.inheritance);
 
   pid_ = fork();
   if (pid_ < 0) fail("fork");

@@ -16,11 +16,15 @@ namespace brasswick::e2e {
 enum class InputKind {
   kPipe,  // fed with send() and closed with closeInput()
   kFile,  // a regular file holding `fileInput`, read from its start
+  kPath,  // the file at `inputPath` as it is (a directory, say)
 };
 
 struct PipeOptions {
   InputKind input = InputKind::kPipe;
   std::string fileInput;
+  std::string inputPath;
+  // Closed streams and ignored signals the program starts with.
+  Inheritance inheritance;
   // The reading end of the output pipe is closed at once, as by a reader
   // that quits before the program writes.
   bool outputClosed = false;

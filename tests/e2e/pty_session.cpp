@@ -132,21 +132,29 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
     fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
   }
 
+  int input = slave_;
+  if (!options_.inputPath.empty()) {
+    input = open(options_.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0) fail("open the input");
+  }
+
   std::vector<std::string> argv = options_.argv;
   if (argv.empty()) argv.push_back(calculatorPath());
-  const ExecImage image(std::move(argv), childEnvironment(options_.term, options_.locale));
+  const ExecImage image(std::move(argv), childEnvironment(options_.term, options_.locale),
+                        options_.inheritance);
 
   pid_ = fork();
   if (pid_ < 0) fail("fork");
   if (pid_ == 0) {
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
-    dup2(slave_, 0);
+    dup2(input, 0);
     dup2(options_.outputToPipe ? outputPipe[1] : slave_, 1);
     dup2(slave_, 2);
     image.exec();
   }
   if (outputPipe[1] >= 0) close(outputPipe[1]);
+  if (input != slave_) close(input);
   // The slave stays open here, so its modes can still be read after the
   // program has gone.
 }
@@ -181,6 +189,10 @@ void PtySession::terminalReply(const char* bytes, std::size_t length, void* user
 
 void PtySession::send(std::string_view bytes) { writeAll(master_, bytes); }
 
+void PtySession::sendWhatFits(std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = write(master_, bytes.data(), bytes.size());
+}
+
 void PtySession::writeToTerminal(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
@@ -201,6 +213,20 @@ bool PtySession::pump(Milliseconds wait) {
     any |= piped;
   }
   return any;
+}
+
+void PtySession::settle() {
+  // An operating system command that no terminal acts on; it leaves the
+  // output again once it has come through.
+  static constexpr std::string_view kMarker = "\x1b]5379;settled\x07";
+  drain();
+  const std::size_t from = output_.size();
+  pollfd room{slave_, POLLOUT, 0};
+  if (poll(&room, 1, static_cast<int>(kDefaultTimeout.count())) != 1) return;
+  writeAll(slave_, kMarker);
+  std::size_t at = std::string::npos;
+  waitFor([&] { return (at = output_.find(kMarker, from)) != std::string::npos; });
+  if (at != std::string::npos) output_.erase(at, kMarker.size());
 }
 
 void PtySession::drain() {
@@ -242,7 +268,7 @@ std::optional<ExitStatus> PtySession::exitBefore(Milliseconds timeout) {
     drain();
     exitStatus_ = reapBefore(pid_, std::min(deadline, Clock::now() + Milliseconds(20)));
     if (exitStatus_) {
-      drain();  // whatever it wrote last is already in the terminal
+      settle();
       return exitStatus_;
     }
     if (Clock::now() >= deadline) return std::nullopt;
@@ -252,7 +278,7 @@ std::optional<ExitStatus> PtySession::exitBefore(Milliseconds timeout) {
 ExitStatus PtySession::waitForExit(Milliseconds timeout) {
   if (auto status = exitBefore(timeout)) return *status;
   exitStatus_ = killAndReap(pid_);
-  drain();
+  settle();
   return *exitStatus_;
 }
 
@@ -360,6 +386,10 @@ termios PtySession::modesNow() const {
   termios modes{};
   if (tcgetattr(slave_, &modes) != 0) fail("tcgetattr");
   return modes;
+}
+
+void PtySession::setModes(const termios& modes) {
+  if (tcsetattr(slave_, TCSADRAIN, &modes) != 0) fail("tcsetattr");
 }
 
 bool sameModes(const termios& a, const termios& b) {

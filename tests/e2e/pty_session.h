@@ -32,6 +32,11 @@ struct PtyOptions {
   // Standard output goes into a pipe instead of the terminal (standard
   // input and errors stay on the terminal).
   bool outputToPipe = false;
+  // Standard input opened from this file instead of the terminal (a
+  // directory, say); empty: the terminal.
+  std::string inputPath;
+  // Closed streams and ignored signals the program starts with.
+  Inheritance inheritance;
   // The program and its arguments; empty runs the calculator.
   std::vector<std::string> argv;
 };
@@ -62,6 +67,9 @@ class PtySession {
 
   // Types bytes at the terminal's keyboard.
   void send(std::string_view bytes);
+  // Types what the terminal takes in at once and drops the rest: a flood
+  // of keys that must never wait for the program to read.
+  void sendWhatFits(std::string_view bytes);
 
   // Reads the program's output into the screen until `done` holds or the
   // timeout passes; tells whether it held.
@@ -77,6 +85,10 @@ class PtySession {
   ExitStatus waitForExit(Milliseconds timeout = kDefaultTimeout);
   // The same without killing: nullopt while it still runs.
   std::optional<ExitStatus> exitBefore(Milliseconds timeout);
+  // Reads everything the program has written so far into the screen, also
+  // what the kernel has not handed on yet: it passes a pseudo-terminal's
+  // output on in the background. Waiting for the end does this too.
+  void settle();
   // Sends `key` again and again until the program ends (a key typed during a
   // pause may be thrown away), killing it at the deadline.
   ExitStatus sendUntilExit(std::string_view key, Milliseconds timeout = kDefaultTimeout);
@@ -105,6 +117,8 @@ class PtySession {
   // The terminal's modes before the program started, and now.
   const termios& modesBefore() const { return modesBefore_; }
   termios modesNow() const;
+  // Sets the terminal's modes, as a shell does when a job stops.
+  void setModes(const termios& modes);
 
   // All the bytes the program wrote, and how often `text` occurs in them.
   const std::string& output() const { return output_; }

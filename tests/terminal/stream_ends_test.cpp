@@ -118,6 +118,24 @@ TEST(StreamKeyboard, RegularFileIsAlwaysReadyUntilItsEnd) {
   std::fclose(file);
 }
 
+int readError = 0;
+void noteReadError(int error) { readError = error; }
+
+// A directory opens for reading but reads fail: an error, not the end.
+TEST(StreamKeyboard, ReadErrorIsReportedAsItself) {
+  const int fd = ::open("/", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  setReadErrorAction(noteReadError);
+  readError = 0;
+  {
+    StreamKeyboard keyboard(fd);
+    EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kEnd);
+    EXPECT_EQ(readError, EISDIR);
+  }
+  setReadErrorAction(nullptr);
+  ::close(fd);
+}
+
 TEST(StreamKeyboard, DiscardDropsWhatWasReadIn) {
   Pipe in;
   StreamKeyboard keyboard(in.read);
