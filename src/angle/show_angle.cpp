@@ -1,7 +1,6 @@
 #include "angle/show_angle.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "console/code_page.h"
 #include "numeric/arithmetic.h"
@@ -19,9 +18,9 @@ constexpr double kTwoDigitMinutes = 9.949999809265137;
 
 }  // namespace
 
-void showAngle(Console& console, double degrees) {
+std::string angleText(double degrees) {
   SectionScope section(section::kShowAngle);
-  console.writeText(signOf(degrees) == -1 ? "-" : " ");
+  std::string text(signOf(degrees) == -1 ? "-" : " ");
 
   double angle = std::fabs(degrees);
 
@@ -34,13 +33,15 @@ void showAngle(Console& console, double degrees) {
     angle = store(static_cast<long double>(angle) + 1);
   }
 
-  console.writeCharacters(formatPattern("###", store(floorOf(angle))));
-
-  console.writeText(std::string_view(&kDegreeSign, 1));
-
-  console.writeCharacters(formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes));
-
-  console.writeText("'");
+  text += formatPattern("###", store(floorOf(angle)));
+  text += kDegreeSign;
+  text += formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes);
+  text += '\'';
+  return text;
 }
+
+// Each piece is one character or a pattern's output, so writing the whole
+// text character by character places it exactly as the pieces would be.
+void showAngle(Console& console, double degrees) { console.writeCharacters(angleText(degrees)); }
 
 }  // namespace brasswick

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "terminal/batch_keyboard.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
 #include "terminal/terminal_ends.h"
@@ -58,6 +59,14 @@ struct Ends {
   ~Ends() { close(); }
 };
 
+void openBatchEnds(Ends& ends) {
+  ends.screen =
+      std::make_unique<StreamScreen>(STDOUT_FILENO, -1, GlyphEncoding::forCurrentLocale(), "\n");
+  ScreenEnd* screen = ends.screen.get();
+  ends.keyboard = std::make_unique<BatchKeyboard>(STDIN_FILENO, [screen] { screen->flush(); });
+  activeScreen = screen;
+}
+
 void openEnds(Ends& ends) {
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
@@ -103,7 +112,7 @@ void openEnds(Ends& ends) {
 
 }  // namespace
 
-int runOnPlatform(const std::function<int(Console&)>& body) {
+int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   std::setlocale(LC_CTYPE, "");
   static const bool registered = std::atexit(restoreAtExit) == 0;
   (void)registered;
@@ -111,7 +120,11 @@ int runOnPlatform(const std::function<int(Console&)>& body) {
   installSignalHandlers();
 
   Ends ends;
-  openEnds(ends);
+  if (mode == PlatformMode::kBatch) {
+    openBatchEnds(ends);
+  } else {
+    openEnds(ends);
+  }
   int status = 0;
   try {
     Console console(*ends.screen, *ends.keyboard);

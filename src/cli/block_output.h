@@ -1,0 +1,41 @@
+// A command's text on standard output, in large blocks: the command appends
+// code page 437 text, and each block leaves in the output's encoding in one
+// write.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brasswick {
+
+// Appends code page 437 text (a line without its end) to `out` in the
+// encoding of standard output.
+using Encoder = std::function<void(std::string& out, std::string_view cp437)>;
+
+class BlockOutput {
+ public:
+  explicit BlockOutput(Encoder encode) : encode_(std::move(encode)) {}
+
+  // Text is added here; it leaves once the block is large.
+  std::string& text() { return text_; }
+  void leaveIfLarge() {
+    if (text_.size() >= kLargeBlock) leave();
+  }
+
+  // Writes what is left and flushes. The exit status: 0, or 1 after a
+  // failed write (with a message on standard error). A reader that has
+  // gone away is no failure.
+  int finish();
+
+ private:
+  static constexpr std::size_t kLargeBlock = 64 * 1024;
+  Encoder encode_;
+  std::string text_;
+  std::string encoded_;
+  bool failed_ = false;
+
+  void leave();
+};
+
+}  // namespace brasswick
