@@ -153,7 +153,63 @@ void writeExponentForm(const Field& field, const DecimalDigits& source, FieldTex
   out.put(static_cast<char>('0' + magnitude % 10));
 }
 
-void writeField(const Field& field, double value, FieldText& out) {
+// Powers of ten up to the longest field, exact as doubles.
+constexpr double kExactTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The field for a value that fits it and lies clearly off a halfway point
+// of its last decimal, straight from |value| * 10^decimals; false (nothing
+// written) for every other value.
+//
+// The digit generation rounds to 16 significant digits first and then to
+// the field. With |value| * 10^decimals below 10^14 the first rounding moves
+// the value by less than 0.005 units of the field's last place, and the
+// product, rounded to a double, is off by less than 0.012 units; so wherever
+// it lies more than 0.1 from a halfway point both ways give the whole number
+// nearest to it.
+bool writeFieldFast(const Field& field, double value, FieldText& out) {
+  constexpr double kLimit = 1e14;
+  constexpr double kMargin = 0.1;
+  if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTenTo))) return false;
+  const bool negative = value < 0;
+  const double scaled = std::fabs(value) * kExactTenTo[field.decimals];
+  if (!(scaled < kLimit)) return false;
+  auto whole = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^53
+  if (std::fabs(fraction - 0.5) <= kMargin) return false;
+  if (fraction > 0.5) ++whole;
+
+  const auto unit = static_cast<std::uint64_t>(kExactTenTo[field.decimals]);
+  std::uint64_t integer = whole / unit;
+  std::uint64_t decimals = whole % unit;
+  char integerText[20];
+  int integerDigits = 0;
+  for (; integer != 0; integer /= 10) {
+    integerText[integerDigits++] = static_cast<char>('0' + integer % 10);
+  }
+
+  int spare = field.positions - integerDigits - (negative ? 1 : 0);
+  if (spare < 0) return false;  // too wide: the marked forms
+  const bool zeroBeforePoint = spare >= 1 && integerDigits == 0;
+  if (zeroBeforePoint) --spare;
+  out.repeat(' ', spare);
+  if (negative) out.put('-');
+  if (zeroBeforePoint) out.put('0');
+  while (integerDigits > 0) out.put(integerText[--integerDigits]);
+  if (!field.hasPoint) return true;
+
+  out.put('.');
+  char decimalText[24];
+  for (int i = field.decimals - 1; i >= 0; --i) {
+    decimalText[i] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  for (int i = 0; i < field.decimals; ++i) out.put(decimalText[i]);
+  return true;
+}
+
+void writeFieldByDigits(const Field& field, double value, FieldText& out) {
   DecimalDigits source = decimalDigits(value);
   bool negative = source.sign == '-';
   RoundedDigits rounded = roundDigits(source, source.pointPosition + field.decimals);
@@ -192,9 +248,7 @@ void writeField(const Field& field, double value, FieldText& out) {
   }
 }
 
-}  // namespace
-
-std::string formatPattern(std::string_view pattern, double value) {
+std::string formatPatternThrough(std::string_view pattern, double value, bool fast) {
   Field field = findField(pattern);
 
   // The arithmetic never hands over an infinity or a NaN; should one come,
@@ -204,7 +258,7 @@ std::string formatPattern(std::string_view pattern, double value) {
   }
 
   FieldText text;
-  writeField(field, value, text);
+  if (!fast || !writeFieldFast(field, value, text)) writeFieldByDigits(field, value, text);
 
   std::string_view prefix = pattern.substr(0, field.begin);
   std::string_view suffix = pattern.substr(field.end);
@@ -214,6 +268,16 @@ std::string formatPattern(std::string_view pattern, double value) {
   result.append(text.view());
   result.append(suffix);
   return result;
+}
+
+}  // namespace
+
+std::string formatPattern(std::string_view pattern, double value) {
+  return formatPatternThrough(pattern, value, true);
+}
+
+std::string formatPatternByDigits(std::string_view pattern, double value) {
+  return formatPatternThrough(pattern, value, false);
 }
 
 }  // namespace brasswick
