@@ -46,10 +46,9 @@ constexpr std::array<FunctionName, 16> kFunctionNames = {{
     {"cos", 7},
 }};
 
-// What stands between degrees and minutes: the degree sign in UTF-8, or one
-// of these (the last one the degree sign in Latin-1).
-constexpr std::string_view kUtf8DegreeSign = "\xC2\xB0";
-constexpr std::string_view kSeparators(":\t \xB0", 4);
+// What may stand between degrees and minutes: the degree sign in UTF-8, a
+// colon, the degree sign in Latin-1, blanks.
+constexpr std::array<std::string_view, 4> kSeparators = {"\xC2\xB0", ":", "\xB0", " "};
 
 }  // namespace
 
@@ -101,20 +100,21 @@ TypedAngle readAngle(std::string_view text, std::string_view what) {
   std::string_view angle = trimmed(text);
   if (!angle.empty() && angle.back() == '\'') angle = trimmed(angle.substr(0, angle.size() - 1));
 
-  std::size_t at = angle.find(kUtf8DegreeSign);
-  std::size_t length = kUtf8DegreeSign.size();
-  if (at == std::string_view::npos) {
-    at = angle.find_first_of(kSeparators);
-    length = 1;
+  // The first of the separators that the angle holds, in this order.
+  std::size_t at = std::string_view::npos;
+  std::size_t length = 0;
+  for (const std::string_view separator : kSeparators) {
+    at = separator == " " ? angle.find_first_of(" \t") : angle.find(separator);
+    length = separator.size();
+    if (at != std::string_view::npos) break;
   }
   if (at == std::string_view::npos) return {readNumber(angle, what), 0};
 
   const std::string_view degrees = angle.substr(0, at);
   const std::string_view minutes = trimmed(angle.substr(at + length));
-  const bool degreeSign = length == 2 || angle[at] == kSeparators.back();
-  if (minutes.empty() && degreeSign) return {readNumber(degrees, what), 0};  // "47°"
-  if (minutes.empty() || minutes.find_first_of(kSeparators) != std::string_view::npos) {
-    throw UsageError{std::string(what) + " " + quoted(text) + " is not an angle"};
+  if (minutes.empty() && angle[at] != ':') return {readNumber(degrees, what), 0};  // "47°"
+  if (minutes.empty() || minutes.find_first_of(":\t \xB0") != std::string_view::npos) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " is not degrees and minutes"};
   }
   return {readNumber(degrees, what), readNumber(minutes, what)};
 }
