@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
   return runCommand(words, [&encoding](std::string& out, std::string_view cp437) {
-    encoding.append(out, cp437);
+    encoding.appendLines(out, cp437);
   });
 }

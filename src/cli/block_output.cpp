@@ -8,17 +8,7 @@ namespace brasswick {
 
 void BlockOutput::leave() {
   encoded_.clear();
-  // The encoder turns control characters into glyphs: the line ends stay
-  // out of its reach.
-  const std::string_view text = text_;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t end = text.find('\n', from);
-    if (end == std::string_view::npos) end = text.size();
-    encode_(encoded_, text.substr(from, end - from));
-    if (end < text.size()) encoded_ += '\n';
-    from = end + 1;
-  }
+  encode_(encoded_, text_);
   text_.clear();
   if (failed_) return;
   if (std::fwrite(encoded_.data(), 1, encoded_.size(), stdout) != encoded_.size()) failed_ = true;

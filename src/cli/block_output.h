@@ -9,8 +9,8 @@
 
 namespace brasswick {
 
-// Appends code page 437 text (a line without its end) to `out` in the
-// encoding of standard output.
+// Appends code page 437 text with LF line ends to `out` in the encoding of
+// standard output, the line feeds kept.
 using Encoder = std::function<void(std::string& out, std::string_view cp437)>;
 
 class BlockOutput {

@@ -1,5 +1,6 @@
 #include "numeric/pattern.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -180,14 +181,14 @@ bool writeFieldFast(const Field& field, double value, FieldText& out) {
   if (std::fabs(fraction - 0.5) <= kMargin) return false;
   if (fraction > 0.5) ++whole;
 
-  const auto unit = static_cast<std::uint64_t>(kExactTenTo[field.decimals]);
-  std::uint64_t integer = whole / unit;
-  std::uint64_t decimals = whole % unit;
-  char integerText[20];
-  int integerDigits = 0;
-  for (; integer != 0; integer /= 10) {
-    integerText[integerDigits++] = static_cast<char>('0' + integer % 10);
+  // The digits of the rounded whole number from the right: the decimals,
+  // then the integer part (none for a value below 1).
+  char digits[24];
+  int count = 0;
+  for (; whole != 0 || count < field.decimals; whole /= 10) {
+    digits[count++] = static_cast<char>('0' + whole % 10);
   }
+  const int integerDigits = count - field.decimals;
 
   int spare = field.positions - integerDigits - (negative ? 1 : 0);
   if (spare < 0) return false;  // too wide: the marked forms
@@ -196,16 +197,10 @@ bool writeFieldFast(const Field& field, double value, FieldText& out) {
   out.repeat(' ', spare);
   if (negative) out.put('-');
   if (zeroBeforePoint) out.put('0');
-  while (integerDigits > 0) out.put(integerText[--integerDigits]);
+  while (count > field.decimals) out.put(digits[--count]);
   if (!field.hasPoint) return true;
-
   out.put('.');
-  char decimalText[24];
-  for (int i = field.decimals - 1; i >= 0; --i) {
-    decimalText[i] = static_cast<char>('0' + decimals % 10);
-    decimals /= 10;
-  }
-  for (int i = 0; i < field.decimals; ++i) out.put(decimalText[i]);
+  while (count > 0) out.put(digits[--count]);
   return true;
 }
 
@@ -262,6 +257,15 @@ std::string formatPatternThrough(std::string_view pattern, double value, bool fa
 
   std::string_view prefix = pattern.substr(0, field.begin);
   std::string_view suffix = pattern.substr(field.end);
+  // A short text is put together in place and becomes a string at once.
+  char joined[64];
+  if (prefix.size() + text.view().size() + suffix.size() <= sizeof joined) {
+    char* at = joined;
+    for (const std::string_view piece : {prefix, text.view(), suffix}) {
+      for (const char c : piece) *at++ = c;
+    }
+    return std::string(joined, at);
+  }
   std::string result;
   result.reserve(prefix.size() + text.view().size() + suffix.size());
   result.append(prefix);
