@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Throughput of `brasswick table sine 0 360` (21,601 rows) beside a plain
+# C++ program that computes the same sines and logarithms with <cmath> and
+# writes as many characters with std::to_chars (bench/table/plain_table.cpp,
+# built with the same compiler and -O2). Prints a Markdown table.
+#
+#   bench/table/run.sh [BUILD_DIR]
+#
+# BUILD_DIR (default build-perf in the source tree) is configured as a Ninja
+# RelWithDebInfo build when it has no CMake cache yet. RUNS and WARMUP in the
+# environment change the counts. Exit status 0 when the calculator takes at
+# most 1.5 times the plain program's time, 3 when not, 1 on error.
+set -euo pipefail
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+build_dir="${1:-$source_dir/build-perf}"
+runs="${RUNS:-100}"
+warmup="${WARMUP:-10}"
+
+if ! command -v hyperfine > /dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq hyperfine
+fi
+
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRASSWICK_TESTS=OFF -DBRASSWICK_BENCH=OFF > /dev/null
+fi
+if grep -q '^BRASSWICK_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt"; then
+  echo "run.sh: $build_dir is a sanitizer build; its figures mean nothing" >&2
+  exit 1
+fi
+ninja -C "$build_dir" brasswick > /dev/null
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+"$compiler" -std=c++20 -O2 -fPIE -static-pie "$source_dir/bench/table/plain_table.cpp" \
+  -o "$build_dir/plain-table"
+
+brasswick="$build_dir/brasswick"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+LC_ALL=C.UTF-8 "$brasswick" table sine 0 360 > "$work/table.txt"
+rows=$(($(wc -l < "$work/table.txt") - 1))
+chars=$(LC_ALL=C.UTF-8 wc -m < "$work/table.txt")
+heading=$(($(head -n 1 "$work/table.txt" | LC_ALL=C.UTF-8 wc -m)))
+row_chars=$(((chars - heading + rows / 2) / rows))
+plain="$build_dir/plain-table $rows $row_chars $heading"
+
+LC_ALL=C.UTF-8 hyperfine -N --style none --warmup "$warmup" --runs "$runs" \
+  --export-json "$work/times.json" \
+  "$brasswick table sine 0 360" "$plain" "$plain --double" > /dev/null
+
+python3 - "$work/times.json" "$rows" "$chars" "$($plain | wc -m)" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+rows, chars, plain_chars = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+calc, plain, plain_double = (r["mean"] * 1000 for r in results)
+print(f"`brasswick table sine 0 360`: {rows} rows, {chars} characters "
+      f"(the plain program: {plain_chars})\n")
+print("| program | mean time | ratio |")
+print("| --- | ---: | ---: |")
+print(f"| brasswick | {calc:.1f} ms | |")
+print(f"| plain C++, extended precision | {plain:.1f} ms | {calc / plain:.2f}x |")
+print(f"| plain C++, doubles | {plain_double:.1f} ms | {calc / plain_double:.2f}x |")
+sys.exit(0 if calc <= 1.5 * plain else 3)
+PY
