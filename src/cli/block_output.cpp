@@ -4,14 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/code_page.h"
+
 namespace brasswick {
 
+BlockOutput::BlockOutput(Encoder encode) : encode_(std::move(encode)) {
+  encode_(degreeSign_, std::string_view(&kDegreeSign, 1));
+}
+
 void BlockOutput::leave() {
+  if (!failed_ && std::fwrite(encoded_.data(), 1, encoded_.size(), stdout) != encoded_.size()) {
+    failed_ = true;
+  }
   encoded_.clear();
-  encode_(encoded_, text_);
-  text_.clear();
-  if (failed_) return;
-  if (std::fwrite(encoded_.data(), 1, encoded_.size(), stdout) != encoded_.size()) failed_ = true;
 }
 
 int BlockOutput::finish() {

@@ -1,6 +1,5 @@
-// A command's text on standard output, in large blocks: the command appends
-// code page 437 text, and each block leaves in the output's encoding in one
-// write.
+// A command's text on standard output, in large blocks: each block leaves
+// in the output's encoding in one write.
 #pragma once
 
 #include <functional>
@@ -15,12 +14,18 @@ using Encoder = std::function<void(std::string& out, std::string_view cp437)>;
 
 class BlockOutput {
  public:
-  explicit BlockOutput(Encoder encode) : encode_(std::move(encode)) {}
+  explicit BlockOutput(Encoder encode);
 
-  // Text is added here; it leaves once the block is large.
-  std::string& text() { return text_; }
+  // Code page 437 text with LF line ends.
+  void write(std::string_view cp437) { encode_(encoded_, cp437); }
+
+  // Text already in the output's encoding, and the degree sign in it: the
+  // table's rows are put together there without a pass of their own.
+  std::string& encoded() { return encoded_; }
+  const std::string& degreeSign() const { return degreeSign_; }
+
   void leaveIfLarge() {
-    if (text_.size() >= kLargeBlock) leave();
+    if (encoded_.size() >= kLargeBlock) leave();
   }
 
   // Writes what is left and flushes. The exit status: 0, or 1 after a
@@ -31,8 +36,8 @@ class BlockOutput {
  private:
   static constexpr std::size_t kLargeBlock = 64 * 1024;
   Encoder encode_;
-  std::string text_;
   std::string encoded_;
+  std::string degreeSign_;
   bool failed_ = false;
 
   void leave();

@@ -78,7 +78,7 @@ int notationOf(const ParsedWords& words) {
 
 int writeText(const std::string& text, const Encoder& encode) {
   BlockOutput out(encode);
-  out.text() = text;
+  out.write(text);
   return out.finish();
 }
 

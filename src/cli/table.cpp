@@ -1,5 +1,6 @@
 #include "cli/table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -8,6 +9,7 @@
 #include "angle/function_table.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
+#include "console/code_page.h"
 #include "dialogue/calculator.h"
 #include "menus/decimal_places.h"
 #include "numeric/pattern.h"
@@ -30,24 +32,54 @@ double rowAngle(const TableRequest& request, long row) {
                    request.from.minutes + static_cast<double>(row) * request.stepMinutes);
 }
 
-void appendRightAligned(std::string& out, std::string_view text, std::size_t width) {
-  if (text.size() < width) out.append(width - text.size(), ' ');
-  out += text;
-}
+// One row, put together in place before it joins the block: every piece is
+// a pattern's output or a label, a few dozen characters at most.
+class Row {
+ public:
+  void add(std::string_view piece) {
+    for (const char c : piece.substr(0, text_.size() - size_)) text_[size_++] = c;
+  }
+  void add(char c) { add(std::string_view(&c, 1)); }
+  void addRightAligned(std::string_view piece, std::size_t width) {
+    for (std::size_t blank = piece.size(); blank < width; ++blank) add(' ');
+    add(piece);
+  }
+  // The angle as the page writes it, its degree sign in the output's
+  // encoding.
+  void addAngle(double angle, std::string_view degreeSign) {
+    const std::string text = angleText(angle);
+    const std::size_t sign = text.find(kDegreeSign);
+    add(std::string_view(text).substr(0, sign));
+    add(degreeSign);
+    add(std::string_view(text).substr(sign + 1));
+  }
+  // A plain decimal with the places asked, without blanks in front.
+  void addPlain(std::string_view pattern, double value) {
+    const std::string text = formatPattern(pattern, value);
+    add(std::string_view(text).substr(text.find_first_not_of(' ')));
+  }
+  // The logarithm as tables print it, the tabular characteristic and the
+  // mantissa ("9.69897"), right-aligned.
+  void addTabular(const LogarithmText& text, std::size_t width) {
+    const std::string_view tabular = text.tabular;  // "(9) "
+    const std::string_view characteristic = tabular.substr(1, tabular.size() - 3);
+    const std::size_t length = std::max<std::size_t>(characteristic.size(), 2);
+    for (std::size_t blank = length + text.mantissa.size(); blank < width; ++blank) add(' ');
+    addRightAligned(characteristic, 2);
+    add(text.mantissa);
+  }
 
-// The logarithm as tables print it: the tabular characteristic and the
-// mantissa, "9.69897".
-void appendTabular(std::string& out, const LogarithmText& text) {
-  const std::string_view tabular = text.tabular;  // "(9) "
-  appendRightAligned(out, tabular.substr(1, tabular.size() - 3), 2);
-  out += text.mantissa;
-}
+  void endInto(BlockOutput& out) {
+    add('\n');
+    out.encoded().append(text_.data(), size_);
+    size_ = 0;
+    out.leaveIfLarge();
+  }
 
-// A plain decimal with the places asked, without blanks in front.
-void appendPlain(std::string& out, std::string_view pattern, double value) {
-  const std::string text = formatPattern(pattern, value);
-  out.append(text, text.find_first_not_of(' '));
-}
+ private:
+  std::array<char, 512> text_{};
+  std::size_t size_ = 0;
+};
 
 void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::string fraction = fractionPatternFor(request.places);
@@ -58,32 +90,26 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::size_t naturalWidth = std::max(naturalPattern.size(), naturalLabel.size());
   const std::size_t logarithmWidth = std::max(fraction.size() + 2, logarithmLabel.size());
 
-  std::string& text = out.text();
-  appendRightAligned(text, "ANGLE", 10);
-  text += "  ";
-  appendRightAligned(text, naturalLabel, naturalWidth);
-  text += "  ";
-  appendRightAligned(text, logarithmLabel, logarithmWidth);
-  text += '\n';
+  Row row;
+  row.addRightAligned("ANGLE", 10);
+  row.add("  ");
+  row.addRightAligned(naturalLabel, naturalWidth);
+  row.add("  ");
+  row.addRightAligned(logarithmLabel, logarithmWidth);
+  row.endInto(out);
 
   const TrigConstants trig = makeTrigConstants();
   const auto function = static_cast<PageFunction>(request.function - 1);
   const long rows = tableRows(request);
-  for (long row = 0; row < rows; ++row) {
-    const double angle = rowAngle(request, row);
+  for (long n = 0; n < rows; ++n) {
+    const double angle = rowAngle(request, n);
     const FunctionValue value = pageFunctionValue(function, reduceAngle(angle), trig);
-    text += angleText(angle);
-    text += "  ";
-    appendRightAligned(text, formatPattern(naturalPattern, value.natural), naturalWidth);
-    text += "  ";
-    const LogarithmText logarithm = logarithmText(value.logarithm, fraction);
-    const std::size_t before = text.size();
-    appendTabular(text, logarithm);
-    if (text.size() - before < logarithmWidth) {
-      text.insert(before, logarithmWidth - (text.size() - before), ' ');
-    }
-    text += '\n';
-    out.leaveIfLarge();
+    row.addAngle(angle, out.degreeSign());
+    row.add("  ");
+    row.addRightAligned(formatPattern(naturalPattern, value.natural), naturalWidth);
+    row.add("  ");
+    row.addTabular(logarithmText(value.logarithm, fraction), logarithmWidth);
+    row.endInto(out);
   }
 }
 
@@ -91,26 +117,25 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   const std::string plainPattern = "##########" + fractionPatternFor(request.places);
   const std::string_view name = kCsvNames[request.function - 1];
 
-  std::string& text = out.text();
-  text += "degrees,";
-  text += name;
-  text += ",log10_";
-  text += name;
-  text += '\n';
+  Row row;
+  row.add("degrees,");
+  row.add(name);
+  row.add(",log10_");
+  row.add(name);
+  row.endInto(out);
 
   const TrigConstants trig = makeTrigConstants();
   const auto function = static_cast<PageFunction>(request.function - 1);
   const long rows = tableRows(request);
-  for (long row = 0; row < rows; ++row) {
-    const double angle = rowAngle(request, row);
+  for (long n = 0; n < rows; ++n) {
+    const double angle = rowAngle(request, n);
     const FunctionValue value = pageFunctionValue(function, reduceAngle(angle), trig);
-    appendPlain(text, plainPattern, angle);
-    text += ',';
-    appendPlain(text, plainPattern, value.natural);
-    text += ',';
-    appendPlain(text, plainPattern, value.logarithm);
-    text += '\n';
-    out.leaveIfLarge();
+    row.addPlain(plainPattern, angle);
+    row.add(',');
+    row.addPlain(plainPattern, value.natural);
+    row.add(',');
+    row.addPlain(plainPattern, value.logarithm);
+    row.endInto(out);
   }
 }
 

@@ -160,25 +160,24 @@ constexpr double kExactTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The field for a value that fits it and lies clearly off a halfway point
-// of its last decimal, straight from |value| * 10^decimals; false (nothing
-// written) for every other value.
+// of its last decimal, straight from s = |value| * 10^decimals; false
+// (nothing written) for every other value.
 //
 // The digit generation rounds to 16 significant digits first and then to
-// the field. With |value| * 10^decimals below 10^14 the first rounding moves
-// the value by less than 0.005 units of the field's last place, and the
-// product, rounded to a double, is off by less than 0.012 units; so wherever
-// it lies more than 0.1 from a halfway point both ways give the whole number
-// nearest to it.
+// the field. Below 10^14, s has at most 14 digits before its point, so the
+// first rounding moves it by at most 5e-16 s, and the product, rounded to a
+// double, is off by at most 1.2e-16 s: wherever s lies more than 1e-15 s
+// from a halfway point, both ways give the whole number nearest to it.
 bool writeFieldFast(const Field& field, double value, FieldText& out) {
   constexpr double kLimit = 1e14;
-  constexpr double kMargin = 0.1;
+  constexpr double kRelativeMargin = 1e-15;
   if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTenTo))) return false;
   const bool negative = value < 0;
   const double scaled = std::fabs(value) * kExactTenTo[field.decimals];
   if (!(scaled < kLimit)) return false;
   auto whole = static_cast<std::uint64_t>(scaled);
   const double fraction = scaled - static_cast<double>(whole);  // exact below 2^53
-  if (std::fabs(fraction - 0.5) <= kMargin) return false;
+  if (std::fabs(fraction - 0.5) <= kRelativeMargin * scaled) return false;
   if (fraction > 0.5) ++whole;
 
   // The digits of the rounded whole number from the right: the decimals,

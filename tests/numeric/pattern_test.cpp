@@ -282,15 +282,23 @@ TEST(PatternShortWay, GivesTheTextOfTheDigitGeneration) {
         << "\"" << pattern << "\" with " << std::hexfloat << value;
     ++checked;
   };
-  for (int i = 0; i < 400000; ++i) {
+  for (int i = 0; i < 200000; ++i) {
     const int decimals = decimalsOf(random);
     const double magnitude = std::pow(10.0, exponent(random));
     check(positionsOf(random), decimals, i % 3 == 0 ? -magnitude : magnitude);
-    // A halfway point of the last decimal and its neighbours.
+    // A halfway point of the last decimal, and values 1 to 81 units of the
+    // last binary place on either side of it, across the short way's margin.
     const double unit = std::pow(10.0, -decimals);
     const double half = (std::floor(magnitude / unit) + 0.5) * unit;
-    for (double near : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)}) {
-      check(12, decimals, near);
+    check(12, decimals, half);
+    for (double toward : {0.0, 1e300}) {
+      double near = half;
+      for (int step = 1; step <= 81; ++step) {
+        near = std::nextafter(near, toward);
+        if (step == 1 || step == 3 || step == 9 || step == 27 || step == 81) {
+          check(12, decimals, near);
+        }
+      }
     }
   }
   for (int minute = 0; minute <= 21600; ++minute) {
