@@ -168,7 +168,7 @@ constexpr double kExactTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // first rounding moves it by at most 5e-16 s, and the product, rounded to a
 // double, is off by at most 1.2e-16 s: wherever s lies more than 1e-15 s
 // from a halfway point, both ways give the whole number nearest to it.
-bool writeFieldFast(const Field& field, double value, FieldText& out) {
+bool writeFieldFast(const Field& field, double value, char* out) {
   constexpr double kLimit = 1e14;
   constexpr double kRelativeMargin = 1e-15;
   if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTenTo))) return false;
@@ -180,26 +180,27 @@ bool writeFieldFast(const Field& field, double value, FieldText& out) {
   if (std::fabs(fraction - 0.5) <= kRelativeMargin * scaled) return false;
   if (fraction > 0.5) ++whole;
 
-  // The digits of the rounded whole number from the right: the decimals,
-  // then the integer part (none for a value below 1).
-  char digits[24];
-  int count = 0;
-  for (; whole != 0 || count < field.decimals; whole /= 10) {
-    digits[count++] = static_cast<char>('0' + whole % 10);
+  // From the right: the decimals, the point, the integer digits, then a
+  // zero before the point, the sign and blanks in the positions left.
+  char* at = out + (field.end - field.begin);
+  for (int i = 0; i < field.decimals; ++i, whole /= 10) {
+    *--at = static_cast<char>('0' + whole % 10);
   }
-  const int integerDigits = count - field.decimals;
-
-  int spare = field.positions - integerDigits - (negative ? 1 : 0);
-  if (spare < 0) return false;  // too wide: the marked forms
-  const bool zeroBeforePoint = spare >= 1 && integerDigits == 0;
-  if (zeroBeforePoint) --spare;
-  out.repeat(' ', spare);
-  if (negative) out.put('-');
-  if (zeroBeforePoint) out.put('0');
-  while (count > field.decimals) out.put(digits[--count]);
-  if (!field.hasPoint) return true;
-  out.put('.');
-  while (count > 0) out.put(digits[--count]);
+  if (field.hasPoint) *--at = '.';
+  const char* const point = at;
+  for (; whole != 0; whole /= 10) {
+    if (at == out) return false;  // too wide: the marked forms
+    *--at = static_cast<char>('0' + whole % 10);
+  }
+  const bool integerDigits = at != point;
+  long spare = (at - out) - (negative ? 1 : 0);
+  if (spare < 0) return false;
+  if (spare >= 1 && !integerDigits) {
+    *--at = '0';
+    --spare;
+  }
+  if (negative) *--at = '-';
+  while (at != out) *--at = ' ';
   return true;
 }
 
@@ -251,20 +252,17 @@ std::string formatPatternThrough(std::string_view pattern, double value, bool fa
     value = std::copysign(std::numeric_limits<double>::max(), value);
   }
 
+  // A value that fits takes the field's place in a copy of the pattern.
+  if (fast) {
+    std::string result(pattern);
+    if (writeFieldFast(field, value, result.data() + field.begin)) return result;
+  }
+
   FieldText text;
-  if (!fast || !writeFieldFast(field, value, text)) writeFieldByDigits(field, value, text);
+  writeFieldByDigits(field, value, text);
 
   std::string_view prefix = pattern.substr(0, field.begin);
   std::string_view suffix = pattern.substr(field.end);
-  // A short text is put together in place and becomes a string at once.
-  char joined[64];
-  if (prefix.size() + text.view().size() + suffix.size() <= sizeof joined) {
-    char* at = joined;
-    for (const std::string_view piece : {prefix, text.view(), suffix}) {
-      for (const char c : piece) *at++ = c;
-    }
-    return std::string(joined, at);
-  }
   std::string result;
   result.reserve(prefix.size() + text.view().size() + suffix.size());
   result.append(prefix);
