@@ -2,14 +2,17 @@
 # Throughput of `brasswick table sine 0 360` (21,601 rows) beside a plain
 # C++ program that computes the same sines and logarithms with <cmath> and
 # writes as many characters with std::to_chars (bench/table/plain_table.cpp,
-# built with the same compiler and -O2). Prints a Markdown table.
+# built with the same compiler and -O2), in the calculator's extended
+# precision and, for comparison, in doubles. Prints a Markdown table of the
+# median and the fastest run of each.
 #
 #   bench/table/run.sh [BUILD_DIR]
 #
 # BUILD_DIR (default build-perf in the source tree) is configured as a Ninja
 # RelWithDebInfo build when it has no CMake cache yet. RUNS and WARMUP in the
-# environment change the counts. Exit status 0 when the calculator takes at
-# most 1.5 times the plain program's time, 3 when not, 1 on error.
+# environment change the counts. Exit status 0 when the calculator's median
+# is at most 1.5 times the extended-precision program's, 3 when not, 1 on
+# error.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build_dir="${1:-$source_dir/build-perf}"
@@ -54,13 +57,17 @@ python3 - "$work/times.json" "$rows" "$chars" "$($plain | wc -m)" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
 rows, chars, plain_chars = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-calc, plain, plain_double = (r["mean"] * 1000 for r in results)
+median = [r["median"] * 1000 for r in results]
+fastest = [r["min"] * 1000 for r in results]
 print(f"`brasswick table sine 0 360`: {rows} rows, {chars} characters "
       f"(the plain program: {plain_chars})\n")
-print("| program | mean time | ratio |")
-print("| --- | ---: | ---: |")
-print(f"| brasswick | {calc:.1f} ms | |")
-print(f"| plain C++, extended precision | {plain:.1f} ms | {calc / plain:.2f}x |")
-print(f"| plain C++, doubles | {plain_double:.1f} ms | {calc / plain_double:.2f}x |")
-sys.exit(0 if calc <= 1.5 * plain else 3)
+print("| program | median | ratio | fastest run | ratio |")
+print("| --- | ---: | ---: | ---: | ---: |")
+names = ["brasswick", "plain C++, extended precision", "plain C++, doubles"]
+for i, name in enumerate(names):
+    ratios = ("", "") if i == 0 else (f"{median[0] / median[i]:.2f}x", f"{fastest[0] / fastest[i]:.2f}x")
+    print(f"| {name} | {median[i]:.1f} ms | {ratios[0]} | {fastest[i]:.1f} ms | {ratios[1]} |")
+# The bound is on the medians against the program that computes the same
+# extended-precision sines.
+sys.exit(0 if median[0] <= 1.5 * median[1] else 3)
 PY

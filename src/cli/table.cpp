@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,9 @@ double rowAngle(const TableRequest& request, long row) {
 class Row {
  public:
   void add(std::string_view piece) {
-    for (const char c : piece.substr(0, text_.size() - size_)) text_[size_++] = c;
+    const std::size_t length = std::min(piece.size(), text_.size() - size_);
+    std::memcpy(text_.data() + size_, piece.data(), length);
+    size_ += length;
   }
   void add(char c) { add(std::string_view(&c, 1)); }
   void addRightAligned(std::string_view piece, std::size_t width) {
