@@ -9,15 +9,16 @@
 #   bench/table/run.sh [BUILD_DIR]
 #
 # BUILD_DIR (default build-perf in the source tree) is configured as a Ninja
-# RelWithDebInfo build when it has no CMake cache yet. RUNS and WARMUP in the
-# environment change the counts. Exit status 0 when the calculator's median
+# RelWithDebInfo build when it has no CMake cache yet. ROUNDS, RUNS (per
+# round) and WARMUP in the environment change the counts. Exit status 0 when the calculator's median
 # is at most 1.5 times the extended-precision program's, 3 when not, 1 on
 # error.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build_dir="${1:-$source_dir/build-perf}"
-runs="${RUNS:-100}"
-warmup="${WARMUP:-10}"
+rounds="${ROUNDS:-10}"
+runs="${RUNS:-10}"
+warmup="${WARMUP:-3}"
 
 if ! command -v hyperfine > /dev/null; then
   sudo=""
@@ -49,18 +50,25 @@ heading=$(($(head -n 1 "$work/table.txt" | LC_ALL=C.UTF-8 wc -m)))
 row_chars=$(((chars - heading + rows / 2) / rows))
 plain="$build_dir/plain-table $rows $row_chars $heading"
 
-LC_ALL=C.UTF-8 hyperfine -N --style none --warmup "$warmup" --runs "$runs" \
-  --export-json "$work/times.json" \
-  "$brasswick table sine 0 360" "$plain" "$plain --double" > /dev/null
+# Short rounds of each program in turn, so that a change in the machine's
+# load falls on all of them alike; the times of all rounds are pooled.
+for round in $(seq "$rounds"); do
+  LC_ALL=C.UTF-8 hyperfine -N --style none --warmup "$warmup" --runs "$runs" \
+    --export-json "$work/round-$round.json" \
+    "$brasswick table sine 0 360" "$plain" "$plain --double" > /dev/null 2>&1
+done
 
-python3 - "$work/times.json" "$rows" "$chars" "$($plain | wc -m)" <<'PY'
-import json, sys
-results = json.load(open(sys.argv[1]))["results"]
+python3 - "$work" "$rows" "$chars" "$($plain | wc -m)" <<'PY'
+import glob, json, statistics, sys
 rows, chars, plain_chars = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-median = [r["median"] * 1000 for r in results]
-fastest = [r["min"] * 1000 for r in results]
+times = [[], [], []]
+for path in glob.glob(sys.argv[1] + "/round-*.json"):
+    for i, result in enumerate(json.load(open(path))["results"]):
+        times[i] += result["times"]
+median = [statistics.median(t) * 1000 for t in times]
+fastest = [min(t) * 1000 for t in times]
 print(f"`brasswick table sine 0 360`: {rows} rows, {chars} characters "
-      f"(the plain program: {plain_chars})\n")
+      f"(the plain program: {plain_chars}); {len(times[0])} runs of each\n")
 print("| program | median | ratio | fastest run | ratio |")
 print("| --- | ---: | ---: | ---: | ---: |")
 names = ["brasswick", "plain C++, extended precision", "plain C++, doubles"]

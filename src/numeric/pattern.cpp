@@ -183,8 +183,15 @@ bool writeFieldFast(const Field& field, double value, char* out) {
   // From the right: the decimals, the point, the integer digits, then a
   // zero before the point, the sign and blanks in the positions left.
   char* at = out + (field.end - field.begin);
-  for (int i = 0; i < field.decimals; ++i, whole /= 10) {
+  int decimals = field.decimals;
+  for (; decimals >= 2; decimals -= 2, whole /= 100) {
+    const auto pair = static_cast<unsigned>(whole % 100);
+    *--at = static_cast<char>('0' + pair % 10);
+    *--at = static_cast<char>('0' + pair / 10);
+  }
+  if (decimals == 1) {
     *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
   }
   if (field.hasPoint) *--at = '.';
   const char* const point = at;
