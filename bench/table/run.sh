@@ -10,9 +10,9 @@
 #
 # BUILD_DIR (default build-perf in the source tree) is configured as a Ninja
 # RelWithDebInfo build when it has no CMake cache yet. ROUNDS, RUNS (per
-# round) and WARMUP in the environment change the counts. Exit status 0 when the calculator's median
-# is at most 1.5 times the extended-precision program's, 3 when not, 1 on
-# error.
+# round) and WARMUP in the environment change the counts. Exit status 0 when
+# the calculator's fastest run takes at most 1.5 times the extended-precision
+# program's, 3 when not, 1 on error.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build_dir="${1:-$source_dir/build-perf}"
@@ -75,7 +75,7 @@ names = ["brasswick", "plain C++, extended precision", "plain C++, doubles"]
 for i, name in enumerate(names):
     ratios = ("", "") if i == 0 else (f"{median[0] / median[i]:.2f}x", f"{fastest[0] / fastest[i]:.2f}x")
     print(f"| {name} | {median[i]:.1f} ms | {ratios[0]} | {fastest[i]:.1f} ms | {ratios[1]} |")
-# The bound is on the medians against the program that computes the same
-# extended-precision sines.
-sys.exit(0 if median[0] <= 1.5 * median[1] else 3)
+# The bound is on the fastest runs, which a loaded machine disturbs least,
+# against the program that computes the same extended-precision sines.
+sys.exit(0 if fastest[0] <= 1.5 * fastest[1] else 3)
 PY
