@@ -33,32 +33,18 @@ double rowAngle(const TableRequest& request, long row) {
                    request.from.minutes + static_cast<double>(row) * request.stepMinutes);
 }
 
-// Copies n bytes. Most pieces of a row are 1 to 16 bytes long: those go as
-// two overlapping moves of a fixed size each, which need no call.
-void copy(char* to, const char* from, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-  } else {
-    std::memcpy(to, from, n);
-  }
-}
-
 // One row, put together in place before it joins the block: every piece is
 // a pattern's output or a label, a few dozen characters at most.
 class Row {
  public:
   void add(std::string_view piece) {
     const std::size_t length = std::min(piece.size(), text_.size() - size_);
-    copy(text_.data() + size_, piece.data(), length);
+    std::memcpy(text_.data() + size_, piece.data(), length);
     size_ += length;
   }
-  void add(char c) { add(std::string_view(&c, 1)); }
+  void add(char c) {
+    if (size_ < text_.size()) text_[size_++] = c;
+  }
   void addRightAligned(std::string_view piece, std::size_t width) {
     for (std::size_t blank = piece.size(); blank < width; ++blank) add(' ');
     add(piece);
