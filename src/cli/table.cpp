@@ -54,6 +54,7 @@ class Row {
   void addAngle(double angle, std::string_view degreeSign) {
     const std::string text = angleText(angle);
     const std::size_t sign = text.find(kDegreeSign);
+    if (sign == std::string::npos) return add(text);
     add(std::string_view(text).substr(0, sign));
     add(degreeSign);
     add(std::string_view(text).substr(sign + 1));
@@ -61,7 +62,8 @@ class Row {
   // A plain decimal with the places asked, without blanks in front.
   void addPlain(std::string_view pattern, double value) {
     const std::string text = formatPattern(pattern, value);
-    add(std::string_view(text).substr(text.find_first_not_of(' ')));
+    const std::size_t first = text.find_first_not_of(' ');
+    add(std::string_view(text).substr(first == std::string::npos ? 0 : first));
   }
   // The logarithm as tables print it, the tabular characteristic and the
   // mantissa ("9.69897"), right-aligned.
