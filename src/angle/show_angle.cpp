@@ -1,7 +1,6 @@
 #include "angle/show_angle.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "console/code_page.h"
 #include "numeric/arithmetic.h"
@@ -19,7 +18,7 @@ constexpr double kTwoDigitMinutes = 9.949999809265137;
 
 }  // namespace
 
-void showAngle(Console& console, double degrees) {
+std::string angleText(double degrees) {
   SectionScope section(section::kShowAngle);
   double angle = std::fabs(degrees);
 
@@ -35,15 +34,16 @@ void showAngle(Console& console, double degrees) {
   const double wholeDegrees = store(floorOf(angle));
   // An angle that shows as 0 degrees 0.0 minutes has no sign.
   const bool shownAsZero = wholeDegrees == 0 && minutes == 0;
-  console.writeText(signOf(degrees) == -1 && !shownAsZero ? "-" : " ");
-
-  console.writeCharacters(formatPattern("###", wholeDegrees));
-
-  console.writeText(std::string_view(&kDegreeSign, 1));
-
-  console.writeCharacters(formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes));
-
-  console.writeText("'");
+  std::string text(signOf(degrees) == -1 && !shownAsZero ? "-" : " ");
+  text += formatPattern("###", wholeDegrees);
+  text += kDegreeSign;
+  text += formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes);
+  text += '\'';
+  return text;
 }
+
+// Each piece is one character or a pattern's output, so writing the whole
+// text character by character places it exactly as the pieces would be.
+void showAngle(Console& console, double degrees) { console.writeCharacters(angleText(degrees)); }
 
 }  // namespace brasswick

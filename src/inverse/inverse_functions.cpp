@@ -103,15 +103,21 @@ void showTwoAngles(Console& console, double principalAngle) {
   console.writeLine(", PAGE BOTTOM");
 }
 
+void writeInverseResult(Calculator& calculator, InverseEntry& entry, double choice) {
+  SectionScope section(section::kInverseMenu);
+  Console& console = calculator.console;
+  writeEcho(console, entry, calculator.state.fractionPattern);
+  console.writeLine();
+  const int function = selectBranch(roundToInteger(choice), 7);
+  if (function != 0) showResultBlock(calculator, entry, function);
+}
+
 void showInverseResult(Calculator& calculator, InverseEntry& entry, double choice) {
   SectionScope section(section::kInverseMenu);
   Console& console = calculator.console;
   console.clearScreen();
   console.writeLine();
-  writeEcho(console, entry, calculator.state.fractionPattern);
-  console.writeLine();
-  const int function = selectBranch(roundToInteger(choice), 7);
-  if (function != 0) showResultBlock(calculator, entry, function);
+  writeInverseResult(calculator, entry, choice);
   console.writeLine();
   waitForEnter(console);
   console.clearScreen();

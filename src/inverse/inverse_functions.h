@@ -27,10 +27,14 @@ void showFourAngles(Console& console, double principalAngle);
 // "A, PAGE TOP" and "360 - A, PAGE BOTTOM".
 void showTwoAngles(Console& console, double principalAngle);
 
-// Clears the screen, echoes the number as typed, dispatches the choice (a
-// negative one or one above 255 is "Illegal function call", one outside 16
-// bits "Overflow"; 0 and 8..255 show no angles), writes the angles, pauses and
-// clears the screen. Replaces entry.naturalValue by its clamped value.
+// The echo of the number as typed, an empty line, and for the dispatched
+// choice (a negative one or one above 255 is "Illegal function call", one
+// outside 16 bits "Overflow"; 0 and 8..255 show no angles) the heading and
+// the angles. Replaces entry.naturalValue by its clamped value.
+void writeInverseResult(Calculator& calculator, InverseEntry& entry, double choice);
+
+// Clears the screen, an empty line, writeInverseResult, an empty line, the
+// pause, and clears the screen.
 void showInverseResult(Calculator& calculator, InverseEntry& entry, double choice);
 
 }  // namespace brasswick

@@ -5,6 +5,12 @@
 
 namespace brasswick {
 
+std::string fractionPatternFor(double decimalPlaces) {
+  std::string pattern(1, '.');
+  for (double counter = 1; counter <= decimalPlaces; counter += 1) pattern += '#';
+  return pattern;
+}
+
 void setDecimalPlaces(Calculator& calculator) {
   SectionScope section(section::kPromptedEntry);
   Console& console = calculator.console;
@@ -15,9 +21,7 @@ void setDecimalPlaces(Calculator& calculator) {
     enterNumber(console, state.decimalPlaces);
   } while (state.decimalPlaces < 5 || state.decimalPlaces > 11);
 
-  state.fractionPattern.assign(1, '.');
-  double limit = state.decimalPlaces;
-  for (double counter = 1; counter <= limit; counter += 1) state.fractionPattern += '#';
+  state.fractionPattern = fractionPatternFor(state.decimalPlaces);
   console.clearScreen();
 }
 

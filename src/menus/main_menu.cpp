@@ -19,23 +19,9 @@ void writeBanner(Console& console) {
   console.writeLine(" Trigonometric functions and their logarithms for navigators");
 }
 
-// One pass of the main menu; false when the user chose to exit.
-bool runMenuPass(Calculator& calculator) {
-  SectionScope section(section::kMainMenu);
-  Console& console = calculator.console;
-  CalculatorState& state = calculator.state;
-  console.writeLine("");
-  console.writeLine(" 1 = ANGLE IN,  TRIG FUNCTION OUT");
-  console.writeLine(" 2 = TRIG FUNCTION IN,  ANGLE OUT");
-  console.writeText(" 3 = DECIMAL PLACES (");
-  console.writeNumber(state.decimalPlaces);
-  console.writeLine(")");
-  console.writeLine(" 4 = EXIT");
-  console.writeLine("");
-  console.writeText("ENTER CHOICE ");
-  enterNumber(console, state.menuChoice);
-
-  switch (selectBranch(roundToInteger(state.menuChoice), 4)) {
+// The activity of the choice just entered; false when it is the exit.
+bool runChoice(Calculator& calculator) {
+  switch (selectBranch(roundToInteger(calculator.state.menuChoice), 4)) {
     case 1:
       showFunctionTable(calculator);
       break;
@@ -55,14 +41,40 @@ bool runMenuPass(Calculator& calculator) {
   return true;
 }
 
-}  // namespace
+// One pass of the main menu; false when the user chose to exit. With
+// `endOnlyAtMenu`, input that ends anywhere but at the menu's own prompt is
+// "Input past end of file".
+bool runMenuPass(Calculator& calculator, bool endOnlyAtMenu) {
+  SectionScope section(section::kMainMenu);
+  Console& console = calculator.console;
+  CalculatorState& state = calculator.state;
+  console.writeLine("");
+  console.writeLine(" 1 = ANGLE IN,  TRIG FUNCTION OUT");
+  console.writeLine(" 2 = TRIG FUNCTION IN,  ANGLE OUT");
+  console.writeText(" 3 = DECIMAL PLACES (");
+  console.writeNumber(state.decimalPlaces);
+  console.writeLine(")");
+  console.writeLine(" 4 = EXIT");
+  console.writeLine("");
+  console.writeText("ENTER CHOICE ");
+  enterNumber(console, state.menuChoice);
 
-int runCalculator(Console& console) {
+  try {
+    return runChoice(calculator);
+  } catch (const EndOfInput&) {
+    if (!endOnlyAtMenu) throw;
+    // The end was met where a prompt of the activity emptied the type-ahead.
+    SectionScope entrySection(section::kPromptedEntry);
+    raiseError(kInputPastEndOfFile);
+  }
+}
+
+int runMenus(Console& console, bool endOnlyAtMenu) {
   try {
     Calculator calculator{console, makeTrigConstants(), {}};
     console.clearScreen();
     writeBanner(console);
-    while (runMenuPass(calculator)) {
+    while (runMenuPass(calculator, endOnlyAtMenu)) {
     }
     console.flush();
     return 0;
@@ -75,5 +87,11 @@ int runCalculator(Console& console) {
     return 0;
   }
 }
+
+}  // namespace
+
+int runCalculator(Console& console) { return runMenus(console, false); }
+
+int runBatchCalculator(Console& console) { return runMenus(console, true); }
 
 }  // namespace brasswick

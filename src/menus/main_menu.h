@@ -9,4 +9,9 @@ namespace brasswick {
 // program ends; returns the exit status.
 int runCalculator(Console& console);
 
+// The same for answers that come in order from a file: input that ends at
+// the main menu's prompt ends the run with status 0, input that ends
+// anywhere else is "Input past end of file".
+int runBatchCalculator(Console& console);
+
 }  // namespace brasswick

@@ -1,5 +1,6 @@
 #include "numeric/pattern.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -153,7 +154,64 @@ void writeExponentForm(const Field& field, const DecimalDigits& source, FieldTex
   out.put(static_cast<char>('0' + magnitude % 10));
 }
 
-void writeField(const Field& field, double value, FieldText& out) {
+// Powers of ten up to the longest field, exact as doubles.
+constexpr double kExactTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The field for a value that fits it and lies clearly off a halfway point
+// of its last decimal, straight from s = |value| * 10^decimals; false
+// (nothing written) for every other value.
+//
+// The digit generation rounds to 16 significant digits first and then to
+// the field. Below 10^14, s has at most 14 digits before its point, so the
+// first rounding moves it by at most 5e-16 s, and the product, rounded to a
+// double, is off by at most 1.2e-16 s: wherever s lies more than 1e-15 s
+// from a halfway point, both ways give the whole number nearest to it.
+bool writeFieldFast(const Field& field, double value, char* out) {
+  constexpr double kLimit = 1e14;
+  constexpr double kRelativeMargin = 1e-15;
+  if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTenTo))) return false;
+  const bool negative = value < 0;
+  const double scaled = std::fabs(value) * kExactTenTo[field.decimals];
+  if (!(scaled < kLimit)) return false;
+  auto whole = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^53
+  if (std::fabs(fraction - 0.5) <= kRelativeMargin * scaled) return false;
+  if (fraction > 0.5) ++whole;
+
+  // From the right: the decimals, the point, the integer digits, then a
+  // zero before the point, the sign and blanks in the positions left.
+  char* at = out + (field.end - field.begin);
+  int decimals = field.decimals;
+  for (; decimals >= 2; decimals -= 2, whole /= 100) {
+    const auto pair = static_cast<unsigned>(whole % 100);
+    *--at = static_cast<char>('0' + pair % 10);
+    *--at = static_cast<char>('0' + pair / 10);
+  }
+  if (decimals == 1) {
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  if (field.hasPoint) *--at = '.';
+  const char* const point = at;
+  for (; whole != 0; whole /= 10) {
+    if (at == out) return false;  // too wide: the marked forms
+    *--at = static_cast<char>('0' + whole % 10);
+  }
+  const bool integerDigits = at != point;
+  long spare = (at - out) - (negative ? 1 : 0);
+  if (spare < 0) return false;
+  if (spare >= 1 && !integerDigits) {
+    *--at = '0';
+    --spare;
+  }
+  if (negative) *--at = '-';
+  while (at != out) *--at = ' ';
+  return true;
+}
+
+void writeFieldByDigits(const Field& field, double value, FieldText& out) {
   DecimalDigits source = decimalDigits(value);
   bool negative = source.sign == '-';
   RoundedDigits rounded = roundDigits(source, source.pointPosition + field.decimals);
@@ -192,9 +250,7 @@ void writeField(const Field& field, double value, FieldText& out) {
   }
 }
 
-}  // namespace
-
-std::string formatPattern(std::string_view pattern, double value) {
+std::string formatPatternThrough(std::string_view pattern, double value, bool fast) {
   Field field = findField(pattern);
 
   // The arithmetic never hands over an infinity or a NaN; should one come,
@@ -203,8 +259,14 @@ std::string formatPattern(std::string_view pattern, double value) {
     value = std::copysign(std::numeric_limits<double>::max(), value);
   }
 
+  // A value that fits takes the field's place in a copy of the pattern.
+  if (fast) {
+    std::string result(pattern);
+    if (writeFieldFast(field, value, result.data() + field.begin)) return result;
+  }
+
   FieldText text;
-  writeField(field, value, text);
+  writeFieldByDigits(field, value, text);
 
   std::string_view prefix = pattern.substr(0, field.begin);
   std::string_view suffix = pattern.substr(field.end);
@@ -214,6 +276,16 @@ std::string formatPattern(std::string_view pattern, double value) {
   result.append(text.view());
   result.append(suffix);
   return result;
+}
+
+}  // namespace
+
+std::string formatPattern(std::string_view pattern, double value) {
+  return formatPatternThrough(pattern, value, true);
+}
+
+std::string formatPatternByDigits(std::string_view pattern, double value) {
+  return formatPatternThrough(pattern, value, false);
 }
 
 }  // namespace brasswick

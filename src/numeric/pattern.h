@@ -12,4 +12,9 @@ namespace brasswick {
 // more raises "Illegal function call".
 std::string formatPattern(std::string_view pattern, double value);
 
+// The same text, always made from the 16 significant digits of
+// decimalDigits. formatPattern takes a shorter way for most values that fit
+// their field; this is what it must agree with.
+std::string formatPatternByDigits(std::string_view pattern, double value);
+
 }  // namespace brasswick

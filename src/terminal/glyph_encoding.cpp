@@ -49,13 +49,28 @@ GlyphEncoding GlyphEncoding::forCurrentLocale() {
 }
 
 void GlyphEncoding::append(std::string& out, std::string_view cp437) const {
-  for (char c : cp437) {
-    auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7F) {
-      out += c;
-    } else {
-      out += glyphs_[u];
+  appendText(out, cp437, false);
+}
+
+void GlyphEncoding::appendLines(std::string& out, std::string_view cp437) const {
+  appendText(out, cp437, true);
+}
+
+// Runs of printable ASCII (and line feeds, when they are kept) go over in
+// one piece.
+void GlyphEncoding::appendText(std::string& out, std::string_view cp437, bool keepLineFeeds) const {
+  std::size_t i = 0;
+  while (i < cp437.size()) {
+    std::size_t run = i;
+    while (run < cp437.size()) {
+      const auto u = static_cast<unsigned char>(cp437[run]);
+      if (!((u >= 0x20 && u < 0x7F) || (keepLineFeeds && u == '\n'))) break;
+      ++run;
     }
+    out.append(cp437.substr(i, run - i));
+    if (run == cp437.size()) break;
+    out += glyphs_[static_cast<unsigned char>(cp437[run])];
+    i = run + 1;
   }
 }
 

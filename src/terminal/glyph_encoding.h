@@ -21,10 +21,14 @@ class GlyphEncoding {
   static GlyphEncoding forCurrentLocale();
 
   void append(std::string& out, std::string_view cp437) const;
+  // The same, but a line feed stays a line feed.
+  void appendLines(std::string& out, std::string_view cp437) const;
   std::string encode(std::string_view cp437) const;
 
  private:
   std::array<std::string, 256> glyphs_;
+
+  void appendText(std::string& out, std::string_view cp437, bool keepLineFeeds) const;
 };
 
 }  // namespace brasswick

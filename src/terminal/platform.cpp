@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "terminal/batch_keyboard.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
 #include "terminal/terminal_ends.h"
@@ -105,6 +106,14 @@ struct Ends {
   ~Ends() { close(); }
 };
 
+void openBatchEnds(Ends& ends) {
+  ends.screen =
+      std::make_unique<StreamScreen>(STDOUT_FILENO, -1, GlyphEncoding::forCurrentLocale(), "\n");
+  ScreenEnd* screen = ends.screen.get();
+  ends.keyboard = std::make_unique<BatchKeyboard>(STDIN_FILENO, [screen] { screen->flush(); });
+  activeScreen = screen;
+}
+
 void openEnds(Ends& ends) {
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
@@ -150,7 +159,7 @@ void openEnds(Ends& ends) {
 
 }  // namespace
 
-int runOnPlatform(const std::function<int(Console&)>& body) {
+int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   reserveStandardStreams();
   std::setlocale(LC_CTYPE, "");
   static const bool registered = std::atexit(restoreAtExit) == 0;
@@ -160,7 +169,11 @@ int runOnPlatform(const std::function<int(Console&)>& body) {
   installSignalHandlers();
 
   Ends ends;
-  openEnds(ends);
+  if (mode == PlatformMode::kBatch) {
+    openBatchEnds(ends);
+  } else {
+    openEnds(ends);
+  }
   int status = 0;
   try {
     Console console(*ends.screen, *ends.keyboard);

@@ -9,9 +9,15 @@
 
 namespace brasswick {
 
-// Builds the ends that fit standard input and output, runs `body` on a
-// console over them and returns its exit status after the terminal has been
-// restored.
-int runOnPlatform(const std::function<int(Console&)>& body);
+enum class PlatformMode {
+  kDialogue,  // the ends that fit standard input and output
+  kBatch,     // answers from standard input in order, a transcript with LF
+              // line ends on standard output
+};
+
+// Builds the ends of `mode`, runs `body` on a console over them and returns
+// its exit status after the terminal has been restored.
+int runOnPlatform(const std::function<int(Console&)>& body,
+                  PlatformMode mode = PlatformMode::kDialogue);
 
 }  // namespace brasswick

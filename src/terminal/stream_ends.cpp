@@ -16,12 +16,13 @@ ReadErrorAction readErrorAction = nullptr;
 
 void setReadErrorAction(ReadErrorAction action) { readErrorAction = action; }
 
-StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding)
+StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding, std::string_view lineEnd)
     : out_(fd),
       isTerminal_(::isatty(fd) == 1),
       bellFd_(bellFd),
       encoding_(std::move(encoding)),
-      size_(windowSize(fd)) {}
+      size_(windowSize(fd)),
+      lineEnd_(lineEnd) {}
 
 StreamScreen::~StreamScreen() { out_.flush(); }
 
@@ -36,7 +37,7 @@ void StreamScreen::put(int, int, std::string_view text) {
 }
 
 void StreamScreen::lineEnd() {
-  out_.batch() += "\r\n";
+  out_.batch() += lineEnd_;
   out_.flushIfLarge();
 }
 

@@ -12,7 +12,7 @@
 namespace brasswick {
 
 // Text and line ends as bytes, in order, without a single escape sequence:
-// the text in the locale's encoding, a line end as CR LF. Clearing, the
+// the text in the locale's encoding, a line end as CR LF (or as given). Clearing, the
 // cursor and the key line write nothing. The size is the terminal's when
 // `fd` is one, 80 by 25 otherwise.
 class StreamScreen : public ScreenEnd {
@@ -20,7 +20,7 @@ class StreamScreen : public ScreenEnd {
   // The bell goes to `bellFd`: in order with the text when it is `fd`, at
   // once when it is another descriptor (the terminal beside a redirected
   // output), nowhere when it is -1.
-  StreamScreen(int fd, int bellFd, GlyphEncoding encoding);
+  StreamScreen(int fd, int bellFd, GlyphEncoding encoding, std::string_view lineEnd = "\r\n");
   ~StreamScreen() override;
 
   bool hasCells() const override { return false; }
@@ -46,6 +46,7 @@ class StreamScreen : public ScreenEnd {
   int bellFd_;
   GlyphEncoding encoding_;
   ScreenSize size_;
+  std::string_view lineEnd_;
 };
 
 // What happens when redirected input cannot be read (a directory, a

@@ -265,5 +265,54 @@ TEST(PatternRobustness, LongLiteralsAndOddBytesStayUnchanged) {
                                                                         3));
 }
 
+// formatPattern's short way for values that fit their field must give the
+// text of the full digit generation: random values of every magnitude the
+// screens show, values on and next to halfway points of every field, and
+// the angles, minutes and logarithms of a table of every minute.
+TEST(PatternShortWay, GivesTheTextOfTheDigitGeneration) {
+  std::mt19937_64 random(4242);
+  std::uniform_real_distribution<double> exponent(-14, 14);
+  std::uniform_int_distribution<int> decimalsOf(0, 11);
+  std::uniform_int_distribution<int> positionsOf(1, 12);
+  long checked = 0;
+  auto check = [&](int positions, int decimals, double value) {
+    std::string pattern(static_cast<std::size_t>(positions), '#');
+    if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '#');
+    ASSERT_EQ(formatPattern(pattern, value), formatPatternByDigits(pattern, value))
+        << "\"" << pattern << "\" with " << std::hexfloat << value;
+    ++checked;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = decimalsOf(random);
+    const double magnitude = std::pow(10.0, exponent(random));
+    check(positionsOf(random), decimals, i % 3 == 0 ? -magnitude : magnitude);
+    // A halfway point of the last decimal, and values 1 to 81 units of the
+    // last binary place on either side of it, across the short way's margin.
+    const double unit = std::pow(10.0, -decimals);
+    const double half = (std::floor(magnitude / unit) + 0.5) * unit;
+    check(12, decimals, half);
+    for (double toward : {0.0, 1e300}) {
+      double near = half;
+      for (int step = 1; step <= 81; ++step) {
+        near = std::nextafter(near, toward);
+        if (step == 1 || step == 3 || step == 9 || step == 27 || step == 81) {
+          check(12, decimals, near);
+        }
+      }
+    }
+  }
+  for (int minute = 0; minute <= 21600; ++minute) {
+    const double degrees = minute / 60.0;
+    check(3, 0, std::floor(degrees));
+    check(2, 1, std::floor((degrees - std::trunc(degrees)) * 600 + 0.5) / 10);
+    for (int places = 5; places <= 11; places += 6) {
+      const double sine = std::sin(degrees * 3.141592653589793 / 180);
+      check(5, places, sine);
+      check(1, places, std::log10(sine) - std::floor(std::log10(sine)));
+    }
+  }
+  EXPECT_GT(checked, 1000000);
+}
+
 }  // namespace
 }  // namespace brasswick

@@ -1,0 +1,140 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "numeric/number_text.h"
+
+namespace brasswick {
+namespace {
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool looksLikeNumber(std::string_view word) {
+  return word.size() >= 2 && word[0] == '-' &&
+         (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
+}
+
+struct FunctionName {
+  std::string_view name;
+  int function;
+};
+
+constexpr std::array<FunctionName, 16> kFunctionNames = {{
+    {"haversine", 1},
+    {"hav", 1},
+    {"sine", 2},
+    {"sin", 2},
+    {"cosecant", 3},
+    {"csc", 3},
+    {"cosec", 3},
+    {"tangent", 4},
+    {"tan", 4},
+    {"cotangent", 5},
+    {"cot", 5},
+    {"cotan", 5},
+    {"secant", 6},
+    {"sec", 6},
+    {"cosine", 7},
+    {"cos", 7},
+}};
+
+// What may stand between degrees and minutes: the degree sign in UTF-8, a
+// colon, the degree sign in Latin-1, blanks.
+constexpr std::array<std::string_view, 4> kSeparators = {"\xC2\xB0", ":", "\xB0", " "};
+
+}  // namespace
+
+std::string_view ParsedWords::option(std::string_view longName, std::string_view otherwise) const {
+  for (auto it = options.rbegin(); it != options.rend(); ++it) {
+    if (it->first == longName) return it->second;
+  }
+  return otherwise;
+}
+
+bool ParsedWords::has(std::string_view longName) const {
+  return std::any_of(options.begin(), options.end(),
+                     [&](const auto& option) { return option.first == longName; });
+}
+
+ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> specs) {
+  ParsedWords parsed;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (word.empty() || word[0] != '-' || word == "-" || looksLikeNumber(word)) {
+      parsed.operands.push_back(word);
+      continue;
+    }
+    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) {
+      return word == s.shortName || word == s.longName;
+    });
+    if (spec == specs.end()) throw UsageError{"unknown option " + quoted(word)};
+    std::string_view value;
+    if (spec->takesValue) {
+      if (i + 1 == words.size()) throw UsageError{"option " + quoted(word) + " needs a value"};
+      value = words[++i];
+    }
+    parsed.options.emplace_back(spec->longName, value);
+  }
+  return parsed;
+}
+
+double readNumber(std::string_view text, std::string_view what) {
+  const std::string_view number = trimmed(text);
+  if (number.empty()) throw UsageError{std::string(what) + " is empty"};
+  const ParsedNumber parsed = parseNumber(number);
+  if (parsed.next != number.size()) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
+  }
+  return parsed.value;
+}
+
+AngleArgument readAngle(std::string_view text, std::string_view what) {
+  std::string_view angle = trimmed(text);
+  if (!angle.empty() && angle.back() == '\'') angle = trimmed(angle.substr(0, angle.size() - 1));
+
+  // The first of the separators that the angle holds, in this order.
+  std::size_t at = std::string_view::npos;
+  std::size_t length = 0;
+  for (const std::string_view separator : kSeparators) {
+    at = separator == " " ? angle.find_first_of(" \t") : angle.find(separator);
+    length = separator.size();
+    if (at != std::string_view::npos) break;
+  }
+  if (at == std::string_view::npos) return {readNumber(angle, what), 0};
+
+  const std::string_view degrees = angle.substr(0, at);
+  const std::string_view minutes = trimmed(angle.substr(at + length));
+  if (minutes.empty() && angle[at] != ':') return {readNumber(degrees, what), 0};  // "47°"
+  if (minutes.empty() || minutes.find_first_of(":\t \xB0") != std::string_view::npos) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " is not degrees and minutes"};
+  }
+  return {readNumber(degrees, what), readNumber(minutes, what)};
+}
+
+int readFunction(std::string_view name) {
+  std::string folded;
+  for (const char c : name)
+    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const FunctionName& known : kFunctionNames) {
+    if (known.name == folded) return known.function;
+  }
+  throw UsageError{"unknown function " + quoted(name)};
+}
+
+int readPlaces(std::string_view text) {
+  const double places = readNumber(text, "the number of places");
+  if (!(places >= 5 && places <= 11) || places != static_cast<int>(places)) {
+    throw UsageError{"places must be a whole number from 5 to 11, not " + quoted(text)};
+  }
+  return static_cast<int>(places);
+}
+
+}  // namespace brasswick

@@ -1,0 +1,138 @@
+#include "cli/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/table.h"
+
+namespace brasswick {
+namespace {
+
+struct AngleCase {
+  const char* text;
+  double degrees;
+  double minutes;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << '|' << c.text << '|'; }
+
+class ReadAngle : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(ReadAngle, GivesDegreesAndMinutesAsTyped) {
+  const AngleArgument angle = readAngle(GetParam().text, "the angle");
+  EXPECT_EQ(angle.degrees, GetParam().degrees);
+  EXPECT_EQ(angle.minutes, GetParam().minutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ReadAngle,
+                         testing::Values(AngleCase{"47", 47, 0}, AngleCase{"47.2233", 47.2233, 0},
+                                         AngleCase{"47:13.4", 47, 13.4},
+                                         AngleCase{"47°13.4'", 47, 13.4},
+                                         AngleCase{"47°13.4", 47, 13.4},
+                                         AngleCase{"47\xB0"
+                                                   "13.4",
+                                                   47, 13.4},
+                                         AngleCase{"47 13.4", 47, 13.4},
+                                         AngleCase{" 47 : 13.4 ", 47, 13.4},
+                                         AngleCase{"47\t13.4", 47, 13.4}, AngleCase{"47°", 47, 0},
+                                         AngleCase{"-30:30", -30, 30}, AngleCase{"0:90", 0, 90},
+                                         AngleCase{"1e2", 100, 0}, AngleCase{"&H1F:0", 31, 0}));
+
+class ReadAngleRefused : public testing::TestWithParam<const char*> {};
+
+TEST_P(ReadAngleRefused, IsAUsageError) {
+  EXPECT_THROW(readAngle(GetParam(), "the angle"), UsageError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadAngleRefused,
+                         testing::Values("", " ", "abc", "47:", "47:1:2", "47 13 2", "47°13°",
+                                         "12abc", "1,5", "47:x"));
+
+TEST(ReadFunction, FullAndShortNamesInEitherCase) {
+  const std::vector<std::pair<std::string_view, int>> names = {
+      {"haversine", 1}, {"hav", 1},   {"sine", 2},    {"sin", 2}, {"cosecant", 3},
+      {"csc", 3},       {"cosec", 3}, {"tangent", 4}, {"tan", 4}, {"cotangent", 5},
+      {"cot", 5},       {"cotan", 5}, {"secant", 6},  {"sec", 6}, {"cosine", 7},
+      {"cos", 7},       {"SINE", 2},  {"Cos", 7}};
+  for (const auto& [name, function] : names) EXPECT_EQ(readFunction(name), function) << name;
+  for (std::string_view unknown : {"", "si", "arcsin", "sines", "cosh"}) {
+    EXPECT_THROW(readFunction(unknown), UsageError) << unknown;
+  }
+}
+
+TEST(ReadPlaces, WholeNumbersFromFiveToEleven) {
+  EXPECT_EQ(readPlaces("5"), 5);
+  EXPECT_EQ(readPlaces("11"), 11);
+  EXPECT_EQ(readPlaces("7.0"), 7);
+  for (std::string_view refused : {"4", "12", "5.5", "-7", "seven", ""}) {
+    EXPECT_THROW(readPlaces(refused), UsageError) << refused;
+  }
+}
+
+constexpr std::array<OptionSpec, 2> kOptions = {OptionSpec{"-p", "--places", true},
+                                                OptionSpec{"", "--csv", false}};
+
+TEST(ParseWords, NegativeNumbersAreOperandsAndOptionsTakeTheirValues) {
+  const std::vector<std::string_view> words = {"-1.69897", "-p", "7",        "-.5",
+                                               "--csv",    "x",  "--places", "9"};
+  const ParsedWords parsed = parseWords(words, kOptions);
+  EXPECT_EQ(parsed.operands, (std::vector<std::string_view>{"-1.69897", "-.5", "x"}));
+  EXPECT_EQ(parsed.option("--places", "5"), "9");
+  EXPECT_TRUE(parsed.has("--csv"));
+  EXPECT_FALSE(parseWords(std::vector<std::string_view>{"1"}, kOptions).has("--csv"));
+  EXPECT_EQ(parseWords(std::vector<std::string_view>{"1"}, kOptions).option("--places", "5"), "5");
+}
+
+TEST(ParseWords, UnknownOptionsAndMissingValuesAreUsageErrors) {
+  EXPECT_THROW(parseWords(std::vector<std::string_view>{"-x"}, kOptions), UsageError);
+  EXPECT_THROW(parseWords(std::vector<std::string_view>{"--places"}, kOptions), UsageError);
+  // A lone "-" is an operand, as for other commands.
+  EXPECT_EQ(parseWords(std::vector<std::string_view>{"-"}, kOptions).operands,
+            std::vector<std::string_view>{"-"});
+}
+
+struct RowsCase {
+  const char* from;
+  const char* to;
+  double step;
+  long rows;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* out) {
+  *out << c.from << ".." << c.to << " every " << c.step;
+}
+
+class TableRows : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(TableRows, CountFromFromToToInclusive) {
+  TableRequest request;
+  request.from = readAngle(GetParam().from, "FROM");
+  request.to = readAngle(GetParam().to, "TO");
+  request.stepMinutes = GetParam().step;
+  EXPECT_EQ(tableRows(request), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, TableRows,
+                         testing::Values(RowsCase{"0", "360", 1, 21601},
+                                         RowsCase{"29:58", "30:02", 1, 5}, RowsCase{"0", "1", 7, 9},
+                                         RowsCase{"0", "0:1", 0.1, 11}, RowsCase{"47", "47", 1, 1},
+                                         RowsCase{"0", "1", 60, 2}, RowsCase{"-1", "1", 30, 5}));
+
+TEST(TableRows, RefusesARangeBackwardsAndAStepNotAboveZero) {
+  TableRequest request;
+  request.from = {10, 0};
+  request.to = {5, 0};
+  EXPECT_THROW(tableRows(request), UsageError);
+  request.to = {20, 0};
+  for (double step : {0.0, -1.0}) {
+    request.stepMinutes = step;
+    EXPECT_THROW(tableRows(request), UsageError) << step;
+  }
+}
+
+}  // namespace
+}  // namespace brasswick

@@ -1,0 +1,513 @@
+// The command line from end to end: the one-shot page, arc and table beside
+// the dialogue's own screens for the same inputs, the batch dialogue beside
+// the same answers typed at the prompts, the usage, the version, and every
+// refused command line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "e2e/dialogue_text.h"
+#include "e2e/pipe_session.h"
+#include "e2e/pty_session.h"
+#include "e2e/screens.h"
+#include "support/thirty_degree_page.h"
+
+namespace brasswick::e2e {
+namespace {
+
+// Runs the binary with `words` after its name; standard input is an empty
+// file.
+RunResult runWords(const std::vector<std::string>& words) {
+  PipeOptions options;
+  options.input = InputKind::kFile;
+  options.argv = {calculatorPath()};
+  options.argv.insert(options.argv.end(), words.begin(), words.end());
+  PipeSession session(std::move(options));
+  RunResult result;
+  result.status = session.waitForExit();
+  result.output = session.output();
+  result.errors = session.errors();
+  return result;
+}
+
+std::string withLineFeeds(std::string_view crlf) {
+  std::string out;
+  for (std::size_t i = 0; i < crlf.size(); ++i) {
+    if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') continue;
+    out += crlf[i];
+  }
+  return out;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.emplace_back(text.substr(from, end - from));
+    if (end == std::string_view::npos) break;
+    from = end + 1;
+  }
+  return lines;
+}
+
+// The dialogue on redirected streams, answering each prompt once it has
+// appeared; sets the decimal places first unless they are 5.
+class Dialogue {
+ public:
+  explicit Dialogue(const std::string& places) {
+    if (places != "5") {
+      answer(choicePrompt(" 1"), "3");
+      answer("DECIMAL PLACES (5,7,9,11)", places);
+    }
+  }
+
+  ::testing::AssertionResult answer(std::string_view prompt, std::string_view typed) {
+    if (!session_.expect(prompt)) {
+      return ::testing::AssertionFailure() << "no \"" << prompt << "\" in\n" << session_.output();
+    }
+    session_.send(std::string(typed) + "\r");
+    return ::testing::AssertionSuccess();
+  }
+
+  // The output from the last occurrence of `first` up to the pause, with LF
+  // line ends, without the empty line above the pause.
+  std::string screenUpToPause(std::string_view first) {
+    EXPECT_TRUE(session_.expect(kPressEnter)) << session_.output();
+    const std::string& output = session_.output();
+    const std::size_t pause = output.rfind(kPressEnter);
+    std::size_t start = output.rfind(first, pause);
+    start = output.rfind('\n', start) + 1;
+    std::string screen = withLineFeeds(output.substr(start, pause - start));
+    if (screen.ends_with("\n\n")) screen.pop_back();
+    session_.send("\r");
+    EXPECT_TRUE(answer(choicePrompt(" 1").substr(0, 13), "4"));
+    EXPECT_EQ(session_.waitForExit(), exitedWith(0));
+    return screen;
+  }
+
+ private:
+  PipeSession session_;
+};
+
+std::string dialoguePage(const std::string& degrees, const std::string& minutes,
+                         const std::string& places) {
+  Dialogue dialogue(places);
+  EXPECT_TRUE(dialogue.answer("ENTER CHOICE ", "1"));
+  EXPECT_TRUE(dialogue.answer("ENTER ANGLE (DEG)", degrees));
+  EXPECT_TRUE(dialogue.answer("ENTER ANGLE (MIN)", minutes));
+  return dialogue.screenUpToPause("ANGLE =");
+}
+
+struct PageCase {
+  const char* degrees;
+  const char* minutes;
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.degrees << "/" << c.minutes; }
+
+class E2ePageCommand : public testing::TestWithParam<std::tuple<PageCase, const char*>> {};
+
+TEST_P(E2ePageCommand, IsThePageTheDialogueShows) {
+  const auto& [angle, places] = GetParam();
+  const std::string expected = dialoguePage(angle.degrees, angle.minutes, places);
+  const RunResult page =
+      runWords({"page", std::string(angle.degrees) + ":" + angle.minutes, "--places", places});
+  EXPECT_EQ(page.status, exitedWith(0)) << page.errors;
+  EXPECT_EQ(page.errors, "");
+  EXPECT_EQ(page.output, expected);
+  EXPECT_EQ(linesOf(page.output).size(), 22u) << page.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, E2ePageCommand,
+    testing::Combine(testing::Values(PageCase{"30", "0"}, PageCase{"47", "13.4"},
+                                     PageCase{"0", "0"}, PageCase{"90", "0"}, PageCase{"180", "0"},
+                                     PageCase{"270", "0"}, PageCase{"359", "59.9"},
+                                     PageCase{"-30", "30"}, PageCase{"120", "30"},
+                                     PageCase{"45", "0"}, PageCase{"0", "0.1"},
+                                     PageCase{"725", "0"}),
+                     testing::Values("5", "11")));
+
+TEST(E2ePageCommandSpot, ThirtyDegreesWithFivePlaces) {
+  const RunResult page = runWords({"page", "30"});
+  std::vector<std::string> expected = support::kThirtyDegreePage;
+  expected.pop_back();  // the empty line above the pause
+  EXPECT_EQ(linesOf(page.output), expected);
+  EXPECT_EQ(page.output.back(), '\n');
+  EXPECT_EQ(page.output.find('\r'), std::string::npos);
+}
+
+// Every way of writing 47 degrees 13.4 minutes gives the same page.
+class E2ePageAngleForms : public testing::TestWithParam<const char*> {};
+
+TEST_P(E2ePageAngleForms, GiveTheSamePage) {
+  static const std::string expected = runWords({"page", "47:13.4"}).output;
+  const RunResult page = runWords({"page", GetParam()});
+  EXPECT_EQ(page.status, exitedWith(0)) << page.errors;
+  EXPECT_EQ(page.output, expected);
+  EXPECT_NE(page.output.find("ANGLE =  47°13.4'"), std::string::npos) << page.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, E2ePageAngleForms,
+                         testing::Values("47°13.4'", "47°13.4", "47 13.4", " 47 : 13.4 ",
+                                         "47:13.4'"));
+
+// The dialogue on a terminal shows the same rows from the top of its page.
+TEST(E2ePageCommandOnTerminal, RowsOfTheTerminalPage) {
+  const std::vector<std::string> page = linesOf(runWords({"page", "47:13.4"}).output);
+  PtySession session;
+  ASSERT_TRUE(session.waitForText("ENTER CHOICE  [ 1 ] ?")) << session.dump();
+  session.send("1\r");
+  ASSERT_TRUE(session.waitForText("ENTER ANGLE (DEG)")) << session.dump();
+  session.send("47\r");
+  ASSERT_TRUE(session.waitForText("ENTER ANGLE (MIN)")) << session.dump();
+  session.send("13.4\r");
+  ASSERT_TRUE(session.waitForText("PRESS ENTER TO CONTINUE ?")) << session.dump();
+  EXPECT_TRUE(session.waitForRows(1, page)) << session.dump();
+}
+
+struct ArcCase {
+  const char* function;  // as the command names it
+  const char* choice;    // its number in the function menu
+  const char* value;
+  const char* notation;  // as the command names it
+  const char* kind;      // its number in the notation menu
+};
+
+void PrintTo(const ArcCase& c, std::ostream* out) {
+  *out << c.function << " " << c.value << " " << c.notation;
+}
+
+class E2eArcCommand : public testing::TestWithParam<std::tuple<ArcCase, const char*>> {};
+
+TEST_P(E2eArcCommand, IsTheResultTheDialogueShows) {
+  const auto& [arc, places] = GetParam();
+  Dialogue dialogue(places);
+  ASSERT_TRUE(dialogue.answer("ENTER CHOICE ", "2"));
+  ASSERT_TRUE(dialogue.answer(kNumberPrompt, arc.value));
+  ASSERT_TRUE(dialogue.answer(kInverseChoicePrompt, arc.kind));
+  ASSERT_TRUE(dialogue.answer(kInverseChoicePrompt, arc.choice));
+  const std::string expected = dialogue.screenUpToPause("NUMBER =");
+
+  const RunResult result =
+      runWords({"arc", arc.function, arc.value, "-n", arc.notation, "-p", places});
+  EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.output, expected);
+  EXPECT_EQ(linesOf(result.output).size(), 5u) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, E2eArcCommand,
+    testing::Combine(testing::Values(ArcCase{"sine", "2", "0.5", "natural", "1"},
+                                     ArcCase{"sin", "2", "9.69897", "tabular", "3"},
+                                     ArcCase{"SINE", "2", "-1.69897", "log", "2"},
+                                     ArcCase{"hav", "1", "0.5", "natural", "1"},
+                                     ArcCase{"tangent", "4", "0.5", "log", "2"},
+                                     ArcCase{"cosec", "3", "2", "natural", "1"},
+                                     ArcCase{"csc", "3", "0.3", "natural", "1"},
+                                     ArcCase{"secant", "6", "0", "natural", "1"},
+                                     ArcCase{"cotan", "5", "1e300", "natural", "1"},
+                                     ArcCase{"cot", "5", "8.7", "tabular", "3"},
+                                     ArcCase{"cosine", "7", "1", "natural", "1"},
+                                     ArcCase{"cos", "7", "-400", "log", "2"}),
+                     testing::Values("5", "11")));
+
+TEST(E2eArcCommandSpot, SineOfAHalf) {
+  const RunResult result = runWords({"arc", "sine", "0.5"});
+  EXPECT_EQ(result.output,
+            "NAT. NUMBER =      0.50000\n"
+            "\n"
+            "ARC SINE =\n"
+            "  30°00.0', OR  210°00.0', PAGE TOP\n"
+            " 150°00.0', OR  330°00.0', PAGE BOTTOM\n");
+}
+
+// The natural value and the tabular logarithm of one row, as the page for
+// the same angle writes them.
+struct RowFields {
+  std::string angle;
+  std::string natural;
+  std::string tabular;  // "9.69897"
+};
+
+std::string trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string()
+                                         : std::string(text.substr(first, text.size() - first));
+}
+
+RowFields fromPage(const std::string& page, const std::string& label) {
+  RowFields fields;
+  for (const std::string& line : linesOf(page)) {
+    if (line.starts_with("ANGLE =")) fields.angle = line.substr(7);
+    if (line.starts_with("NAT. " + label))
+      fields.natural = trimmed(line.substr(line.find("= ") + 2));
+    if (line.starts_with("LOG  " + label)) {
+      // "-1. .69897 OR (9) .69897": the tabular characteristic and mantissa.
+      const std::size_t open = line.find('(');
+      const std::size_t close = line.find(") ", open);
+      fields.tabular = line.substr(open + 1, close - open - 1) + line.substr(close + 2);
+    }
+  }
+  return fields;
+}
+
+RowFields fromRow(const std::string& row) {
+  // The angle takes 10 characters, the degree sign two bytes of them.
+  RowFields fields;
+  fields.angle = row.substr(0, 11);
+  const std::string rest = trimmed(row.substr(11));
+  const std::size_t gap = rest.find(' ');
+  fields.natural = rest.substr(0, gap);
+  fields.tabular = trimmed(rest.substr(gap));
+  return fields;
+}
+
+struct RowCase {
+  const char* function;
+  const char* label;  // the start of its rows' labels on the page
+  const char* angle;
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.function << " " << c.angle; }
+
+class E2eTableRow : public testing::TestWithParam<std::tuple<RowCase, const char*>> {};
+
+TEST_P(E2eTableRow, HoldsTheValuesOfThePage) {
+  const auto& [c, places] = GetParam();
+  const RunResult table = runWords({"table", c.function, c.angle, c.angle, "-p", places});
+  ASSERT_EQ(table.status, exitedWith(0)) << table.errors;
+  const std::vector<std::string> lines = linesOf(table.output);
+  ASSERT_EQ(lines.size(), 2u) << table.output;
+  EXPECT_NE(lines[0].find(c.label), std::string::npos) << lines[0];
+
+  const RowFields page = fromPage(runWords({"page", c.angle, "-p", places}).output, c.label);
+  const RowFields row = fromRow(lines[1]);
+  EXPECT_EQ(row.angle, page.angle);
+  EXPECT_EQ(row.natural, page.natural);
+  EXPECT_EQ(row.tabular, page.tabular);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, E2eTableRow,
+                         testing::Combine(testing::Values(RowCase{"haversine", "HAVERSINE", "30"},
+                                                          RowCase{"sin", "SINE", "47:13.4"},
+                                                          RowCase{"csc", "COSEC", "0:0"},
+                                                          RowCase{"tan", "TAN", "89:59"},
+                                                          RowCase{"cot", "COTAN", "12:34.5"},
+                                                          RowCase{"sec", "SECANT", "200"},
+                                                          RowCase{"cos", "COSINE", "300:0.3"}),
+                                          testing::Values("5", "11")));
+
+TEST(E2eTable, EveryMinuteOfTheCircle) {
+  const RunResult table = runWords({"table", "sine", "0", "360"});
+  EXPECT_EQ(table.status, exitedWith(0)) << table.errors;
+  const std::vector<std::string> lines = linesOf(table.output);
+  ASSERT_EQ(lines.size(), 21602u);
+  EXPECT_EQ(lines[0], "     ANGLE    NAT. SINE  LOG SINE");
+  EXPECT_EQ(lines[1801], "  30°00.0'      0.50000   9.69897");
+  EXPECT_EQ(lines[21601].substr(0, 11), " 360°00.0'");
+}
+
+TEST(E2eTable, StepsInMinutesFromDegreesAndMinutes) {
+  const RunResult table = runWords({"table", "cos", "59:50", "60:10", "-s", "10"});
+  const std::vector<std::string> lines = linesOf(table.output);
+  ASSERT_EQ(lines.size(), 4u) << table.output;
+  EXPECT_EQ(lines[1].substr(0, 11), "  59°50.0'");
+  EXPECT_EQ(lines[2], "  60°00.0'      0.50000     9.69897");
+  EXPECT_EQ(lines[3].substr(0, 11), "  60°10.0'");
+}
+
+TEST(E2eTable, CsvHasPlainDecimals) {
+  const RunResult table = runWords({"table", "sine", "29:59", "30:00", "--csv", "-p", "7"});
+  EXPECT_EQ(table.status, exitedWith(0)) << table.errors;
+  EXPECT_EQ(table.output,
+            "degrees,sine,log10_sine\n"
+            "29.9833333,0.4997481,-0.3012489\n"
+            "30.0000000,0.5000000,-0.3010300\n");
+}
+
+// The same answers in one file and typed one after another at the prompts.
+constexpr std::string_view kAnswers[] = {
+    "1", "",    "",     "",       // the page for 30 degrees and its pause
+    "1", "47",  "13.4", "",       // the page for 47°13.4'
+    "2", "0.5", "1",    "2", "",  // the arc sine of 0.5
+    "3", "7",                     // seven places
+    "1", "",    "",     "",       // the page for 47°13.4' with seven places
+    "4"};
+
+std::string typedAtThePrompts() {
+  PipeSession session;
+  for (std::string_view answer : kAnswers) {
+    EXPECT_TRUE(session.expect("? ")) << session.output();
+    session.send(std::string(answer) + "\r");
+  }
+  EXPECT_EQ(session.waitForExit(), exitedWith(0));
+  return withLineFeeds(session.output());
+}
+
+RunResult batchOf(std::string input) {
+  PipeOptions options;
+  options.input = InputKind::kFile;
+  options.fileInput = std::move(input);
+  options.argv = {calculatorPath(), "--batch"};
+  PipeSession session(std::move(options));
+  RunResult result;
+  result.status = session.waitForExit();
+  result.output = session.output();
+  result.errors = session.errors();
+  return result;
+}
+
+class E2eBatch : public testing::TestWithParam<const char*> {};
+
+TEST_P(E2eBatch, TranscriptIsTheDialogueOfTheSameAnswers) {
+  std::string input;
+  for (std::string_view answer : kAnswers) input += std::string(answer) + GetParam();
+  const RunResult batch = batchOf(input);
+  EXPECT_EQ(batch.status, exitedWith(0)) << batch.output;
+  EXPECT_EQ(batch.output, typedAtThePrompts());
+  EXPECT_EQ(batch.output.find('\r'), std::string::npos);
+  EXPECT_NE(batch.output.find("ANGLE =  47°13.4'"), std::string::npos);
+  EXPECT_NE(batch.output.find("NAT. SINE   =     0.7340065"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, E2eBatch, testing::Values("\n", "\r", "\r\n"));
+
+struct BatchEndCase {
+  const char* name;
+  const char* input;
+  int status;
+};
+
+void PrintTo(const BatchEndCase& c, std::ostream* out) { *out << c.name; }
+
+class E2eBatchEnd : public testing::TestWithParam<BatchEndCase> {};
+
+TEST_P(E2eBatchEnd, OnlyAtTheMainMenuIsTheEndNormal) {
+  const BatchEndCase& c = GetParam();
+  const RunResult batch = batchOf(c.input);
+  EXPECT_EQ(batch.status, exitedWith(c.status)) << batch.output;
+  const bool reported = batch.output.find("Input past end of file in line ") != std::string::npos;
+  EXPECT_EQ(reported, c.status == 62) << batch.output;
+  EXPECT_TRUE(batch.output.ends_with(c.status == 0 ? "ENTER CHOICE " : "\n")) << batch.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, E2eBatchEnd,
+                         testing::Values(BatchEndCase{"Empty", "", 0},
+                                         BatchEndCase{"AfterAPage", "1\n\n\n\n", 0},
+                                         BatchEndCase{"AfterPlaces", "3\n9\n", 0},
+                                         BatchEndCase{"AtTheDegrees", "1\n", 62},
+                                         BatchEndCase{"AtThePause", "1\n30\n0\n", 62},
+                                         BatchEndCase{"AtTheNumber", "2\n", 62},
+                                         BatchEndCase{"AtTheFunction", "2\n0.5\n1\n", 62},
+                                         BatchEndCase{"AtThePlaces", "3\n", 62},
+                                         BatchEndCase{"InALine", "1\n30", 62}));
+
+TEST(E2eUsage, HelpListsEveryCommand) {
+  for (const char* help : {"--help", "-h"}) {
+    const RunResult result = runWords({help});
+    EXPECT_EQ(result.status, exitedWith(0));
+    EXPECT_EQ(result.errors, "");
+    for (const char* command : {"page ANGLE", "arc FUNCTION VALUE", "table FUNCTION FROM TO",
+                                "--batch", "--version", "--csv", "47°13.4'"}) {
+      EXPECT_NE(result.output.find(command), std::string::npos) << command;
+    }
+  }
+}
+
+TEST(E2eUsage, VersionIsTheBuildsVersion) {
+  const RunResult result = runWords({"--version"});
+  EXPECT_EQ(result.status, exitedWith(0));
+  EXPECT_EQ(result.output, "brasswick 1.3.0\n");
+}
+
+struct BadCase {
+  std::vector<std::string> words;
+  const char* problem;  // what the message names
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) {
+  for (const std::string& word : c.words) *out << '|' << word;
+}
+
+class E2eBadArguments : public testing::TestWithParam<BadCase> {};
+
+TEST_P(E2eBadArguments, OneLineOnStandardErrorAndStatusTwo) {
+  const BadCase& c = GetParam();
+  const RunResult result = runWords(c.words);
+  EXPECT_EQ(result.status, exitedWith(2));
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(linesOf(result.errors).size(), 1u) << result.errors;
+  EXPECT_TRUE(result.errors.ends_with("; see 'brasswick --help'\n")) << result.errors;
+  EXPECT_NE(result.errors.find(c.problem), std::string::npos) << result.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2eBadArguments,
+    testing::Values(BadCase{{"bogus"}, "unknown command \"bogus\""},
+                    BadCase{{"--bogus"}, "unknown option \"--bogus\""},
+                    BadCase{{"page"}, "page needs an ANGLE"},
+                    BadCase{{"page", "30", "31"}, "unexpected argument \"31\""},
+                    BadCase{{"page", "abc"}, "\"abc\" is not a number"},
+                    BadCase{{"page", "30:abc"}, "\"abc\" is not a number"},
+                    BadCase{{"page", "30:1:2"}, "is not degrees and minutes"},
+                    BadCase{{"page", "30", "-p", "4"}, "from 5 to 11, not \"4\""},
+                    BadCase{{"page", "30", "-p", "12"}, "from 5 to 11, not \"12\""},
+                    BadCase{{"page", "30", "-p", "5.5"}, "from 5 to 11, not \"5.5\""},
+                    BadCase{{"page", "30", "-p"}, "option \"-p\" needs a value"},
+                    BadCase{{"page", "30", "-x"}, "unknown option \"-x\""},
+                    BadCase{{"page", "30", "--csv"}, "unknown option \"--csv\""},
+                    BadCase{{"arc"}, "arc needs a FUNCTION and a VALUE"},
+                    BadCase{{"arc", "sine"}, "arc needs a FUNCTION and a VALUE"},
+                    BadCase{{"arc", "sinus", "0.5"}, "unknown function \"sinus\""},
+                    BadCase{{"arc", "sine", "0.5", "-n", "decimal"},
+                            "unknown notation \"decimal\""},
+                    BadCase{{"arc", "sine", "0.5", "0.6"}, "unexpected argument \"0.6\""},
+                    BadCase{{"arc", "sine", ""}, "the value is empty"},
+                    BadCase{{"table", "sine", "0"}, "table needs a FUNCTION, FROM and TO"},
+                    BadCase{{"table", "sine", "0", "10", "20"}, "unexpected argument \"20\""},
+                    BadCase{{"table", "sine", "10", "5"}, "FROM lies above TO"},
+                    BadCase{{"table", "sine", "0", "10", "-s", "0"}, "the step must be above 0"},
+                    BadCase{{"table", "sine", "0", "10", "-s", "-1"}, "the step must be above 0"},
+                    BadCase{{"table", "tan", "0", "10", "-p", "13"}, "from 5 to 11"},
+                    BadCase{{"table", "arcsine", "0", "10"}, "unknown function \"arcsine\""},
+                    BadCase{{"--help", "page"}, "--help takes no arguments"},
+                    BadCase{{"--version", "x"}, "--version takes no arguments"},
+                    BadCase{{"--batch", "x"}, "--batch takes no arguments"}));
+
+struct RefusedCase {
+  std::vector<std::string> words;
+  const char* message;
+  int status;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  for (const std::string& word : c.words) *out << '|' << word;
+}
+
+class E2eRefusedValues : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(E2eRefusedValues, MessageOnStandardErrorAndItsCode) {
+  const RefusedCase& c = GetParam();
+  const RunResult result = runWords(c.words);
+  EXPECT_EQ(result.status, exitedWith(c.status));
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.errors, "brasswick: " + std::string(c.message) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2eRefusedValues,
+    testing::Values(RefusedCase{{"page", "1e999"}, "Overflow", 6},
+                    RefusedCase{{"arc", "sine", "1e999"}, "Overflow", 6},
+                    RefusedCase{{"arc", "sine", "400", "-n", "log"}, "Overflow", 6},
+                    RefusedCase{{"arc", "sine", "410", "-n", "tabular"}, "Overflow", 6},
+                    RefusedCase{{"table", "sine", "0", "1e999"}, "Overflow", 6},
+                    RefusedCase{{"page", "1.5%"}, "Type mismatch", 13}));
+
+}  // namespace
+}  // namespace brasswick::e2e
