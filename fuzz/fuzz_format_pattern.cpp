@@ -121,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // An infinity or a NaN never comes from the arithmetic; it only must not
   // break the formatting.
   if (std::isfinite(value)) {
+    check(result == formatPatternByDigits(pattern, value),
+          "the short way writes what the digit generation writes");
     checkFieldText(out.substr(prefix.size(), out.size() - prefix.size() - suffix.size()), field,
                    value);
   }
