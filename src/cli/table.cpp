@@ -59,10 +59,15 @@ class Row {
     add(degreeSign);
     add(std::string_view(text).substr(sign + 1));
   }
-  // A plain decimal with the places asked, without blanks in front.
+  // A plain decimal with the places asked, without blanks in front. A value
+  // that rounds to zero there has no sign: "-0.00000" would read as a fault.
   void addPlain(std::string_view pattern, double value) {
     const std::string text = formatPattern(pattern, value);
-    const std::size_t first = text.find_first_not_of(' ');
+    std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos && text[first] == '-' &&
+        text.find_first_not_of("0.", first + 1) == std::string::npos) {
+      ++first;
+    }
     add(std::string_view(text).substr(first == std::string::npos ? 0 : first));
   }
   // The logarithm as tables print it, the tabular characteristic and the

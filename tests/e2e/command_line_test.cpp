@@ -331,6 +331,15 @@ TEST(E2eTable, CsvHasPlainDecimals) {
             "30.0000000,0.5000000,-0.3010300\n");
 }
 
+TEST(E2eTable, CsvWritesALogarithmThatRoundsToZeroWithoutASign) {
+  const RunResult table = runWords({"table", "cosine", "0:1", "0:2", "--csv"});
+  EXPECT_EQ(table.status, exitedWith(0)) << table.errors;
+  EXPECT_EQ(table.output,
+            "degrees,cosine,log10_cosine\n"
+            "0.01667,1.00000,0.00000\n"
+            "0.03333,1.00000,0.00000\n");
+}
+
 // The same answers in one file and typed one after another at the prompts.
 constexpr std::string_view kAnswers[] = {
     "1", "",    "",     "",       // the page for 30 degrees and its pause
