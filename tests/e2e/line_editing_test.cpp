@@ -56,20 +56,11 @@ CursorPosition cursorAt(std::size_t index) {
 }
 
 // After Enter: the typed rows, then the next menu pass, which begins below
-// the row the cursor was on.
-std::vector<std::string> rowsAfterEnter(const std::string& text, std::size_t index,
-                                        std::string_view choice) {
+// the last row of the typed text, wherever the cursor was in it.
+std::vector<std::string> rowsAfterEnter(const std::string& text, std::string_view choice) {
   std::vector<std::string> rows = lineRows(text);
   if (rows.back().empty()) rows.pop_back();
-  std::size_t row = static_cast<std::size_t>(cursorAt(index).row - kPromptRow + 1);
-  for (const std::string& line : menuPass(" 5", choice)) {
-    if (row >= rows.size()) {
-      rows.push_back(line);
-    } else if (!line.empty()) {
-      rows[row] = line;
-    }
-    ++row;
-  }
+  for (const std::string& line : menuPass(" 5", choice)) rows.push_back(line);
   return rows;
 }
 
@@ -102,8 +93,8 @@ class EditingTerminal {
     return session_.waitFor([&] { return session_.cursorLook() == look; });
   }
 
-  bool awaitNextPass(const std::string& text, std::size_t index, std::string_view choice) {
-    return session_.waitForRows(kPromptRow, rowsAfterEnter(text, index, choice));
+  bool awaitNextPass(const std::string& text, std::string_view choice) {
+    return session_.waitForRows(kPromptRow, rowsAfterEnter(text, choice));
   }
 
   int bells() const { return session_.bells(); }
@@ -143,7 +134,7 @@ TEST_P(E2eLineEditingKeys, TextCursorShapeBellAndTheLineTaken) {
   EXPECT_EQ(terminal.look(), c.inserting ? kBlock : kUnderline);
 
   terminal.send(keys::kEnter);
-  EXPECT_TRUE(terminal.awaitNextPass(c.text, c.cursor, c.choice)) << terminal.session().dump();
+  EXPECT_TRUE(terminal.awaitNextPass(c.text, c.choice)) << terminal.session().dump();
   EXPECT_EQ(terminal.bells(), c.bells);
 }
 
@@ -262,7 +253,7 @@ TEST_P(E2eLineEditingTwoRows, LineIsRedrawnAsItGrowsAndShrinks) {
       << terminal.session().dump();
 
   terminal.send(keys::kEnter);
-  EXPECT_TRUE(terminal.awaitNextPass(c.text, c.cursor, " 0")) << terminal.session().dump();
+  EXPECT_TRUE(terminal.awaitNextPass(c.text, " 0")) << terminal.session().dump();
   EXPECT_EQ(terminal.bells(), 0);
 }
 
@@ -294,7 +285,7 @@ TEST(E2eLineEditingEsc, EscAloneErasesTheWholeLineAndEndsInserting) {
   EXPECT_EQ(terminal.look(), kUnderline);
 
   terminal.send(cat({"0.2", kLeft, "5", kEnter}));
-  EXPECT_TRUE(terminal.awaitNextPass("0.5", 3, " .5")) << terminal.session().dump();
+  EXPECT_TRUE(terminal.awaitNextPass("0.5", " .5")) << terminal.session().dump();
   EXPECT_EQ(terminal.bells(), 0);
 }
 
@@ -377,7 +368,7 @@ TEST(E2eLineEditingKeyLine, CtrlTShowsAndHidesTheKeyLineOnTheLastRow) {
   EXPECT_TRUE(terminal.awaitText("0.1", 3)) << session.dump();
 
   terminal.send(cat({keys::kCtrlT, "2", keys::kEnter}));
-  EXPECT_TRUE(terminal.awaitNextPass("0.12", 4, " .12")) << session.dump();
+  EXPECT_TRUE(terminal.awaitNextPass("0.12", " .12")) << session.dump();
   EXPECT_EQ(session.row(25), keyLine) << "the key line stays shown";
   EXPECT_EQ(terminal.bells(), 0);
 
