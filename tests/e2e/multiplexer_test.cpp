@@ -49,6 +49,16 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// GNU screen may write a hardcopy's degree signs in Latin-1.
+std::string asUtf8(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\xB0' && (i == 0 || text[i - 1] != '\xC2')) out += '\xC2';
+    out += text[i];
+  }
+  return out;
+}
+
 // One multiplexer session running the calculator, the multiplexer itself in
 // a pseudo-terminal of the given size.
 class Multiplexed {
@@ -82,7 +92,7 @@ class Multiplexed {
       std::ifstream in(file);
       std::stringstream text;
       text << in.rdbuf();
-      lines = linesOf(text.str());
+      lines = linesOf(asUtf8(text.str()));
       ::unlink(file.c_str());
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -172,7 +182,8 @@ TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder)
   std::size_t at = 0;
   for (int page = 0; page < 7; ++page) {
     at = findPage(kept, at);
-    ASSERT_NE(at, std::string::npos) << "page " << page + 1 << " is not kept whole";
+    ASSERT_NE(at, std::string::npos) << "page " << page + 1 << " is not kept whole\n"
+                                     << testing::PrintToString(kept);
     ++at;
   }
   // The menu the program started with is kept too, above the first page.
@@ -222,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer,
 
 INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory,
                          testing::Values(Setting{Multiplexer::kTmux, 24},
-                                         Setting{Multiplexer::kTmux, 25}),
+                                         Setting{Multiplexer::kTmux, 25},
+                                         Setting{Multiplexer::kScreen, 24},
+                                         Setting{Multiplexer::kScreen, 25}),
                          [](const auto& info) {
                            return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
                          });
