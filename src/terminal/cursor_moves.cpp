@@ -48,7 +48,9 @@ void appendMove(std::string& out, CursorPlace from, CursorPlace to, int columns,
   bool columnKnown = from.column >= 1 && from.column <= columns;
   if (rowKnown && columnKnown && from.row == to.row && from.column == to.column) return;
   std::string best = absoluteMove(to);
-  if (rowKnown) {
+  // A relative move down stops at the scroll region's bottom margin.
+  bool leavesRegion = from.row <= bottom && to.row > bottom;
+  if (rowKnown && !leavesRegion) {
     // A pending wrap is cleared by a carriage return on every terminal;
     // other moves from there differ, so they start with one.
     std::string relative = verticalMove(from, to, bottom);

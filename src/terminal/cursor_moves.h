@@ -15,7 +15,7 @@ struct CursorPlace {
 };
 
 // `bottom` is the last row of the scroll region: a line feed there would
-// scroll, so line feeds only ever move within rows 1 to bottom.
+// scroll, and a relative move stops there, so the way below it is absolute.
 void appendMove(std::string& out, CursorPlace from, CursorPlace to, int columns, int bottom);
 
 }  // namespace brasswick

@@ -71,12 +71,14 @@ int TerminalScreen::takeRowsMoved() {
 void TerminalScreen::catchUp() {
   bool drawAgain = takeContinued();
   if (takeResized()) {
+    // Drawn again even at the size it had: a window that changed and changed
+    // back before the program looked may have cut what it showed.
     ScreenSize now = windowSize(out_.fd());
     if (now.columns != size_.columns || now.rows != size_.rows) {
       resizeRows(now);
       noteScreenRows(size_.rows);
-      drawAgain = true;
     }
+    drawAgain = true;
   }
   if (drawAgain) redraw();
 }

@@ -190,14 +190,8 @@ TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder)
   EXPECT_NE(std::find(kept.begin(), kept.end(), " BRASSWICK v1.3"), kept.end());
 }
 
-class E2eResizeRoundTrip : public testing::TestWithParam<int> {};
-
 // A window narrowed or shortened for a moment shows the page whole again.
-TEST_P(E2eResizeRoundTrip, NarrowingAndShorteningForAMomentGiveThePageBack) {
-  const int rows = GetParam();
-  PtyOptions options;
-  options.rows = rows;
-  PtySession s(options);
+void roundTripsGiveThePageBack(PtySession& s, int rows) {
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   s.send("1\r");
   ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
@@ -211,15 +205,35 @@ TEST_P(E2eResizeRoundTrip, NarrowingAndShorteningForAMomentGiveThePageBack) {
     int rows;
   } trips[] = {{30, rows}, {80, 10}};
   for (const auto& trip : trips) {
+    const std::size_t shown = s.outputCount("\x1b[?25h");
     s.resize(trip.columns, trip.rows);
-    ASSERT_TRUE(
-        s.waitFor([&] { return s.row(1).size() <= static_cast<std::size_t>(trip.columns); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The narrow window shows the page cut, its prompt on the last text row,
+    // and the program has drawn it (showing its cursor again after).
+    ASSERT_TRUE(s.waitFor([&] {
+      if (s.outputCount("\x1b[?25h") == shown) return false;
+      for (const std::string& row : s.rows())
+        if (row.size() > static_cast<std::size_t>(trip.columns)) return false;
+      return s.row(trip.rows - 1).starts_with("PRESS ENTER");
+    })) << s.dump();
     s.resize(80, rows);
     EXPECT_TRUE(s.waitFor([&] { return s.rows() == page; }))
         << trip.columns << "x" << trip.rows << "\n"
         << s.dump();
   }
+}
+
+class E2eResizeRoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(E2eResizeRoundTrip, NarrowingAndShorteningForAMomentGiveThePageBack) {
+  PtyOptions options;
+  options.rows = GetParam();
+  PtySession s(options);
+  roundTripsGiveThePageBack(s, GetParam());
+}
+
+TEST_P(E2eMultiplexer, NarrowingAndShorteningForAMomentGiveThePageBack) {
+  Multiplexed m(GetParam().multiplexer, 80, GetParam().rows);
+  roundTripsGiveThePageBack(m.outer(), GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer,
