@@ -181,7 +181,7 @@ void Console::toggleKeyLine() {
 }
 
 KeyRead Console::waitForKey(const LineLayout& layout, std::size_t cursor, bool insert) {
-  pollBreak();
+  if (pollingBreaks_ && keyboard_.takeBreakRequest()) return {KeyStatus::kBreak, {}};
   KeyRead read = keyboard_.readKey(false);
   if (read.status != KeyStatus::kNone) return read;
   if (screen_.hasCells()) {

@@ -2,7 +2,10 @@
 // text on the screen, the cursor and its shape, the bell, and the line the
 // menu then works with (its echo and the next pass's default).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -338,6 +341,26 @@ TEST(E2eLineEditingUserCursor, ShapeSetBeforeTheStartComesBackAtTheEnd) {
   terminal.send(cat({keys::kIns, "4", keys::kEnter}));
   EXPECT_EQ(terminal.session().waitForExit(), exitedWith(0)) << terminal.session().dump();
   EXPECT_EQ(terminal.look(), terminal.lookBefore());
+}
+
+// A run that never shows its editing cursor (the keys come from a file) sets
+// no cursor shape and gives none back: the user's own stays.
+TEST(E2eLineEditingUserCursor, RunWithoutAnEditingCursorSendsNoShape) {
+  const std::string keysFile = testing::TempDir() + "brasswick-keys-" + std::to_string(::getpid());
+  {
+    std::ofstream keys(keysFile);
+    keys << "4\r";
+  }
+  PtyOptions options;
+  options.initialText = "\x1b[6 q";
+  options.argv = {"/bin/sh", "-c", "exec \"$0\" < \"$1\"", calculatorPath(), keysFile};
+  PtySession session(options);
+  EXPECT_EQ(session.waitForExit(), exitedWith(0)) << session.dump();
+  std::remove(keysFile.c_str());
+  EXPECT_TRUE(session.screenContains("ENTER CHOICE")) << session.dump();
+  for (const char* shape : {" q", "?0c", "?2c", "?8c"})
+    EXPECT_EQ(session.outputCount(shape), 0u) << shape;
+  EXPECT_EQ(session.cursorLook(), (CursorLook{CursorShape::kBarLeft, false}));
 }
 
 // ---- The function-key line ----------------------------------------------------

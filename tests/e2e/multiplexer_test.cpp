@@ -278,5 +278,46 @@ TEST(E2eWrappedEntry, RedoFromStartFollowsTheLastRowOfTheTypedLine) {
   EXPECT_TRUE(s.waitForRows(11, expected)) << s.dump();
 }
 
+// Widened while the typed line wraps, the line is laid out again on one row
+// and its old second row cleared; the entry then goes on below it.
+TEST(E2eWrappedEntry, WideningLaysTheLineOutAgainAndClearsTheRowItLeft) {
+  PtyOptions options;
+  options.columns = 40;
+  options.rows = 20;
+  PtySession s(options);
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  const std::string typed = "7" + std::string(25, ' ') + "xxxxxx";
+  s.send(typed);
+  // The banner's long row wrapped at 40 columns: the prompt stands on row 12.
+  ASSERT_TRUE(s.waitFor([&] { return s.row(13) == "        xxxxxx"; })) << s.dump();
+  s.resize(80, 25);
+  const std::string prompt = choicePrompt(" 1");
+  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == prompt + typed && s.row(13).empty(); }))
+      << s.dump();
+  s.send("\r");
+  // The choice is 7 (what follows the number is not looked at): the menu again.
+  std::vector<std::string> expected = {prompt + typed};
+  for (const std::string& line : menuPass(" 5", " 7")) expected.push_back(line);
+  EXPECT_TRUE(s.waitForRows(12, expected)) << s.dump();
+  for (int row = 13; row <= 25; ++row)
+    EXPECT_EQ(s.row(row).find("xxxxxx"), std::string::npos) << row;
+}
+
+// A break with the cursor at the start of a wrapped line: the report follows
+// the typed text.
+TEST(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
+  PtySession s;
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  const std::string typed(100, 'a');
+  s.send(typed);
+  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == typed.substr(58); })) << s.dump();
+  s.send("\x1b[H\x03");
+  const std::string prompt = choicePrompt(" 1");
+  EXPECT_TRUE(s.waitForRows(
+      11, {prompt + typed.substr(0, 58), typed.substr(58) + "*Break*", std::string(kHitAnyKey)}))
+      << s.dump();
+  EXPECT_EQ(s.sendUntilExit("x"), exitedWith(0));
+}
+
 }  // namespace
 }  // namespace brasswick::e2e
