@@ -59,10 +59,4 @@ void GlyphEncoding::append(std::string& out, std::string_view cp437) const {
   }
 }
 
-std::string GlyphEncoding::encode(std::string_view cp437) const {
-  std::string out;
-  append(out, cp437);
-  return out;
-}
-
 }  // namespace brasswick

@@ -21,7 +21,6 @@ class GlyphEncoding {
   static GlyphEncoding forCurrentLocale();
 
   void append(std::string& out, std::string_view cp437) const;
-  std::string encode(std::string_view cp437) const;
 
  private:
   std::array<std::string, 256> glyphs_;
