@@ -190,6 +190,8 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
 void TerminalScreen::scrollTextArea() {
   int rows = textRows();
   if (rows < 1) return;
+  // Above a shortened window's top the rows stay in order, for when it grows.
+  if (!above_.empty()) above_.push_back(rows_.front());
   std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
   rows_.back().clear();
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
