@@ -319,5 +319,23 @@ TEST(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
   EXPECT_EQ(s.sendUntilExit("x"), exitedWith(0));
 }
 
+// Narrowed below the prompt's width, the typed text goes on the row below
+// and the prompt keeps its "? "; widened, the line stands behind it again.
+TEST(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
+  PtySession s;
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  s.send("12");
+  const std::string prompt = choicePrompt(" 1");
+  ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "12"; })) << s.dump();
+  s.resize(15, 25);
+  ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt.substr(0, 15) && s.row(12) == "12"; }))
+      << s.dump();
+  s.send("3");
+  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == "123"; })) << s.dump();
+  s.resize(80, 25);
+  EXPECT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "123" && s.row(12).empty(); }))
+      << s.dump();
+}
+
 }  // namespace
 }  // namespace brasswick::e2e

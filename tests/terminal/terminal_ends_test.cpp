@@ -351,6 +351,20 @@ TEST(TerminalKeyboard, CtrlCTypedAheadIsABreakRequestAndDropsTheTypeAhead) {
   EXPECT_TRUE(keyboard.takeBreakRequest());
 }
 
+// A character typed at the end of the line is echoed alone; an edit in the
+// middle rewrites the tail only.
+TEST(TerminalKeyboard, EchoWritesOnlyWhatChanged) {
+  Pipe echo;
+  TerminalKeyboard keyboard(echo.read, TerminalKeyboard::Echo::kInPlace, echo.write,
+                            GlyphEncoding());
+  keyboard.echoLine("12345", 5);
+  echo.drain();
+  keyboard.echoLine("123456", 6);
+  EXPECT_EQ(echo.drain(), "6");
+  keyboard.echoLine("12x3456", 3);  // inserted behind the 2
+  EXPECT_EQ(echo.drain(), "\b\b\b\bx3456\b\b\b\b");
+}
+
 TEST(TerminalKeyboard, EchoesTheTypedLineWhereTheScreenCannot) {
   const struct {
     TerminalKeyboard::Echo echo;
