@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -256,10 +257,46 @@ INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory,
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
 
+// The calculator straight in the pseudo-terminal, or inside a multiplexer.
+enum class Where { kPlain, kTmux, kScreen };
+
+std::string whereName(Where where) {
+  return where == Where::kPlain ? "plain" : where == Where::kTmux ? "tmux" : "screen";
+}
+
+class AnyTerminal {
+ public:
+  explicit AnyTerminal(Where where, int columns = 80, int rows = 25) {
+    if (where == Where::kPlain) {
+      PtyOptions options;
+      options.columns = columns;
+      options.rows = rows;
+      plain_ = std::make_unique<PtySession>(options);
+    } else {
+      inside_ = std::make_unique<Multiplexed>(
+          where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows);
+    }
+  }
+  PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
+
+ private:
+  std::unique_ptr<PtySession> plain_;
+  std::unique_ptr<Multiplexed> inside_;
+};
+
+class E2eWrappedEntry : public testing::TestWithParam<Where> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Where::kTmux && !installed(Multiplexer::kTmux)) GTEST_SKIP();
+    if (GetParam() == Where::kScreen && !installed(Multiplexer::kScreen)) GTEST_SKIP();
+  }
+};
+
 // A refused line that wraps, ended with the cursor on its first row: the
 // messages follow its last row and leave its text whole.
-TEST(E2eWrappedEntry, RedoFromStartFollowsTheLastRowOfTheTypedLine) {
-  PtySession s;
+TEST_P(E2eWrappedEntry, RedoFromStartFollowsTheLastRowOfTheTypedLine) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   const std::string typed = "1," + std::string(200, '7');
   s.send(typed);
@@ -280,11 +317,9 @@ TEST(E2eWrappedEntry, RedoFromStartFollowsTheLastRowOfTheTypedLine) {
 
 // Widened while the typed line wraps, the line is laid out again on one row
 // and its old second row cleared; the entry then goes on below it.
-TEST(E2eWrappedEntry, WideningLaysTheLineOutAgainAndClearsTheRowItLeft) {
-  PtyOptions options;
-  options.columns = 40;
-  options.rows = 20;
-  PtySession s(options);
+TEST_P(E2eWrappedEntry, WideningLaysTheLineOutAgainAndClearsTheRowItLeft) {
+  AnyTerminal terminal(GetParam(), 40, 20);
+  PtySession& s = terminal.session();
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   const std::string typed = "7" + std::string(25, ' ') + "xxxxxx";
   s.send(typed);
@@ -305,8 +340,9 @@ TEST(E2eWrappedEntry, WideningLaysTheLineOutAgainAndClearsTheRowItLeft) {
 
 // A break with the cursor at the start of a wrapped line: the report follows
 // the typed text.
-TEST(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
-  PtySession s;
+TEST_P(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   const std::string typed(100, 'a');
   s.send(typed);
@@ -321,8 +357,9 @@ TEST(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
 
 // Narrowed below the prompt's width, the typed text goes on the row below
 // and the prompt keeps its "? "; widened, the line stands behind it again.
-TEST(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
-  PtySession s;
+TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   s.send("12");
   const std::string prompt = choicePrompt(" 1");
@@ -336,6 +373,10 @@ TEST(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
   EXPECT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "123" && s.row(12).empty(); }))
       << s.dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(, E2eWrappedEntry,
+                         testing::Values(Where::kPlain, Where::kTmux, Where::kScreen),
+                         [](const auto& info) { return whereName(info.param); });
 
 }  // namespace
 }  // namespace brasswick::e2e
