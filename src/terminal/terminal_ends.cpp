@@ -117,6 +117,8 @@ void TerminalScreen::resizeRows(ScreenSize now) {
 void TerminalScreen::redraw() {
   // What is still batched is in the rows already.
   out_.discard();
+  // Where the cursor stands and whether it shows are not known after a stop
+  // or a resize; it is hidden while the rows are drawn.
   at_ = {};
   cursorVisible_ = true;
   batchRowsChanged_ = true;
@@ -194,13 +196,23 @@ void TerminalScreen::scrollTextArea() {
   if (!above_.empty()) above_.push_back(rows_.front());
   std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
   rows_.back().clear();
-  moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
-  // A line feed on the region's last row scrolls the region only, and what
-  // leaves its top goes into the terminal's history.
-  out_.batch() += rows < 2 ? "\x1b[2K" : "\n";
-  if (at_.column > size_.columns) at_.column = 0;
+  if (rows < 2) {
+    moveTo(1, 1);
+    out_.batch() += "\x1b[2K";
+  } else {
+    lineFeedsAtTheBottom(1);
+  }
   noteText(rows, 1);
   out_.flushIfLarge();
+}
+
+void TerminalScreen::lineFeedsAtTheBottom(int count) {
+  // A line feed on the region's last row scrolls the region only, and what
+  // leaves its top goes into the terminal's history. Any column will do.
+  int rows = textRows();
+  moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
+  out_.batch().append(static_cast<std::size_t>(count), '\n');
+  if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }
 
 void TerminalScreen::clearTextArea() {
@@ -213,9 +225,7 @@ void TerminalScreen::clearTextArea() {
     written = rows;
   } else {
     for (int row = 1; row <= rows; ++row)
-      if (!rows_[static_cast<std::size_t>(row - 1)].empty() &&
-          !withoutTrailingBlanks(rows_[static_cast<std::size_t>(row - 1)]).empty())
-        written = row;
+      if (!withoutTrailingBlanks(rows_[static_cast<std::size_t>(row - 1)]).empty()) written = row;
   }
   shownUnknown_ = false;
   for (std::string& row : rows_) row.clear();
@@ -225,9 +235,7 @@ void TerminalScreen::clearTextArea() {
       moveTo(1, 1);
       out_.batch() += "\x1b[2K";
     } else {
-      moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
-      out_.batch().append(static_cast<std::size_t>(written), '\n');
-      if (at_.column > size_.columns) at_.column = 0;
+      lineFeedsAtTheBottom(written);
     }
     batchRowsChanged_ = true;
   }

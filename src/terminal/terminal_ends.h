@@ -99,6 +99,7 @@ class TerminalScreen : public ScreenEnd {
   void moveTo(int row, int column);
   void writeText(std::string_view text);
   void setScrollRegion();
+  void lineFeedsAtTheBottom(int count);
   void eraseToEnd();
   void settleCursor();
   int textRows() const { return size_.rows - 1; }
