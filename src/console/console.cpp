@@ -21,20 +21,26 @@ std::size_t firstDifference(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// Where the typed text stands on the screen: its first character at
-// startRow/startColumn, the rest wrapping at the right edge. The start row
-// moves up as the text area scrolls and may leave the screen.
+// Where the typed text stands on the screen: behind the prompt on the
+// prompt's row, the rest wrapping at the right edge. A window too narrow for
+// the prompt starts the text on the next row, and the prompt's row keeps its
+// text for when the window widens again. The prompt's row moves up as the
+// text area scrolls and may leave the screen.
 struct Console::LineLayout {
-  int startRow;
-  int startColumn;
+  int promptRow;
+  int promptColumn;  // where the text begins behind the prompt
   int columns;
 
+  bool besidePrompt() const { return promptColumn <= columns; }
+  int startRow() const { return besidePrompt() ? promptRow : promptRow + 1; }
+  int startColumn() const { return besidePrompt() ? promptColumn : 1; }
+  long offset(std::size_t index) const { return startColumn() - 1 + static_cast<long>(index); }
   int rowOf(std::size_t index) const {
-    return startRow + static_cast<int>((startColumn - 1 + static_cast<long>(index)) / columns);
+    return startRow() + static_cast<int>(offset(index) / columns);
   }
-  int columnOf(std::size_t index) const {
-    return static_cast<int>((startColumn - 1 + static_cast<long>(index)) % columns) + 1;
-  }
+  int columnOf(std::size_t index) const { return static_cast<int>(offset(index) % columns) + 1; }
+  // The row of the last character; the start row for an empty text.
+  int lastRow(std::size_t length) const { return length == 0 ? startRow() : rowOf(length - 1); }
 };
 
 Console::Console(ScreenEnd& screen, KeyboardEnd& keyboard) : screen_(screen), keyboard_(keyboard) {
@@ -43,14 +49,15 @@ Console::Console(ScreenEnd& screen, KeyboardEnd& keyboard) : screen_(screen), ke
 
 int Console::textRows() const { return std::max(size_.rows - 1, 1); }
 
-bool Console::refreshSize() {
+Console::SizeChange Console::refreshSize() {
   ScreenSize before = size_;
   ScreenSize size = screen_.size();
+  int moved = screen_.takeRowsMoved();
   size_.columns = std::max(size.columns, 1);
   size_.rows = std::max(size.rows, 2);
-  row_ = std::clamp(row_, 1, textRows());
+  row_ = std::clamp(row_ + moved, 1, textRows());
   column_ = std::clamp(column_, 1, size_.columns + 1);
-  return size_.columns != before.columns || size_.rows != before.rows;
+  return {size_.columns != before.columns || size_.rows != before.rows, moved};
 }
 
 void Console::newLine() {
@@ -141,6 +148,8 @@ Key Console::pollKey() {
     switch (read.status) {
       case KeyStatus::kNone:
         return {};
+      case KeyStatus::kResized:
+        continue;
       case KeyStatus::kEnd:
         throw EndOfInput{};
       case KeyStatus::kBreak:
@@ -155,7 +164,11 @@ Key Console::pollKey() {
 
 bool Console::waitForAnyKey() {
   screen_.flush();
-  return keyboard_.readKey(true).status != KeyStatus::kEnd;
+  KeyStatus status;
+  do {
+    status = keyboard_.readKey(true).status;
+  } while (status == KeyStatus::kResized);
+  return status != KeyStatus::kEnd;
 }
 
 void Console::toggleKeyLine() {
@@ -168,7 +181,7 @@ void Console::toggleKeyLine() {
 }
 
 KeyRead Console::waitForKey(const LineLayout& layout, std::size_t cursor, bool insert) {
-  pollBreak();
+  if (pollingBreaks_ && keyboard_.takeBreakRequest()) return {KeyStatus::kBreak, {}};
   KeyRead read = keyboard_.readKey(false);
   if (read.status != KeyStatus::kNone) return read;
   if (screen_.hasCells()) {
@@ -191,13 +204,10 @@ KeyRead Console::waitForKey(const LineLayout& layout, std::size_t cursor, bool i
 
 void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t from,
                        std::size_t oldLength) {
-  if (!text.empty()) {
-    while (layout.rowOf(text.size() - 1) > textRows()) {
-      screen_.scrollTextArea();
-      --layout.startRow;
-    }
+  while (layout.lastRow(text.size()) > textRows()) {
+    screen_.scrollTextArea();
+    --layout.promptRow;
   }
-  std::string blanks;
   auto draw = [&](std::string_view piece, std::size_t at) {
     std::size_t i = 0;
     while (i < piece.size()) {
@@ -210,10 +220,65 @@ void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t fr
     }
   };
   if (from < text.size()) draw(text.substr(from), from);
-  if (oldLength > text.size()) {
-    blanks.assign(oldLength - text.size(), ' ');
-    draw(blanks, text.size());
+  if (oldLength > text.size()) draw(std::string(oldLength - text.size(), ' '), text.size());
+}
+
+void Console::redrawAfterResize(LineLayout& layout, const EditorState& state, int rowsMoved) {
+  // The line as it stood at the old width goes, the prompt's row keeping
+  // what stands before the text.
+  layout.promptRow += rowsMoved;
+  screen_.clearRow(layout.promptRow, layout.promptColumn);
+  for (int row = layout.startRow(); row <= layout.lastRow(state.text.size()); ++row)
+    screen_.clearRow(row, row == layout.promptRow ? layout.promptColumn : 1);
+  layout.columns = size_.columns;
+  drawLine(layout, state.text, 0, 0);
+}
+
+KeyRead Console::nextKey(LineLayout& layout, const EditorState& state,
+                         std::optional<KeyRead>& held) {
+  if (held) {
+    KeyRead read = std::move(*held);
+    held.reset();
+    return read;
   }
+  for (;;) {
+    KeyRead read = waitForKey(layout, state.cursor, state.insert);
+    if (screen_.hasCells()) {
+      SizeChange change = refreshSize();
+      if (change.resized || change.rowsMoved != 0)
+        redrawAfterResize(layout, state, change.rowsMoved);
+    }
+    if (read.status != KeyStatus::kResized) return read;
+  }
+}
+
+std::optional<std::size_t> Console::typeBurst(EditorState& state, const Key& first,
+                                              std::optional<KeyRead>& held) {
+  // Keys typed ahead in a burst go in together and the line is drawn once.
+  std::string burst = first;
+  while (burst.size() < 16) {
+    KeyRead more = keyboard_.readKey(false);
+    if (more.status == KeyStatus::kNone) break;
+    if (more.status != KeyStatus::kKey || !isPrintableKey(more.key)) {
+      held = std::move(more);
+      break;
+    }
+    burst += more.key;
+  }
+  std::size_t from = state.cursor;
+  if (!typeCharacters(state, burst)) {
+    ringBell();
+    return std::nullopt;
+  }
+  return from;
+}
+
+std::size_t Console::applyEditKey(EditorState& state, const Key& key) {
+  std::string before = state.text;
+  EditEffect effect = editKey(state, key);
+  if (effect == EditEffect::kBell) ringBell();
+  if (effect == EditEffect::kToggleFunctionKeyLine) toggleKeyLine();
+  return firstDifference(before, state.text);
 }
 
 void Console::finishEntry(const LineLayout& layout, const EditorState& state) {
@@ -222,14 +287,15 @@ void Console::finishEntry(const LineLayout& layout, const EditorState& state) {
     putCharacters(state.text);
     return;
   }
-  std::size_t cursor = state.cursor;
-  bool behindLastColumn = cursor == state.text.size() && cursor > 0 && layout.columnOf(cursor) == 1;
-  if (behindLastColumn) {
-    row_ = layout.rowOf(cursor - 1);
+  // What follows goes behind the text, never over it, wherever the editor's
+  // cursor stood.
+  std::size_t end = state.text.size();
+  if (end > 0 && layout.columnOf(end) == 1) {
+    row_ = layout.rowOf(end - 1);
     column_ = size_.columns + 1;
   } else {
-    row_ = layout.rowOf(cursor);
-    column_ = layout.columnOf(cursor);
+    row_ = layout.rowOf(end);
+    column_ = layout.columnOf(end);
   }
   row_ = std::clamp(row_, 1, textRows());
 }
@@ -242,64 +308,25 @@ std::string Console::editLine() {
   EditorState state;
   std::optional<KeyRead> held;  // what ended a burst, taken next
   for (;;) {
-    KeyRead read;
-    if (held) {
-      read = std::move(*held);
-      held.reset();
-    } else {
-      read = waitForKey(layout, state.cursor, state.insert);
-      if (cells && refreshSize()) {
-        // The window changed size while the user typed: the line goes on
-        // from where it stood, within the new edges.
-        layout.columns = size_.columns;
-        layout.startColumn = std::min(layout.startColumn, size_.columns);
-        layout.startRow = std::clamp(layout.startRow, 1, textRows());
-        drawLine(layout, state.text, 0, 0);
-      }
-    }
+    KeyRead read = nextKey(layout, state, held);
     if (read.status == KeyStatus::kEnd) raiseError(kInputPastEndOfFile);
     if (read.status == KeyStatus::kNone) continue;
     const Key& key = read.key;
-    bool ctrlC = key.size() == 1 && key[0] == kCtrlC;
-    if (read.status == KeyStatus::kBreak || ctrlC) {
-      // "*Break*" follows the text where the cursor stands.
+    if (read.status == KeyStatus::kBreak || key == characterKey(kCtrlC)) {
       finishEntry(layout, state);
       throw BreakRequest{};
     }
-    if (key.size() == 1 && key[0] == kEnter) break;
-
-    std::string before = state.text;
-    std::size_t from;
-    if (isPrintableKey(key)) {
-      // Keys typed ahead in a burst go in together and the line is drawn once.
-      std::string burst = key;
-      while (burst.size() < 16) {
-        KeyRead more = keyboard_.readKey(false);
-        if (more.status == KeyStatus::kNone) break;
-        if (more.status != KeyStatus::kKey || !isPrintableKey(more.key)) {
-          held = std::move(more);
-          break;
-        }
-        burst += more.key;
-      }
-      from = state.cursor;
-      if (!typeCharacters(state, burst)) {
-        ringBell();
-        continue;
-      }
-    } else {
-      EditEffect effect = editKey(state, key);
-      if (effect == EditEffect::kBell) ringBell();
-      if (effect == EditEffect::kToggleFunctionKeyLine) toggleKeyLine();
-      from = firstDifference(before, state.text);
-    }
+    if (key == characterKey(kEnter)) break;
+    std::size_t oldLength = state.text.size();
+    std::optional<std::size_t> from =
+        isPrintableKey(key) ? typeBurst(state, key, held) : applyEditKey(state, key);
+    if (!from) continue;
     if (cells) {
-      drawLine(layout, state.text, from, before.size());
+      drawLine(layout, state.text, *from, oldLength);
     } else {
       keyboard_.echoLine(state.text, state.cursor);
     }
   }
-
   finishEntry(layout, state);
   return state.text;
 }

@@ -3,6 +3,7 @@
 // editor, and the key and break polls.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,15 +66,30 @@ class Console {
   bool keyLineShown_ = false;
   bool pollingBreaks_ = true;
 
+  struct SizeChange {
+    bool resized = false;
+    int rowsMoved = 0;  // see ScreenEnd::takeRowsMoved
+  };
+
   int textRows() const;
-  bool refreshSize();  // true when the screen's size has changed
+  SizeChange refreshSize();
   void putCharacters(std::string_view text);
   void newLine();
   void toggleKeyLine();
+  // The steps of editLine.
   KeyRead waitForKey(const LineLayout& layout, std::size_t cursor, bool insert);
-  // Leaves the screen cursor where the editor's cursor stands.
-  void finishEntry(const LineLayout& layout, const EditorState& state);
+  // The next key: one held back by a burst, or one waited for; a window that
+  // changed size meanwhile gets the line laid out again.
+  KeyRead nextKey(LineLayout& layout, const EditorState& state, std::optional<KeyRead>& held);
+  // Printable keys typed in a burst, taken together; the first index that
+  // changed, or nothing when the burst was refused with the bell.
+  std::optional<std::size_t> typeBurst(EditorState& state, const Key& first,
+                                       std::optional<KeyRead>& held);
+  std::size_t applyEditKey(EditorState& state, const Key& key);  // the first index that changed
   void drawLine(LineLayout& layout, std::string_view text, std::size_t from, std::size_t oldLength);
+  void redrawAfterResize(LineLayout& layout, const EditorState& state, int rowsMoved);
+  // Leaves the console's position behind the end of the typed text.
+  void finishEntry(const LineLayout& layout, const EditorState& state);
 };
 
 }  // namespace brasswick

@@ -29,15 +29,23 @@ class ScreenEnd {
   // that cannot address its cursor, without), false when it is redirected.
   virtual bool isTerminal() const = 0;
   virtual ScreenSize size() = 0;
+  // Rows by which the text moved down (up when negative) since last asked:
+  // a window that lost rows shows the rows nearer the text, and shows the
+  // top rows again when it grows back.
+  virtual int takeRowsMoved() = 0;
 
   virtual void put(int row, int column, std::string_view text) = 0;
   virtual void lineEnd() = 0;         // streams only: CR LF
   virtual void scrollTextArea() = 0;  // up by one row; the last row stays
   virtual void clearTextArea() = 0;
+  // From the column to the end of the row, also what lies beyond the
+  // window's right edge.
   virtual void clearRow(int row, int fromColumn) = 0;
   virtual void showKeyLine(std::string_view text) = 0;  // on the last row
   virtual void hideKeyLine() = 0;
 
+  // Where the cursor stands, shown, once the output has left; hidden, it
+  // need not be shown.
   virtual void showCursor(int row, int column, bool insertShape) = 0;
   virtual void hideCursor() = 0;
   virtual void bell() = 0;
@@ -45,10 +53,11 @@ class ScreenEnd {
 };
 
 enum class KeyStatus {
-  kKey,    // a key was taken
-  kNone,   // no key is waiting (only without waiting)
-  kBreak,  // a break request arrived while waiting
-  kEnd,    // redirected input has ended
+  kKey,      // a key was taken
+  kNone,     // no key is waiting (only without waiting)
+  kBreak,    // a break request arrived while waiting
+  kEnd,      // redirected input has ended
+  kResized,  // the window changed size while waiting (the wait is over)
 };
 
 struct KeyRead {

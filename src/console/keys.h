@@ -50,6 +50,29 @@ inline constexpr unsigned char kCtrlF11 = 137;
 inline constexpr unsigned char kCtrlF12 = 138;
 inline constexpr unsigned char kAltF11 = 139;
 inline constexpr unsigned char kAltF12 = 140;
+inline constexpr unsigned char kCtrlUp = 141;
+inline constexpr unsigned char kCtrlDown = 145;
+inline constexpr unsigned char kCtrlInsert = 146;
+inline constexpr unsigned char kCtrlDelete = 147;
+inline constexpr unsigned char kAltHome = 151;
+inline constexpr unsigned char kAltUp = 152;
+inline constexpr unsigned char kAltPageUp = 153;
+inline constexpr unsigned char kAltLeft = 155;
+inline constexpr unsigned char kAltRight = 157;
+inline constexpr unsigned char kAltEnd = 159;
+inline constexpr unsigned char kAltDown = 160;
+inline constexpr unsigned char kAltPageDown = 161;
+inline constexpr unsigned char kAltInsert = 162;
+inline constexpr unsigned char kAltDelete = 163;
+inline constexpr unsigned char kCtrlAt = 3;  // Ctrl-@ (NUL typed)
+inline constexpr unsigned char kAltBackspace = 14;
+inline constexpr unsigned char kAltMinus = 130;
+inline constexpr unsigned char kAltEquals = 131;
+// Alt with A..Z, and with 0..9.
+inline constexpr unsigned char kAltLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                  36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                  31, 20, 22, 47, 17, 45, 21, 44};
+inline constexpr unsigned char kAltDigits[10] = {129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
 }  // namespace scan
 
 }  // namespace brasswick

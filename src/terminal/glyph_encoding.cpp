@@ -74,10 +74,4 @@ void GlyphEncoding::appendText(std::string& out, std::string_view cp437, bool ke
   }
 }
 
-std::string GlyphEncoding::encode(std::string_view cp437) const {
-  std::string out;
-  append(out, cp437);
-  return out;
-}
-
 }  // namespace brasswick

@@ -23,7 +23,6 @@ class GlyphEncoding {
   void append(std::string& out, std::string_view cp437) const;
   // The same, but a line feed stays a line feed.
   void appendLines(std::string& out, std::string_view cp437) const;
-  std::string encode(std::string_view cp437) const;
 
  private:
   std::array<std::string, 256> glyphs_;

@@ -51,24 +51,31 @@ struct ScanCodes {
   unsigned char plain, shift, ctrl, alt;
 };
 
-constexpr std::array<ScanCodes, kBaseCount> kScanCodes = {{
-    {72, 72, 141, 152},  // Up
-    {80, 80, 145, 160},  // Down
-    {77, 77, 116, 157},  // Right
-    {75, 75, 115, 155},  // Left
-    {71, 71, 119, 151},  // Home
-    {79, 79, 117, 159},  // End
-    {73, 73, 132, 153},  // Page Up
-    {81, 81, 118, 161},  // Page Down
-    {82, 82, 146, 162},  // Ins
-    {83, 83, 147, 163},  // Del
-    {59, 84, 94, 104},   // F1
-    {60, 85, 95, 105},    {61, 86, 96, 106},  {62, 87, 97, 107},
-    {63, 88, 98, 108},    {64, 89, 99, 109},  {65, 90, 100, 110},
-    {66, 91, 101, 111},   {67, 92, 102, 112}, {68, 93, 103, 113},  // F10
-    {133, 135, 137, 139},                                          // F11
-    {134, 136, 138, 140},                                          // F12
-}};
+constexpr std::array<ScanCodes, kBaseCount> scanCodeTable() {
+  std::array<ScanCodes, kBaseCount> codes = {{
+      {scan::kUp, scan::kUp, scan::kCtrlUp, scan::kAltUp},
+      {scan::kDown, scan::kDown, scan::kCtrlDown, scan::kAltDown},
+      {scan::kRight, scan::kRight, scan::kCtrlRight, scan::kAltRight},
+      {scan::kLeft, scan::kLeft, scan::kCtrlLeft, scan::kAltLeft},
+      {scan::kHome, scan::kHome, scan::kCtrlHome, scan::kAltHome},
+      {scan::kEnd, scan::kEnd, scan::kCtrlEnd, scan::kAltEnd},
+      {scan::kPageUp, scan::kPageUp, scan::kCtrlPageUp, scan::kAltPageUp},
+      {scan::kPageDown, scan::kPageDown, scan::kCtrlPageDown, scan::kAltPageDown},
+      {scan::kInsert, scan::kInsert, scan::kCtrlInsert, scan::kAltInsert},
+      {scan::kDelete, scan::kDelete, scan::kCtrlDelete, scan::kAltDelete},
+  }};
+  // F1 to F10 each run in order from their first code.
+  for (int i = 0; i < 10; ++i) {
+    auto offset = [i](unsigned char first) { return static_cast<unsigned char>(first + i); };
+    codes[static_cast<std::size_t>(kF1 + i)] = {offset(scan::kF1), offset(scan::kShiftF1),
+                                                offset(scan::kCtrlF1), offset(scan::kAltF1)};
+  }
+  codes[kF1 + 10] = {scan::kF11, scan::kShiftF11, scan::kCtrlF11, scan::kAltF11};
+  codes[kF1 + 11] = {scan::kF12, scan::kShiftF12, scan::kCtrlF12, scan::kAltF12};
+  return codes;
+}
+
+constexpr std::array<ScanCodes, kBaseCount> kScanCodes = scanCodeTable();
 
 // Alt wins over Ctrl and Ctrl over Shift, as on the PC keyboard.
 Key modifiedKey(int base, Modifiers m) {
@@ -356,19 +363,13 @@ Step csiStep(std::string_view s) {
   return keyStep(end + 1, *key);
 }
 
-constexpr std::array<unsigned char, 36> kAltScanCodes = {
-    30,  48,  46,  32,  18,  33,  34,  35,  23,  36,  37, 38, 50,  // A..M
-    49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45, 21, 44,  // N..Z
-    129, 120, 121, 122, 123, 124, 125, 126, 127, 128,              // 0..9
-};
-
 Key altKey(char c) {
-  if (c >= 'a' && c <= 'z') return scanKey(kAltScanCodes[static_cast<std::size_t>(c - 'a')]);
-  if (c >= 'A' && c <= 'Z') return scanKey(kAltScanCodes[static_cast<std::size_t>(c - 'A')]);
-  if (c >= '0' && c <= '9') return scanKey(kAltScanCodes[static_cast<std::size_t>(26 + c - '0')]);
-  if (c == '-') return scanKey(130);
-  if (c == '=') return scanKey(131);
-  if (c == '\x7F') return scanKey(14);  // Alt-Backspace
+  if (c >= 'a' && c <= 'z') return scanKey(scan::kAltLetters[c - 'a']);
+  if (c >= 'A' && c <= 'Z') return scanKey(scan::kAltLetters[c - 'A']);
+  if (c >= '0' && c <= '9') return scanKey(scan::kAltDigits[c - '0']);
+  if (c == '-') return scanKey(scan::kAltMinus);
+  if (c == '=') return scanKey(scan::kAltEquals);
+  if (c == '\x7F') return scanKey(scan::kAltBackspace);
   return unknownKey();
 }
 
@@ -471,8 +472,8 @@ Step utf8Step(std::string_view s) {
 Step step(std::string_view s) {
   const auto b = static_cast<unsigned char>(s[0]);
   if (b == static_cast<unsigned char>(kEsc)) return escapeStep(s);
-  if (b == 0x7F) return keyStep(1, characterKey('\x08'));  // Backspace
-  if (b == 0x00) return keyStep(1, scanKey(3));            // Ctrl-@, as on the PC
+  if (b == 0x7F) return keyStep(1, characterKey('\x08'));    // Backspace
+  if (b == 0x00) return keyStep(1, scanKey(scan::kCtrlAt));  // as on the PC
   if (b < 0x80) return keyStep(1, characterKey(static_cast<char>(b)));
   return utf8Step(s);
 }

@@ -117,10 +117,10 @@ void openBatchEnds(Ends& ends) {
 void openEnds(Ends& ends) {
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
-  const char* term = std::getenv("TERM");
   // A terminal that TERM does not describe, or describes as dumb, gets no
   // escape sequences.
-  bool cells = outputIsTerminal && addressesCursor(term ? term : "", terminfoFolders());
+  TerminalFamily family = terminalFamily(terminalNamesFromEnvironment(), terminfoFolders());
+  bool cells = outputIsTerminal && family != TerminalFamily::kPlain;
   GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
 
   // The terminal beside a redirected standard output: the typed line is
@@ -132,8 +132,7 @@ void openEnds(Ends& ends) {
   int sideFd = outputIsTerminal ? STDOUT_FILENO : ends.ttyFd;
 
   if (cells) {
-    auto terminal =
-        std::make_unique<TerminalScreen>(STDOUT_FILENO, cursorShapesFor(term), encoding);
+    auto terminal = std::make_unique<TerminalScreen>(STDOUT_FILENO, traitsOf(family), encoding);
     if (inputIsTerminal) terminal->askCursorStyle();
     ends.screen = std::move(terminal);
   } else {
@@ -147,7 +146,13 @@ void openEnds(Ends& ends) {
                                   : outputIsTerminal ? TerminalKeyboard::Echo::kInPlace
                                                      : TerminalKeyboard::Echo::kLines;
     auto keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, echo, sideFd, encoding);
-    keyboard->setBeforeWait(flushScreen);
+    keyboard->setBeforeWait([screen, last = screen->size()]() mutable {
+      screen->flush();
+      ScreenSize now = screen->size();
+      bool resized = now.columns != last.columns || now.rows != last.rows;
+      last = now;
+      return resized;
+    });
     ends.keyboard = std::move(keyboard);
   } else {
     auto keyboard = std::make_unique<StreamKeyboard>(STDIN_FILENO);

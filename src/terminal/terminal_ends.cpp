@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <utility>
 
 #include "terminal/signals.h"
 #include "terminal/window_size.h"
@@ -12,40 +13,44 @@
 namespace brasswick {
 namespace {
 
-void appendNumber(std::string& out, int number) {
-  char digits[12];
-  auto result = std::to_chars(digits, digits + sizeof digits, number);
-  out.append(digits, result.ptr);
-}
-
 std::string_view withoutTrailingBlanks(std::string_view row) {
   std::size_t end = row.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : row.substr(0, end + 1);
+}
+
+std::size_t firstDifference(std::string_view a, std::string_view b) {
+  return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                  a.begin());
+}
+
+// What a window `columns` wide shows of a row.
+std::string_view shownPart(std::string_view row, int columns) {
+  return withoutTrailingBlanks(
+      row.substr(0, std::min(row.size(), static_cast<std::size_t>(columns))));
 }
 
 }  // namespace
 
 // ---- Screen ----------------------------------------------------------------
 
-TerminalScreen::TerminalScreen(int fd, CursorShapes shapes, GlyphEncoding encoding)
-    : out_(fd), shapes_(shapes), encoding_(std::move(encoding)), size_(windowSize(fd)) {
-  resizeCells();
-  noteScreenTaken(fd, size_.rows, shapes_);
+TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encoding)
+    : out_(fd), traits_(traits), encoding_(std::move(encoding)), size_(windowSize(fd)) {
+  rows_.resize(static_cast<std::size_t>(std::max(textRows(), 0)));
+  noteScreenTaken(fd, size_.rows, traits_.shapes);
   // Setting the scroll region homes the cursor; the screen is taken over
-  // with the cursor where it stood, hidden while the program works.
+  // with the cursor where it stood.
   out_.batch() +=
       "\x1b"
       "7";
   setScrollRegion();
   out_.batch() +=
       "\x1b"
-      "8"
-      "\x1b[?25l";
+      "8";
 }
 
 void TerminalScreen::askCursorStyle() {
   // The answer arrives as input, where the terminal keyboard takes it.
-  if (shapes_ == CursorShapes::kDecscusr) out_.batch() += "\x1bP$q q\x1b\\";
+  if (traits_.answersCursorStyle) out_.batch() += "\x1bP$q q\x1b\\";
 }
 
 TerminalScreen::~TerminalScreen() {
@@ -58,16 +63,22 @@ ScreenSize TerminalScreen::size() {
   return size_;
 }
 
+int TerminalScreen::takeRowsMoved() {
+  catchUp();
+  return std::exchange(rowsMoved_, 0);
+}
+
 void TerminalScreen::catchUp() {
   bool drawAgain = takeContinued();
   if (takeResized()) {
+    // Drawn again even at the size it had: a window that changed and changed
+    // back before the program looked may have cut what it showed.
     ScreenSize now = windowSize(out_.fd());
     if (now.columns != size_.columns || now.rows != size_.rows) {
-      size_ = now;
-      resizeCells();
+      resizeRows(now);
       noteScreenRows(size_.rows);
-      drawAgain = true;
     }
+    drawAgain = true;
   }
   if (drawAgain) redraw();
 }
@@ -78,55 +89,69 @@ void TerminalScreen::noteText(int row, int column) {
   noteTextPosition(row, column);
 }
 
-void TerminalScreen::resizeCells() {
-  int lost = textRow_ - textRows();
-  if (lost > 0) {
-    cells_.erase(cells_.begin(), cells_.begin() + lost);
-    cursorRow_ = std::max(cursorRow_ - lost, 1);
-    noteText(textRow_ - lost, textColumn_);
+void TerminalScreen::resizeRows(ScreenSize now) {
+  int before = textRows();
+  size_ = now;
+  int after = textRows();
+  int moved = 0;
+  if (textRow_ > after) {
+    // The text's row stays in the window; the rows above it leave the top.
+    int lost = textRow_ - after;
+    above_.insert(above_.end(), rows_.begin(), rows_.begin() + lost);
+    rows_.erase(rows_.begin(), rows_.begin() + lost);
+    moved = -lost;
+  } else if (after > before && !above_.empty()) {
+    int back = std::min(static_cast<int>(above_.size()), after - before);
+    rows_.insert(rows_.begin(), above_.end() - back, above_.end());
+    above_.erase(above_.end() - back, above_.end());
+    moved = back;
   }
-  cells_.resize(static_cast<std::size_t>(size_.rows));
-  for (std::string& row : cells_) row.resize(static_cast<std::size_t>(size_.columns), ' ');
-  if (keyLine_.size() > static_cast<std::size_t>(size_.columns))
-    keyLine_.resize(static_cast<std::size_t>(size_.columns));
-  cursorRow_ = std::min(cursorRow_, size_.rows);
-  cursorColumn_ = std::min(cursorColumn_, size_.columns);
+  rows_.resize(static_cast<std::size_t>(std::max(after, 0)));
+  rowsMoved_ += moved;
+  noteText(std::clamp(textRow_ + moved, 1, std::max(after, 1)), textColumn_);
+  if (wanted_.row >= 1)
+    wanted_ = {std::clamp(wanted_.row + moved, 1, size_.rows),
+               std::min(wanted_.column, size_.columns)};
 }
 
 void TerminalScreen::redraw() {
-  // What is still batched is in the cells already.
+  // What is still batched is in the rows already.
   out_.discard();
-  std::string& out = out_.batch();
-  out += "\x1b[?25l";
+  // Where the cursor stands and whether it shows are not known after a stop
+  // or a resize; it is hidden while the rows are drawn.
+  at_ = {};
+  cursorVisible_ = true;
+  batchRowsChanged_ = true;
   setScrollRegion();
-  for (int row = 1; row <= textRows(); ++row) {
-    std::string_view text = withoutTrailingBlanks(cells_[static_cast<std::size_t>(row - 1)]);
+  int last = 0;
+  for (int row = 1; row <= textRows(); ++row)
+    if (!shownPart(rows_[static_cast<std::size_t>(row - 1)], size_.columns).empty()) last = row;
+  for (int row = 1; row <= last; ++row) {
+    std::string_view text = shownPart(rows_[static_cast<std::size_t>(row - 1)], size_.columns);
     moveTo(row, 1);
-    encoding_.append(out, text);
-    eraseToEnd(static_cast<int>(text.size()) + 1);
+    writeText(text);
+    if (static_cast<int>(text.size()) < size_.columns) eraseToEnd();
   }
-  moveTo(size_.rows, 1);
+  // One erase for every row below, the last row's included.
+  moveTo(last + 1, 1);
+  out_.batch() += "\x1b[J";
   if (keyLineShown_) {
-    encoding_.append(out, keyLine_);
-    eraseToEnd(static_cast<int>(keyLine_.size()) + 1);
-  } else {
-    out += "\x1b[2K";
+    moveTo(size_.rows, 1);
+    writeText(shownPart(keyLine_, size_.columns));
   }
   shape_ = Shape::kUnknown;
-  if (cursorVisible_) {
-    cursorVisible_ = false;
-    writeCursor();
-  }
   noteScreenApplied();
 }
 
 void TerminalScreen::moveTo(int row, int column) {
-  std::string& out = out_.batch();
-  out += "\x1b[";
-  appendNumber(out, row);
-  out += ';';
-  appendNumber(out, column);
-  out += 'H';
+  if (at_.row >= 1 && at_.row != row) batchRowsChanged_ = true;
+  appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
+  at_ = {row, column};
+}
+
+void TerminalScreen::writeText(std::string_view text) {
+  encoding_.append(out_.batch(), text);
+  at_.column += static_cast<int>(text.size());
 }
 
 void TerminalScreen::setScrollRegion() {
@@ -135,45 +160,84 @@ void TerminalScreen::setScrollRegion() {
   if (textRows() < 2) return;
   std::string& out = out_.batch();
   out += "\x1b[1;";
-  appendNumber(out, textRows());
+  char digits[12];
+  auto result = std::to_chars(digits, digits + sizeof digits, textRows());
+  out.append(digits, result.ptr);
   out += 'r';
+  at_ = {};
 }
 
-void TerminalScreen::eraseToEnd(int column) {
+void TerminalScreen::eraseToEnd() {
   // Behind the last column the cursor still stands on it, and erasing
   // would take the last character.
-  if (column <= size_.columns) out_.batch() += "\x1b[K";
+  if (at_.column <= size_.columns) out_.batch() += "\x1b[K";
 }
 
 void TerminalScreen::put(int row, int column, std::string_view text) {
   if (row < 1 || row > size_.rows || column < 1 || column > size_.columns || text.empty()) return;
   std::size_t n = std::min(text.size(), static_cast<std::size_t>(size_.columns - column + 1));
   std::string_view piece = text.substr(0, n);
-  cells_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(column - 1), n, piece);
+  if (row <= textRows()) {
+    std::string& cells = rows_[static_cast<std::size_t>(row - 1)];
+    std::size_t end = static_cast<std::size_t>(column - 1) + n;
+    if (cells.size() < end) cells.resize(end, ' ');
+    cells.replace(static_cast<std::size_t>(column - 1), n, piece);
+  }
   moveTo(row, column);
-  encoding_.append(out_.batch(), piece);
+  writeText(piece);
   if (row <= textRows()) noteText(row, column + static_cast<int>(n));
   out_.flushIfLarge();
 }
 
 void TerminalScreen::scrollTextArea() {
   int rows = textRows();
-  std::rotate(cells_.begin(), cells_.begin() + 1, cells_.begin() + rows);
-  std::fill(cells_[static_cast<std::size_t>(rows - 1)].begin(),
-            cells_[static_cast<std::size_t>(rows - 1)].end(), ' ');
-  moveTo(rows, 1);
-  // A line feed on the region's last row scrolls the region only.
-  out_.batch() += rows < 2 ? "\x1b[2K" : "\n";
+  if (rows < 1) return;
+  // Above a shortened window's top the rows stay in order, for when it grows.
+  if (!above_.empty()) above_.push_back(rows_.front());
+  std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
+  rows_.back().clear();
+  if (rows < 2) {
+    moveTo(1, 1);
+    out_.batch() += "\x1b[2K";
+  } else {
+    lineFeedsAtTheBottom(1);
+  }
   noteText(rows, 1);
   out_.flushIfLarge();
 }
 
+void TerminalScreen::lineFeedsAtTheBottom(int count) {
+  // A line feed on the region's last row scrolls the region only, and what
+  // leaves its top goes into the terminal's history. Any column will do.
+  int rows = textRows();
+  moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
+  out_.batch().append(static_cast<std::size_t>(count), '\n');
+  if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
+}
+
 void TerminalScreen::clearTextArea() {
-  for (int row = 1; row <= textRows(); ++row) {
-    std::string& cells = cells_[static_cast<std::size_t>(row - 1)];
-    std::fill(cells.begin(), cells.end(), ' ');
-    moveTo(row, 1);
-    out_.batch() += "\x1b[2K";
+  int rows = textRows();
+  if (rows < 1) return;
+  // Scrolled out, the rows go into the terminal's history; the rows below
+  // the last written one are blank and need not go.
+  int written = 0;
+  if (shownUnknown_) {
+    written = rows;
+  } else {
+    for (int row = 1; row <= rows; ++row)
+      if (!withoutTrailingBlanks(rows_[static_cast<std::size_t>(row - 1)]).empty()) written = row;
+  }
+  shownUnknown_ = false;
+  for (std::string& row : rows_) row.clear();
+  above_.clear();
+  if (written > 0) {
+    if (rows < 2) {
+      moveTo(1, 1);
+      out_.batch() += "\x1b[2K";
+    } else {
+      lineFeedsAtTheBottom(written);
+    }
+    batchRowsChanged_ = true;
   }
   noteText(1, 1);
   out_.flushIfLarge();
@@ -181,20 +245,27 @@ void TerminalScreen::clearTextArea() {
 
 void TerminalScreen::clearRow(int row, int fromColumn) {
   fromColumn = std::max(fromColumn, 1);
-  if (row < 1 || row > size_.rows || fromColumn > size_.columns) return;
-  std::string& cells = cells_[static_cast<std::size_t>(row - 1)];
-  std::fill(cells.begin() + (fromColumn - 1), cells.end(), ' ');
+  if (row < 1 || row > textRows()) return;
+  std::string& cells = rows_[static_cast<std::size_t>(row - 1)];
+  bool shown = !shownPart(std::string_view(cells).substr(
+                              std::min(cells.size(), static_cast<std::size_t>(fromColumn - 1))),
+                          size_.columns - fromColumn + 1)
+                    .empty();
+  if (cells.size() > static_cast<std::size_t>(fromColumn - 1))
+    cells.resize(static_cast<std::size_t>(fromColumn - 1));
+  if (!shown || fromColumn > size_.columns) return;
   moveTo(row, fromColumn);
   out_.batch() += "\x1b[K";
 }
 
 void TerminalScreen::showKeyLine(std::string_view text) {
-  keyLine_ = std::string(text.substr(0, static_cast<std::size_t>(size_.columns)));
+  keyLine_ = std::string(text);
   keyLineShown_ = true;
   noteKeyLineShown(true);
   moveTo(size_.rows, 1);
-  encoding_.append(out_.batch(), keyLine_);
-  eraseToEnd(static_cast<int>(keyLine_.size()) + 1);
+  std::string_view shown = shownPart(keyLine_, size_.columns);
+  writeText(shown);
+  if (static_cast<int>(shown.size()) < size_.columns) eraseToEnd();
 }
 
 void TerminalScreen::hideKeyLine() {
@@ -206,44 +277,41 @@ void TerminalScreen::hideKeyLine() {
 }
 
 void TerminalScreen::showCursor(int row, int column, bool insertShape) {
-  cursorRow_ = std::clamp(row, 1, size_.rows);
-  cursorColumn_ = std::clamp(column, 1, size_.columns);
+  wanted_ = {std::clamp(row, 1, size_.rows), std::clamp(column, 1, size_.columns)};
+  cursorWanted_ = true;
   wantedShape_ = insertShape ? Shape::kBlock : Shape::kUnderline;
-  if (cursorRow_ <= textRows()) noteText(cursorRow_, cursorColumn_);
-  writeCursor();
+  if (wanted_.row <= textRows()) noteText(wanted_.row, wanted_.column);
 }
 
-void TerminalScreen::writeCursor() {
-  moveTo(cursorRow_, cursorColumn_);
+void TerminalScreen::hideCursor() { cursorWanted_ = false; }
+
+void TerminalScreen::settleCursor() {
   std::string& out = out_.batch();
-  if (shape_ != wantedShape_) {
-    bool block = wantedShape_ == Shape::kBlock;
-    switch (shapes_) {
-      case CursorShapes::kDecscusr:
-        out += block ? "\x1b[2 q" : "\x1b[4 q";
-        break;
-      case CursorShapes::kLinux:
-        out += block ? "\x1b[?8c" : "\x1b[?2c";
-        break;
-      case CursorShapes::kNone:
-        break;
+  if (cursorWanted_) {
+    // A typed character leaves the cursor where it is wanted already.
+    bool behindLastColumn = at_.row == wanted_.row && at_.column == size_.columns + 1 &&
+                            wanted_.column == size_.columns;
+    if (!behindLastColumn) moveTo(wanted_.row, wanted_.column);
+    if (shape_ != wantedShape_ && traits_.shapes != CursorShapes::kNone) {
+      bool block = wantedShape_ == Shape::kBlock;
+      out += traits_.shapes == CursorShapes::kDecscusr ? (block ? "\x1b[2 q" : "\x1b[4 q")
+                                                       : (block ? "\x1b[?8c" : "\x1b[?2c");
+      noteCursorShapeSet();
     }
     shape_ = wantedShape_;
   }
-  if (!cursorVisible_) out += "\x1b[?25h";
-  cursorVisible_ = true;
-}
-
-void TerminalScreen::hideCursor() {
-  if (!cursorVisible_) return;
-  out_.batch() += "\x1b[?25l";
-  cursorVisible_ = false;
+  bool hide = cursorVisible_ && (!cursorWanted_ || (batchRowsChanged_ && !out.empty()));
+  if (hide) out.insert(0, "\x1b[?25l");
+  if (cursorWanted_ && (hide || !cursorVisible_)) out += "\x1b[?25h";
+  cursorVisible_ = cursorWanted_;
+  batchRowsChanged_ = false;
 }
 
 void TerminalScreen::bell() { out_.batch() += '\a'; }
 
 void TerminalScreen::flush() {
   catchUp();
+  settleCursor();
   out_.flush();
 }
 
@@ -293,7 +361,7 @@ KeyRead TerminalKeyboard::readKey(bool wait) {
     }
     if (ended_) return {KeyStatus::kEnd, {}};
     if (!wait) return {KeyStatus::kNone, {}};
-    if (beforeWait_) beforeWait_();
+    if (beforeWait_ && beforeWait_()) return {KeyStatus::kResized, {}};
     if (takeInterrupt()) return {KeyStatus::kBreak, {}};
     if (waitForInput(fd_, timeoutMs) == WaitResult::kTimeout) decoder_.expire();
   }
@@ -320,18 +388,21 @@ void TerminalKeyboard::discardTypeAhead() {
 void TerminalKeyboard::echoLine(std::string_view text, std::size_t cursor) {
   if (echo_ == Echo::kNone || echoFd_ < 0) return;
   cursor = std::min(cursor, text.size());
-  // Back to where the line began, the text, blanks over what it lost, and
-  // back to the editor's cursor.
-  std::string out(echoCursor_, '\b');
-  encoding_.append(out, text);
-  if (echoLength_ > text.size()) {
-    std::size_t lost = echoLength_ - text.size();
+  // Back to the first character that changed, the text from there, blanks
+  // over what it lost, and back to the editor's cursor: a character typed at
+  // the end is that character alone.
+  std::size_t from = std::min(firstDifference(echoed_, text), echoCursor_);
+  std::string out(echoCursor_ - from, '\b');
+  encoding_.append(out, text.substr(from));
+  std::size_t at = text.size();
+  if (echoed_.size() > text.size()) {
+    std::size_t lost = echoed_.size() - text.size();
     out.append(lost, ' ');
     out.append(lost, '\b');
   }
-  out.append(text.size() - cursor, '\b');
+  out.append(at - cursor, '\b');
   writeAll(echoFd_, out);
-  echoLength_ = text.size();
+  echoed_ = text;
   echoCursor_ = cursor;
 }
 
@@ -342,11 +413,11 @@ void TerminalKeyboard::endEcho() {
     out = "\r\n";
   } else {
     out.assign(echoCursor_, '\b');
-    out.append(echoLength_, ' ');
-    out.append(echoLength_, '\b');
+    out.append(echoed_.size(), ' ');
+    out.append(echoed_.size(), '\b');
   }
   writeAll(echoFd_, out);
-  echoLength_ = 0;
+  echoed_.clear();
   echoCursor_ = 0;
 }
 

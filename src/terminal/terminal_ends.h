@@ -8,43 +8,53 @@
 #include <vector>
 
 #include "console/ends.h"
+#include "terminal/cursor_moves.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/key_decoder.h"
 #include "terminal/output_sink.h"
+#include "terminal/terminal_kind.h"
 #include "terminal/terminal_restore.h"
 
 namespace brasswick {
 
 // The terminal's own screen, used as it stands: no alternate screen. The
 // text area scrolls inside a scroll region of rows 1 to rows - 1, so the last
-// row is never scrolled. Everything written is batched and leaves at flush
-// (or once the batch grows large, always between two rows' text).
+// row is never scrolled, and what leaves the region's top goes into the
+// terminal's history: clearing the text area scrolls its written rows out
+// rather than erasing them. Everything written is batched and leaves at flush
+// (or once the batch grows large, always between two rows' text), with the
+// fewest bytes the screen knows: the cursor moves only where it has to, by
+// the shortest way, and is hidden only while a change of several rows is
+// written.
 //
-// The screen keeps a copy of its cells, and draws itself again from it when
-// the process goes on after a stop (SIGCONT) and when the window changes
-// size (SIGWINCH). When the window loses so many rows that the text's row
-// would fall off, the top rows go, and the text's row becomes the last text
-// row, where the console goes on writing; lost columns are cut off at the
-// right. Both are noticed in size() and flush(); the terminal keyboard's wait
-// calls flush, so the redraw, the line being typed included, also happens
-// while a key is awaited. The console only has to read size() again before
-// it writes.
+// The screen keeps a copy of its rows at their full length, and draws itself
+// again from it when the process goes on after a stop (SIGCONT) and when the
+// window changes size (SIGWINCH): rows wider than the window are shown cut
+// and whole again once it is wide enough. When the window loses so many rows
+// that the text's row would fall off, the top rows leave the window, and come
+// back when it grows again; takeRowsMoved tells the console how far the
+// text moved. Both are noticed in size() and flush(); the terminal
+// keyboard's wait calls flush, so the redraw, the line being typed included,
+// also happens while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
-// region reset, key line cleared, cursor shown in its default shape at the
-// start of the row below the text. The screen is not cleared.
+// region reset, key line cleared, cursor shown at the start of the row below
+// the text, its shape given back if the program set one. The screen is not
+// cleared.
 class TerminalScreen : public ScreenEnd {
  public:
-  TerminalScreen(int fd, CursorShapes shapes, GlyphEncoding encoding);
+  TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encoding);
   ~TerminalScreen() override;
 
   // Asks the terminal for the cursor style the user has, so that it can be
-  // given back at the end; only when the keyboard is that terminal too.
+  // given back at the end; only when the keyboard is that terminal too, and
+  // only of a family that answers.
   void askCursorStyle();
 
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
   ScreenSize size() override;
+  int takeRowsMoved() override;
 
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override {}
@@ -63,15 +73,20 @@ class TerminalScreen : public ScreenEnd {
   enum class Shape { kUnknown, kBlock, kUnderline };
 
   OutputSink out_;
-  CursorShapes shapes_;
+  FamilyTraits traits_;
   GlyphEncoding encoding_;
   ScreenSize size_;
-  std::vector<std::string> cells_;  // one row of code page 437 per screen row
+  std::vector<std::string> rows_;   // the text area, code page 437, full length
+  std::vector<std::string> above_;  // rows above the window's top, the last nearest
+  bool shownUnknown_ = true;        // what the terminal showed before the program
   std::string keyLine_;
   bool keyLineShown_ = false;
-  bool cursorVisible_ = false;
-  int cursorRow_ = 1;
-  int cursorColumn_ = 1;
+  int rowsMoved_ = 0;
+  CursorPlace at_;             // the terminal's cursor
+  bool cursorVisible_ = true;  // as of the last flush
+  bool cursorWanted_ = false;
+  CursorPlace wanted_;
+  bool batchRowsChanged_ = false;  // the batch writes on more than one row
   Shape shape_ = Shape::kUnknown;
   Shape wantedShape_ = Shape::kUnderline;
   int textRow_ = 1;  // where the text stands, as given to noteTextPosition
@@ -80,11 +95,13 @@ class TerminalScreen : public ScreenEnd {
   void catchUp();
   void redraw();
   void noteText(int row, int column);
-  void resizeCells();
+  void resizeRows(ScreenSize now);
   void moveTo(int row, int column);
+  void writeText(std::string_view text);
   void setScrollRegion();
-  void eraseToEnd(int column);
-  void writeCursor();
+  void lineFeedsAtTheBottom(int count);
+  void eraseToEnd();
+  void settleCursor();
   int textRows() const { return size_.rows - 1; }
 };
 
@@ -106,8 +123,10 @@ class TerminalKeyboard : public KeyboardEnd {
   ~TerminalKeyboard() override;
 
   // Runs before every wait for a key and again after a signal woke it: the
-  // screen is flushed (and redraws itself if it has to) there.
-  void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
+  // screen is flushed (and redraws itself if it has to) there. True when the
+  // window has changed size: the wait ends with kResized, so that the line
+  // being typed is laid out again at once.
+  void setBeforeWait(std::function<bool()> beforeWait) { beforeWait_ = std::move(beforeWait); }
 
   // An ESC with nothing after it within 25 ms is the Esc key. Waiting, a
   // SIGINT gives kBreak; the terminal going away gives kEnd.
@@ -132,9 +151,9 @@ class TerminalKeyboard : public KeyboardEnd {
   bool ended_ = false;
   bool breakHeld_ = false;
   Clock::time_point lastBytes_;
-  std::size_t echoLength_ = 0;
+  std::string echoed_;
   std::size_t echoCursor_ = 0;
-  std::function<void()> beforeWait_;
+  std::function<bool()> beforeWait_;
 
   bool takeIn();
 };

@@ -5,15 +5,25 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace brasswick {
 namespace {
 
 // Names that need no description to be known: terminals set them whether
-// or not the system has the description installed.
-constexpr std::array<std::string_view, 17> kCursorFamilies = {
-    "xterm", "screen",  "tmux",      "linux", "rxvt", "vt100", "vt102",   "vt220", "vte",
-    "gnome", "konsole", "alacritty", "kitty", "foot", "st-",   "wezterm", "putty"};
+// or not the system has the description installed. The first match wins.
+constexpr std::array<std::pair<std::string_view, TerminalFamily>, 20> kFamilies = {{
+    {"xterm", TerminalFamily::kXterm},     {"vte", TerminalFamily::kXterm},
+    {"gnome", TerminalFamily::kXterm},     {"konsole", TerminalFamily::kXterm},
+    {"alacritty", TerminalFamily::kXterm}, {"kitty", TerminalFamily::kXterm},
+    {"foot", TerminalFamily::kXterm},      {"st-", TerminalFamily::kXterm},
+    {"wezterm", TerminalFamily::kXterm},   {"iterm", TerminalFamily::kXterm},
+    {"tmux", TerminalFamily::kTmux},       {"screen", TerminalFamily::kScreen},
+    {"linux", TerminalFamily::kLinux},     {"rxvt", TerminalFamily::kRxvt},
+    {"vt100", TerminalFamily::kBasic},     {"vt102", TerminalFamily::kBasic},
+    {"vt220", TerminalFamily::kBasic},     {"putty", TerminalFamily::kBasic},
+    {"ansi", TerminalFamily::kBasic},      {"cygwin", TerminalFamily::kBasic},
+}};
 
 void addFolders(std::vector<std::string>& folders, const char* list) {
   if (list == nullptr) return;
@@ -29,7 +39,36 @@ void addFolders(std::vector<std::string>& folders, const char* list) {
 
 bool isFile(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
+bool isDescribed(std::string_view term, const std::vector<std::string>& folders) {
+  // The name only ever picks a file inside the folders.
+  if (term.find('/') != std::string_view::npos || term.starts_with('.')) return false;
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
+  std::string name(term);
+  for (const std::string& folder : folders)
+    if (isFile(folder + "/" + term[0] + "/" + name) || isFile(folder + "/" + hex + "/" + name))
+      return true;
+  return false;
+}
+
 }  // namespace
+
+FamilyTraits traitsOf(TerminalFamily family) {
+  switch (family) {
+    case TerminalFamily::kXterm:
+      return {CursorShapes::kDecscusr, true};
+    case TerminalFamily::kTmux:
+    case TerminalFamily::kRxvt:
+      return {CursorShapes::kDecscusr, false};
+    case TerminalFamily::kLinux:
+      return {CursorShapes::kLinux, false};
+    case TerminalFamily::kScreen:
+    case TerminalFamily::kBasic:
+    case TerminalFamily::kPlain:
+      break;
+  }
+  return {};
+}
 
 std::vector<std::string> terminfoFolders() {
   std::vector<std::string> folders;
@@ -41,20 +80,29 @@ std::vector<std::string> terminfoFolders() {
   return folders;
 }
 
-bool addressesCursor(std::string_view term, const std::vector<std::string>& folders) {
-  if (term.empty() || term == "dumb" || term == "unknown") return false;
-  for (std::string_view family : kCursorFamilies)
-    if (term.starts_with(family)) return true;
-  // The name only ever picks a file inside the folders.
-  if (term.find('/') != std::string_view::npos || term.starts_with('.')) return false;
-  char hex[3];
-  std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term[0]));
-  for (const std::string& folder : folders) {
-    std::string name(term);
-    if (isFile(folder + "/" + term[0] + "/" + name) || isFile(folder + "/" + hex + "/" + name))
-      return true;
+TerminalNames terminalNamesFromEnvironment() {
+  const char* term = std::getenv("TERM");
+  return {term ? term : "", std::getenv("TMUX") != nullptr, std::getenv("STY") != nullptr};
+}
+
+TerminalFamily terminalFamily(const TerminalNames& names, const std::vector<std::string>& folders) {
+  std::string_view term = names.term;
+  if (term.empty() || term == "dumb" || term == "unknown") return TerminalFamily::kPlain;
+  TerminalFamily family = TerminalFamily::kPlain;
+  for (const auto& [prefix, known] : kFamilies) {
+    if (term.starts_with(prefix)) {
+      family = known;
+      break;
+    }
   }
-  return false;
+  if (family == TerminalFamily::kPlain && !isDescribed(term, folders)) return family;
+  // A multiplexer stands between the program and the terminal TERM names.
+  if (family == TerminalFamily::kScreen && names.insideTmux && !names.insideScreen)
+    return TerminalFamily::kTmux;
+  if (family == TerminalFamily::kTmux || family == TerminalFamily::kScreen) return family;
+  if (names.insideTmux) return TerminalFamily::kTmux;
+  if (names.insideScreen) return TerminalFamily::kScreen;
+  return family == TerminalFamily::kPlain ? TerminalFamily::kBasic : family;
 }
 
 }  // namespace brasswick

@@ -1,21 +1,54 @@
-// Whether the terminal that TERM names can address its cursor. Those that
-// cannot (dumb, unknown, unset) are written to as a plain stream.
+// Which family of terminals TERM (and the multiplexers' own variables) name,
+// and what each family understands beyond cursor addressing, scroll regions
+// and erasing. Terminals that cannot address the cursor (dumb, unknown,
+// unset) are written to as a plain stream.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "terminal/terminal_restore.h"
+
 namespace brasswick {
+
+enum class TerminalFamily {
+  kPlain,   // no cursor addressing
+  kBasic,   // addressing only: vt100 and the like, or a described terminal
+  kXterm,   // the xterm family: xterm, VTE, konsole, kitty, foot, alacritty...
+  kTmux,    // TERM=tmux*, or TMUX set
+  kScreen,  // GNU screen: TERM=screen*, or STY set
+  kLinux,   // the Linux console
+  kRxvt,
+};
+
+struct FamilyTraits {
+  CursorShapes shapes = CursorShapes::kNone;
+  // Answers the question for its cursor style (DCS $ q SP q). Sent to a
+  // terminal that does not understand it, it may be passed on and printed
+  // (GNU screen hands device-control strings to the outer terminal).
+  bool answersCursorStyle = false;
+};
+
+FamilyTraits traitsOf(TerminalFamily family);
 
 // The folders a terminal description is looked for in, in the order the
 // terminal libraries use: $TERMINFO, ~/.terminfo, $TERMINFO_DIRS, then the
 // system's.
 std::vector<std::string> terminfoFolders();
 
-// True for the families that all address the cursor (the xterm family,
-// tmux, screen, the Linux console, rxvt and the like), and for any other
-// name that has a terminal description in one of the folders.
-bool addressesCursor(std::string_view term, const std::vector<std::string>& folders);
+// What the process's environment says about where the output goes.
+struct TerminalNames {
+  std::string_view term;
+  bool insideTmux = false;    // TMUX is set
+  bool insideScreen = false;  // STY is set
+};
+TerminalNames terminalNamesFromEnvironment();
+
+// A family by the start of TERM, kBasic for another name that has a
+// terminal description in one of the folders. A multiplexer's variable wins
+// over a TERM that names no multiplexer; TERM=screen with TMUX set and STY
+// unset is tmux (its old default TERM).
+TerminalFamily terminalFamily(const TerminalNames& names, const std::vector<std::string>& folders);
 
 }  // namespace brasswick

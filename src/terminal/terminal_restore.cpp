@@ -24,6 +24,7 @@ std::atomic<int> screenRows{25};
 std::atomic<int> shapes{static_cast<int>(CursorShapes::kNone)};
 std::atomic<bool> keyLineShown{false};
 std::atomic<int> userCursorStyle{0};
+std::atomic<bool> shapeSet{false};
 std::atomic<int> textRow{1};
 std::atomic<int> textColumn{1};
 
@@ -78,7 +79,7 @@ void giveScreenBack() {
   s.moveTo(row, 1);
   if (row == rows && !keyLineShown.load()) s.add("\x1b[2K");
   s.add("\x1b[?25h");
-  switch (static_cast<CursorShapes>(shapes.load())) {
+  switch (shapeSet.load() ? static_cast<CursorShapes>(shapes.load()) : CursorShapes::kNone) {
     case CursorShapes::kDecscusr:
       s.add("\x1b[");
       s.add(userCursorStyle.load());
@@ -112,19 +113,7 @@ int heldFd() {
   return fd >= 0 ? fd : screenFd.load();
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
-
-CursorShapes cursorShapesFor(std::string_view term) {
-  if (startsWith(term, "linux")) return CursorShapes::kLinux;
-  for (std::string_view family : {"xterm", "tmux", "screen", "rxvt", "vte", "gnome", "konsole",
-                                  "alacritty", "foot", "kitty", "wezterm", "st-", "iterm"})
-    if (startsWith(term, family)) return CursorShapes::kDecscusr;
-  return CursorShapes::kNone;
-}
 
 bool takeRawMode(int fd) {
   termios modes;
@@ -155,6 +144,7 @@ void noteScreenTaken(int fd, int rows, CursorShapes cursorShapes) {
   screenRows.store(rows);
   shapes.store(static_cast<int>(cursorShapes));
   keyLineShown.store(false);
+  shapeSet.store(false);
   textRow.store(1);
   textColumn.store(1);
   screenFd.store(fd);
@@ -162,6 +152,7 @@ void noteScreenTaken(int fd, int rows, CursorShapes cursorShapes) {
 }
 
 void noteUserCursorStyle(int style) { userCursorStyle.store(style); }
+void noteCursorShapeSet() { shapeSet.store(true); }
 
 void noteScreenRows(int rows) { screenRows.store(rows); }
 void noteKeyLineShown(bool shown) { keyLineShown.store(shown); }

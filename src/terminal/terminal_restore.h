@@ -5,8 +5,6 @@
 // async-signal-safe may run inside a signal handler.
 #pragma once
 
-#include <string_view>
-
 namespace brasswick {
 
 // How a terminal is told the cursor shape.
@@ -15,7 +13,6 @@ enum class CursorShapes {
   kDecscusr,  // CSI n SP q: the xterm family, tmux, screen, rxvt
   kLinux,     // CSI ? n c: the Linux console
 };
-CursorShapes cursorShapesFor(std::string_view term);
 
 // Keyboard: saves the terminal's modes and puts it in raw mode: no echo, no
 // line editing, no signal keys, no flow control, no output processing,
@@ -33,6 +30,8 @@ void noteKeyLineShown(bool shown);
 // The cursor style (CSI n SP q) the terminal had before the program began,
 // as it reported it; the default style (0) when it did not.
 void noteUserCursorStyle(int style);
+// The program has set the cursor shape: only then is it given back.
+void noteCursorShapeSet();
 // Where the text stands: the last character written, or the shown cursor.
 void noteTextPosition(int row, int column);
 // The screen end has set up the screen again after the process went on.
@@ -42,9 +41,9 @@ void releaseScreen();
 
 // Async-signal-safe. Resets the scroll region, clears the key line if it is
 // shown, leaves the cursor at the start of the row below the text (or on the
-// text's row when nothing stands before it), shows it in the default shape,
-// and puts the saved modes back, dropping the keys not read yet. The hold is
-// kept for retakeTerminal.
+// text's row when nothing stands before it), shows it, gives back the cursor
+// shape if the program set one, and puts the saved modes back, dropping the
+// keys not read yet. The hold is kept for retakeTerminal.
 void giveTerminalBack();
 // Async-signal-safe. Whether the process may work the terminal it holds: it
 // is in the terminal's foreground process group, or the terminal is not its

@@ -2,7 +2,10 @@
 // text on the screen, the cursor and its shape, the bell, and the line the
 // menu then works with (its echo and the next pass's default).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -56,20 +59,11 @@ CursorPosition cursorAt(std::size_t index) {
 }
 
 // After Enter: the typed rows, then the next menu pass, which begins below
-// the row the cursor was on.
-std::vector<std::string> rowsAfterEnter(const std::string& text, std::size_t index,
-                                        std::string_view choice) {
+// the last row of the typed text, wherever the cursor was in it.
+std::vector<std::string> rowsAfterEnter(const std::string& text, std::string_view choice) {
   std::vector<std::string> rows = lineRows(text);
   if (rows.back().empty()) rows.pop_back();
-  std::size_t row = static_cast<std::size_t>(cursorAt(index).row - kPromptRow + 1);
-  for (const std::string& line : menuPass(" 5", choice)) {
-    if (row >= rows.size()) {
-      rows.push_back(line);
-    } else if (!line.empty()) {
-      rows[row] = line;
-    }
-    ++row;
-  }
+  for (const std::string& line : menuPass(" 5", choice)) rows.push_back(line);
   return rows;
 }
 
@@ -102,8 +96,8 @@ class EditingTerminal {
     return session_.waitFor([&] { return session_.cursorLook() == look; });
   }
 
-  bool awaitNextPass(const std::string& text, std::size_t index, std::string_view choice) {
-    return session_.waitForRows(kPromptRow, rowsAfterEnter(text, index, choice));
+  bool awaitNextPass(const std::string& text, std::string_view choice) {
+    return session_.waitForRows(kPromptRow, rowsAfterEnter(text, choice));
   }
 
   int bells() const { return session_.bells(); }
@@ -143,7 +137,7 @@ TEST_P(E2eLineEditingKeys, TextCursorShapeBellAndTheLineTaken) {
   EXPECT_EQ(terminal.look(), c.inserting ? kBlock : kUnderline);
 
   terminal.send(keys::kEnter);
-  EXPECT_TRUE(terminal.awaitNextPass(c.text, c.cursor, c.choice)) << terminal.session().dump();
+  EXPECT_TRUE(terminal.awaitNextPass(c.text, c.choice)) << terminal.session().dump();
   EXPECT_EQ(terminal.bells(), c.bells);
 }
 
@@ -262,7 +256,7 @@ TEST_P(E2eLineEditingTwoRows, LineIsRedrawnAsItGrowsAndShrinks) {
       << terminal.session().dump();
 
   terminal.send(keys::kEnter);
-  EXPECT_TRUE(terminal.awaitNextPass(c.text, c.cursor, " 0")) << terminal.session().dump();
+  EXPECT_TRUE(terminal.awaitNextPass(c.text, " 0")) << terminal.session().dump();
   EXPECT_EQ(terminal.bells(), 0);
 }
 
@@ -294,7 +288,7 @@ TEST(E2eLineEditingEsc, EscAloneErasesTheWholeLineAndEndsInserting) {
   EXPECT_EQ(terminal.look(), kUnderline);
 
   terminal.send(cat({"0.2", kLeft, "5", kEnter}));
-  EXPECT_TRUE(terminal.awaitNextPass("0.5", 3, " .5")) << terminal.session().dump();
+  EXPECT_TRUE(terminal.awaitNextPass("0.5", " .5")) << terminal.session().dump();
   EXPECT_EQ(terminal.bells(), 0);
 }
 
@@ -349,6 +343,26 @@ TEST(E2eLineEditingUserCursor, ShapeSetBeforeTheStartComesBackAtTheEnd) {
   EXPECT_EQ(terminal.look(), terminal.lookBefore());
 }
 
+// A run that never shows its editing cursor (the keys come from a file) sets
+// no cursor shape and gives none back: the user's own stays.
+TEST(E2eLineEditingUserCursor, RunWithoutAnEditingCursorSendsNoShape) {
+  const std::string keysFile = testing::TempDir() + "brasswick-keys-" + std::to_string(::getpid());
+  {
+    std::ofstream keys(keysFile);
+    keys << "4\r";
+  }
+  PtyOptions options;
+  options.initialText = "\x1b[6 q";
+  options.argv = {"/bin/sh", "-c", "exec \"$0\" < \"$1\"", calculatorPath(), keysFile};
+  PtySession session(options);
+  EXPECT_EQ(session.waitForExit(), exitedWith(0)) << session.dump();
+  std::remove(keysFile.c_str());
+  EXPECT_TRUE(session.screenContains("ENTER CHOICE")) << session.dump();
+  for (const char* shape : {" q", "?0c", "?2c", "?8c"})
+    EXPECT_EQ(session.outputCount(shape), 0u) << shape;
+  EXPECT_EQ(session.cursorLook(), (CursorLook{CursorShape::kBarLeft, false}));
+}
+
 // ---- The function-key line ----------------------------------------------------
 
 constexpr const char* kShellLine = "user@host:~$ brasswick";
@@ -377,7 +391,7 @@ TEST(E2eLineEditingKeyLine, CtrlTShowsAndHidesTheKeyLineOnTheLastRow) {
   EXPECT_TRUE(terminal.awaitText("0.1", 3)) << session.dump();
 
   terminal.send(cat({keys::kCtrlT, "2", keys::kEnter}));
-  EXPECT_TRUE(terminal.awaitNextPass("0.12", 4, " .12")) << session.dump();
+  EXPECT_TRUE(terminal.awaitNextPass("0.12", " .12")) << session.dump();
   EXPECT_EQ(session.row(25), keyLine) << "the key line stays shown";
   EXPECT_EQ(terminal.bells(), 0);
 

@@ -8,6 +8,12 @@
 namespace brasswick {
 namespace {
 
+std::string encoded(const GlyphEncoding& encoding, std::string_view cp437) {
+  std::string out;
+  encoding.append(out, cp437);
+  return out;
+}
+
 TEST(GlyphEncoding, CodePageCharactersBecomeUtf8Glyphs) {
   const struct {
     unsigned char cp437;
@@ -25,14 +31,14 @@ TEST(GlyphEncoding, CodePageCharactersBecomeUtf8Glyphs) {
   };
   GlyphEncoding utf8;
   for (const auto& c : cases)
-    EXPECT_EQ(utf8.encode(std::string(1, static_cast<char>(c.cp437))), c.utf8)
+    EXPECT_EQ(encoded(utf8, std::string(1, static_cast<char>(c.cp437))), c.utf8)
         << "character " << int(c.cp437);
 }
 
 TEST(GlyphEncoding, NoCharacterLeavesAsAControlByte) {
   GlyphEncoding utf8;
   for (int c = 0; c < 256; ++c) {
-    std::string bytes = utf8.encode(std::string(1, static_cast<char>(c)));
+    std::string bytes = encoded(utf8, std::string(1, static_cast<char>(c)));
     ASSERT_FALSE(bytes.empty()) << c;
     for (char b : bytes) {
       auto u = static_cast<unsigned char>(b);
@@ -45,7 +51,7 @@ TEST(GlyphEncoding, LocalesWithoutACodesetAndUtf8LocalesGetUtf8) {
   std::string saved = std::setlocale(LC_CTYPE, nullptr);
   for (const char* locale : {"C", "POSIX", "C.UTF-8"}) {
     if (std::setlocale(LC_CTYPE, locale) == nullptr) continue;
-    EXPECT_EQ(GlyphEncoding::forCurrentLocale().encode("30\xF8 \x01"), "30\xC2\xB0 \xE2\x98\xBA")
+    EXPECT_EQ(encoded(GlyphEncoding::forCurrentLocale(), "30\xF8 \x01"), "30\xC2\xB0 \xE2\x98\xBA")
         << locale;
   }
   std::setlocale(LC_CTYPE, saved.c_str());

@@ -22,7 +22,7 @@ struct ScreenOverPipe {
   std::unique_ptr<TerminalScreen> screen;
 
   explicit ScreenOverPipe(CursorShapes shapes = CursorShapes::kDecscusr)
-      : screen(std::make_unique<TerminalScreen>(out.write, shapes, GlyphEncoding())) {
+      : screen(std::make_unique<TerminalScreen>(out.write, FamilyTraits{shapes}, GlyphEncoding())) {
     screen->flush();
     out.drain();
   }
@@ -38,15 +38,15 @@ struct ScreenOverPipe {
 
 TEST(TerminalScreen, TakesTheScreenWithAScrollRegionAboveTheLastRow) {
   Pipe out;
-  TerminalScreen screen(out.write, CursorShapes::kDecscusr, GlyphEncoding());
+  TerminalScreen screen(out.write, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
   EXPECT_TRUE(screen.hasCells());
   EXPECT_EQ(screen.size().columns, 80);
   EXPECT_EQ(screen.size().rows, 25);
   screen.flush();
   EXPECT_EQ(out.drain(),
-            "\x1b"
+            "\x1b[?25l\x1b"
             "7\x1b[1;24r\x1b"
-            "8\x1b[?25l");
+            "8");
 }
 
 TEST(TerminalScreen, WritesEachOperationAsItsSequence) {
@@ -66,12 +66,18 @@ TEST(TerminalScreen, WritesEachOperationAsItsSequence) {
          s.put(1, 81, "x");
        },
        ""},
-      {"scroll", [](TerminalScreen& s) { s.scrollTextArea(); }, "\x1b[24;1H\n"},
-      {"clear row", [](TerminalScreen& s) { s.clearRow(7, 10); }, "\x1b[7;10H\x1b[K"},
-      {"key line", [](TerminalScreen& s) { s.showKeyLine("F1 help"); }, "\x1b[25;1HF1 help\x1b[K"},
+      {"scroll", [](TerminalScreen& s) { s.scrollTextArea(); }, "\x1b[24H\n"},
+      {"clear row",
+       [](TerminalScreen& s) {
+         s.put(7, 1, std::string(20, 'x'));
+         s.clearRow(7, 10);
+       },
+       "\x1b[7H" + std::string(20, 'x') + "\x1b[11D\x1b[K"},
+      {"clear row of blanks", [](TerminalScreen& s) { s.clearRow(7, 10); }, ""},
+      {"key line", [](TerminalScreen& s) { s.showKeyLine("F1 help"); }, "\x1b[25HF1 help\x1b[K"},
       {"full key line", [](TerminalScreen& s) { s.showKeyLine(std::string(90, 'k')); },
-       "\x1b[25;1H" + fullKeyLine},
-      {"hide key line", [](TerminalScreen& s) { s.hideKeyLine(); }, "\x1b[25;1H\x1b[2K"},
+       "\x1b[25H" + fullKeyLine},
+      {"hide key line", [](TerminalScreen& s) { s.hideKeyLine(); }, "\x1b[25H\x1b[2K"},
       {"bell", [](TerminalScreen& s) { s.bell(); }, "\a"},
       {"hidden cursor stays hidden", [](TerminalScreen& s) { s.hideCursor(); }, ""},
   };
@@ -82,12 +88,19 @@ TEST(TerminalScreen, WritesEachOperationAsItsSequence) {
   }
 }
 
-TEST(TerminalScreen, ClearsTheTextAreaButNotTheLastRow) {
+// Scrolled out of the region's top, the rows go into the terminal's history;
+// the last row stays.
+TEST(TerminalScreen, ClearsTheTextAreaByScrollingItsWrittenRowsOut) {
   ScreenOverPipe t;
+  t.screen->clearTextArea();  // what the terminal showed before is not known
+  EXPECT_EQ(t.written(), "\x1b[24H" + std::string(24, '\n'));
+  t.screen->put(1, 1, "one");
+  t.screen->put(3, 1, "three");
+  t.written();
   t.screen->clearTextArea();
-  std::string expected;
-  for (int row = 1; row <= 24; ++row) expected += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
-  EXPECT_EQ(t.written(), expected);
+  EXPECT_EQ(t.written(), "\x1b[24H\n\n\n");
+  t.screen->clearTextArea();  // nothing written since
+  EXPECT_EQ(t.written(), "");
 }
 
 TEST(TerminalScreen, CursorShapeFollowsTheInsertFlag) {
@@ -105,9 +118,9 @@ TEST(TerminalScreen, CursorShapeFollowsTheInsertFlag) {
     t.screen->showCursor(5, 6, true);
     EXPECT_EQ(t.written(), std::string("\x1b[5;6H") + c.block + "\x1b[?25h");
     t.screen->showCursor(5, 7, true);
-    EXPECT_EQ(t.written(), "\x1b[5;7H");
+    EXPECT_EQ(t.written(), "\x1b[C");
     t.screen->showCursor(5, 81, false);  // behind the last column
-    EXPECT_EQ(t.written(), std::string("\x1b[5;80H") + c.underline);
+    EXPECT_EQ(t.written(), std::string("\x1b[73C") + c.underline);
     t.screen->hideCursor();
     EXPECT_EQ(t.written(), "\x1b[?25l");
   }
@@ -120,7 +133,7 @@ TEST(TerminalScreen, GivesTheScreenBackBelowTheText) {
     std::string reset;
   } cases[] = {
       {"text on a row", [](TerminalScreen& s) { s.put(10, 1, "text"); },
-       "\x1b[r\x1b[11;1H\x1b[?25h\x1b[0 q"},
+       "\x1b[r\x1b[11;1H\x1b[?25h"},
       {"cursor at a row's start", [](TerminalScreen& s) { s.showCursor(12, 1, false); },
        "\x1b[r\x1b[12;1H\x1b[?25h\x1b[0 q"},
       {"after a scroll",
@@ -128,21 +141,47 @@ TEST(TerminalScreen, GivesTheScreenBackBelowTheText) {
          s.put(24, 1, "x");
          s.scrollTextArea();
        },
-       "\x1b[r\x1b[24;1H\x1b[?25h\x1b[0 q"},
+       "\x1b[r\x1b[24;1H\x1b[?25h"},
       {"text on the last text row", [](TerminalScreen& s) { s.put(24, 1, "x"); },
-       "\x1b[r\x1b[25;1H\x1b[2K\x1b[?25h\x1b[0 q"},
+       "\x1b[r\x1b[25;1H\x1b[2K\x1b[?25h"},
       {"key line shown",
        [](TerminalScreen& s) {
          s.showKeyLine("k");
          s.put(3, 1, "x");
        },
-       "\x1b[r\x1b[25;1H\x1b[2K\x1b[4;1H\x1b[?25h\x1b[0 q"},
+       "\x1b[r\x1b[25;1H\x1b[2K\x1b[4;1H\x1b[?25h"},
   };
   for (const auto& c : cases) {
     ScreenOverPipe t;
     c.operation(*t.screen);
     t.written();
     EXPECT_EQ(t.givenBack(), c.reset) << c.name;
+  }
+}
+
+// The shape goes back only when the program set one: to the one the
+// terminal reported, or to its default.
+TEST(TerminalScreen, GivesTheCursorShapeBackOnlyWhenItSetOne) {
+  {
+    ScreenOverPipe t;
+    t.screen->put(3, 1, "x");
+    t.written();
+    EXPECT_EQ(t.givenBack().find(" q"), std::string::npos);
+  }
+  {
+    ScreenOverPipe t;
+    t.screen->showCursor(3, 1, false);
+    t.written();
+    EXPECT_NE(t.givenBack().find("\x1b[0 q"), std::string::npos);
+  }
+  {
+    ScreenOverPipe t;
+    noteUserCursorStyle(5);  // a blinking bar, as the terminal reported it
+    t.screen->showCursor(3, 1, true);
+    t.written();
+    std::string back = t.givenBack();
+    noteUserCursorStyle(0);
+    EXPECT_NE(back.find("\x1b[5 q"), std::string::npos) << back;
   }
 }
 
@@ -156,28 +195,11 @@ TEST(TerminalScreen, DrawsItselfAgainAfterTheProcessWentOn) {
   t.screen->put(4, 1, "batched");  // still batched when the stop came
   std::raise(SIGCONT);
   std::string redrawn = t.written();
-  std::string expected =
-      "\x1b[?25l\x1b[1;24r\x1b[1;1H\x1b[K\x1b[2;1H  hello\x1b[K\x1b[3;1H\x1b[K"
-      "\x1b[4;1Hbatched\x1b[K";
-  for (int row = 5; row <= 24; ++row) expected += "\x1b[" + std::to_string(row) + ";1H\x1b[K";
-  expected += "\x1b[25;1Hkeys\x1b[K\x1b[2;8H\x1b[4 q\x1b[?25h";
-  EXPECT_EQ(redrawn, expected);
+  // Every written row, one erase for the rest, the key line, the cursor.
+  EXPECT_EQ(redrawn,
+            "\x1b[?25l\x1b[1;24r\x1b[H\x1b[K\n  hello\x1b[K\r\n\x1b[K\nbatched\x1b[K\r\n"
+            "\x1b[J\x1b[25Hkeys\x1b[2;8H\x1b[4 q\x1b[?25h");
   EXPECT_EQ(t.written(), "");
-}
-
-TEST(TerminalScreen, CursorShapesByTerminalName) {
-  const struct {
-    const char* term;
-    CursorShapes shapes;
-  } cases[] = {
-      {"xterm-256color", CursorShapes::kDecscusr},
-      {"tmux-256color", CursorShapes::kDecscusr},
-      {"screen", CursorShapes::kDecscusr},
-      {"rxvt-unicode", CursorShapes::kDecscusr},
-      {"linux", CursorShapes::kLinux},
-      {"vt100", CursorShapes::kNone},
-  };
-  for (const auto& c : cases) EXPECT_EQ(cursorShapesFor(c.term), c.shapes) << c.term;
 }
 
 // ---- Keyboard over a pseudo-terminal ----------------------------------------
@@ -229,7 +251,7 @@ TEST(TerminalScreen, SmallerWindowKeepsTheTextRowOnTheLastTextRow) {
   PseudoTerminal pty;
   ASSERT_GE(pty.slave, 0);
   setWindow(pty.master, 80, 25);
-  TerminalScreen screen(pty.slave, CursorShapes::kDecscusr, GlyphEncoding());
+  TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
   screen.put(3, 1, "row three");
   screen.put(19, 1, "row nineteen");
   screen.put(20, 1, "row twenty");
@@ -241,12 +263,22 @@ TEST(TerminalScreen, SmallerWindowKeepsTheTextRowOnTheLastTextRow) {
   EXPECT_EQ(screen.size().columns, 40);
   EXPECT_EQ(screen.size().rows, 10);
   screen.flush();
-  std::string redrawn = readUpTo(pty.master, "\x1b[10;1H\x1b[2K");
+  std::string redrawn = readUpTo(pty.master, "\x1b[J");
   EXPECT_NE(redrawn.find("\x1b[1;9r"), std::string::npos);
-  EXPECT_NE(redrawn.find("\x1b[8;1Hrow nineteen\x1b[K\x1b[9;1Hrow twenty\x1b[K"),
-            std::string::npos);
+  // (The terminal's own output processing turns each line feed into CR LF.)
+  EXPECT_NE(redrawn.find("row nineteen\x1b[K\r\r\nrow twenty\x1b[K"), std::string::npos) << redrawn;
   EXPECT_EQ(redrawn.find("row three"), std::string::npos);
-  EXPECT_EQ(redrawn.find("\x1b[11;"), std::string::npos);
+  EXPECT_EQ(redrawn.find("\x1b[11"), std::string::npos);
+  EXPECT_EQ(screen.takeRowsMoved(), -11);
+
+  // Grown back, the window shows the top rows again.
+  setWindow(pty.master, 80, 25);
+  std::raise(SIGWINCH);
+  EXPECT_EQ(screen.takeRowsMoved(), 11);
+  screen.flush();
+  redrawn = readUpTo(pty.master, "\x1b[J");
+  EXPECT_NE(redrawn.find("row three"), std::string::npos) << redrawn;
+  EXPECT_NE(redrawn.find("row nineteen"), std::string::npos) << redrawn;
 }
 
 TEST(TerminalKeyboard, RawModeWhileItLivesAndTheModesBackAfter) {
@@ -319,24 +351,38 @@ TEST(TerminalKeyboard, CtrlCTypedAheadIsABreakRequestAndDropsTheTypeAhead) {
   EXPECT_TRUE(keyboard.takeBreakRequest());
 }
 
+// A character typed at the end of the line is echoed alone; an edit in the
+// middle rewrites the tail only.
+TEST(TerminalKeyboard, EchoWritesOnlyWhatChanged) {
+  Pipe echo;
+  TerminalKeyboard keyboard(echo.read, TerminalKeyboard::Echo::kInPlace, echo.write,
+                            GlyphEncoding());
+  keyboard.echoLine("12345", 5);
+  echo.drain();
+  keyboard.echoLine("123456", 6);
+  EXPECT_EQ(echo.drain(), "6");
+  keyboard.echoLine("12x3456", 3);  // inserted behind the 2
+  EXPECT_EQ(echo.drain(), "\b\b\b\bx3456\b\b\b\b");
+}
+
 TEST(TerminalKeyboard, EchoesTheTypedLineWhereTheScreenCannot) {
   const struct {
     TerminalKeyboard::Echo echo;
     std::string bytes;
   } cases[] = {
       {TerminalKeyboard::Echo::kNone, ""},
-      // Back over the old text, the new one, a blank over the lost end, back
-      // to the cursor; the finished line stays.
+      // Back to the first change, the text from there, a blank over the lost
+      // end, back to the cursor; the finished line stays.
       {TerminalKeyboard::Echo::kLines,
        "ab\xE2\x98\xBA\b\b"
-       "\ba  \b\b"
-       "\bab\b"
+       "  \b\b"
+       "b\b"
        "\r\n"},
       // The finished line's echo is erased for the copy that follows.
       {TerminalKeyboard::Echo::kInPlace,
        "ab\xE2\x98\xBA\b\b"
-       "\ba  \b\b"
-       "\bab\b"
+       "  \b\b"
+       "b\b"
        "\b  \b\b"},
   };
   for (const auto& c : cases) {

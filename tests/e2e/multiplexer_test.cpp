@@ -1,0 +1,382 @@
+// The calculator inside real tmux and real GNU screen, each in a
+// pseudo-terminal read by libvterm: what the multiplexer shows (drawn on the
+// outer terminal) and what it keeps in its history.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "e2e/dialogue_text.h"
+#include "e2e/pty_session.h"
+#include "e2e/screens.h"
+#include "support/thirty_degree_page.h"
+
+namespace brasswick::e2e {
+namespace {
+
+using support::kThirtyDegreePage;
+
+enum class Multiplexer { kTmux, kScreen };
+
+std::string nameOf(Multiplexer m) { return m == Multiplexer::kTmux ? "tmux" : "screen"; }
+
+bool installed(Multiplexer m) {
+  return ::access(m == Multiplexer::kTmux ? "/usr/bin/tmux" : "/usr/bin/screen", X_OK) == 0;
+}
+
+std::string runCommand(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    line.erase(line.find_last_not_of(" \r") + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// GNU screen may write a hardcopy's degree signs in Latin-1.
+std::string asUtf8(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\xB0' && (i == 0 || text[i - 1] != '\xC2')) out += '\xC2';
+    out += text[i];
+  }
+  return out;
+}
+
+// One multiplexer session running the calculator, the multiplexer itself in
+// a pseudo-terminal of the given size.
+class Multiplexed {
+ public:
+  Multiplexed(Multiplexer m, int columns, int rows)
+      : m_(m),
+        id_("brasswick-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++count_)),
+        session_(options(columns, rows)) {}
+  ~Multiplexed() {
+    if (m_ == Multiplexer::kTmux) {
+      runCommand("tmux -L " + id_ + " kill-server 2>/dev/null");
+    } else {
+      runCommand("screen -S " + id_ + " -X quit 2>/dev/null");
+    }
+  }
+
+  PtySession& outer() { return session_; }
+
+  // History and screen, oldest first, trailing blank lines dropped.
+  std::vector<std::string> kept() {
+    std::vector<std::string> lines;
+    if (m_ == Multiplexer::kTmux) {
+      lines = linesOf(runCommand("tmux -L " + id_ + " capture-pane -p -S - 2>/dev/null"));
+    } else {
+      std::string file = "/tmp/" + id_ + ".hardcopy";
+      ::unlink(file.c_str());
+      runCommand("screen -S " + id_ + " -X hardcopy -h " + file + " 2>/dev/null");
+      for (int i = 0; i < 100 && ::access(file.c_str(), R_OK) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::ifstream in(file);
+      std::stringstream text;
+      text << in.rdbuf();
+      lines = linesOf(asUtf8(text.str()));
+      ::unlink(file.c_str());
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+  }
+
+ private:
+  PtyOptions options(int columns, int rows) const {
+    PtyOptions o;
+    o.columns = columns;
+    o.rows = rows;
+    o.locale.lang = "C.UTF-8";
+    if (m_ == Multiplexer::kTmux) {
+      o.argv = {"/usr/bin/tmux",  "-u", "-L",         id_,      "-f", "/dev/null", "new-session",
+                calculatorPath(), ";",  "set-option", "status", "off"};
+    } else {
+      o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null",
+                calculatorPath()};
+    }
+    return o;
+  }
+
+  static inline int count_ = 0;
+  Multiplexer m_;
+  std::string id_;
+  PtySession session_;
+};
+
+struct Setting {
+  Multiplexer multiplexer;
+  int rows;
+};
+
+void PrintTo(const Setting& s, std::ostream* out) { *out << nameOf(s.multiplexer) << s.rows; }
+
+class E2eMultiplexer : public testing::TestWithParam<Setting> {
+ protected:
+  void SetUp() override {
+    if (!installed(GetParam().multiplexer)) GTEST_SKIP() << nameOf(GetParam().multiplexer);
+  }
+};
+
+bool showsFirstMenu(PtySession& s) {
+  return s.waitForText(withoutTrailingBlanks(choicePrompt(" 1")));
+}
+
+// Where `page` stands whole in `lines`, from `from` on; npos when nowhere.
+std::size_t findPage(const std::vector<std::string>& lines, std::size_t from) {
+  for (std::size_t at = from; at + kThirtyDegreePage.size() <= lines.size(); ++at) {
+    if (std::equal(kThirtyDegreePage.begin(), kThirtyDegreePage.end() - 1, lines.begin() + at))
+      return at;
+  }
+  return std::string::npos;
+}
+
+TEST_P(E2eMultiplexer, FirstScreenIsTheBannerAndTheMenuWithNothingPassedOn) {
+  Multiplexed m(GetParam().multiplexer, 80, GetParam().rows);
+  ASSERT_TRUE(showsFirstMenu(m.outer())) << m.outer().dump();
+  std::vector<std::string> rows = m.outer().rows();
+  std::vector<std::string> expected = kBannerHead;
+  expected.push_back(" Trigonometric functions and their logarithms for navigators");
+  for (const std::string& line : menuPass(" 5", " 1"))
+    expected.push_back(withoutTrailingBlanks(line));
+  expected.resize(rows.size());
+  EXPECT_EQ(rows, expected) << m.outer().dump();
+  EXPECT_FALSE(m.outer().screenContains("$q")) << m.outer().dump();
+}
+
+class E2eMultiplexerHistory : public E2eMultiplexer {};
+
+TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder) {
+  Multiplexed m(GetParam().multiplexer, 80, GetParam().rows);
+  PtySession& s = m.outer();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  for (int page = 0; page < 7; ++page) {
+    s.send("1\r");
+    ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
+    s.send("\r");
+    ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
+    s.send("\r");
+    ASSERT_TRUE(s.waitForText(withoutTrailingBlanks(std::string(kPressEnter)))) << s.dump();
+    s.send("\r");
+    ASSERT_TRUE(s.waitFor([&] { return !s.screenContains("PRESS ENTER"); })) << s.dump();
+    ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  }
+  std::vector<std::string> kept = m.kept();
+  std::size_t at = 0;
+  for (int page = 0; page < 7; ++page) {
+    at = findPage(kept, at);
+    ASSERT_NE(at, std::string::npos) << "page " << page + 1 << " is not kept whole\n"
+                                     << testing::PrintToString(kept);
+    ++at;
+  }
+  // The menu the program started with is kept too, above the first page.
+  EXPECT_NE(std::find(kept.begin(), kept.end(), " BRASSWICK v1.3"), kept.end());
+}
+
+// A window narrowed or shortened for a moment shows the page whole again.
+void roundTripsGiveThePageBack(PtySession& s, int rows) {
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  s.send("1\r");
+  ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
+  s.send("\r");
+  ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
+  s.send("\r");
+  ASSERT_TRUE(s.waitForText(withoutTrailingBlanks(std::string(kPressEnter)))) << s.dump();
+  const std::vector<std::string> page = s.rows();
+  const struct {
+    int columns;
+    int rows;
+  } trips[] = {{30, rows}, {80, 10}};
+  for (const auto& trip : trips) {
+    const std::size_t shown = s.outputCount("\x1b[?25h");
+    s.resize(trip.columns, trip.rows);
+    // The narrow window shows the page cut, its prompt on the last text row,
+    // and the program has drawn it (showing its cursor again after).
+    ASSERT_TRUE(s.waitFor([&] {
+      if (s.outputCount("\x1b[?25h") == shown) return false;
+      for (const std::string& row : s.rows())
+        if (row.size() > static_cast<std::size_t>(trip.columns)) return false;
+      return s.row(trip.rows - 1).starts_with("PRESS ENTER");
+    })) << s.dump();
+    s.resize(80, rows);
+    EXPECT_TRUE(s.waitFor([&] { return s.rows() == page; }))
+        << trip.columns << "x" << trip.rows << "\n"
+        << s.dump();
+  }
+}
+
+class E2eResizeRoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(E2eResizeRoundTrip, NarrowingAndShorteningForAMomentGiveThePageBack) {
+  PtyOptions options;
+  options.rows = GetParam();
+  PtySession s(options);
+  roundTripsGiveThePageBack(s, GetParam());
+}
+
+TEST_P(E2eMultiplexer, NarrowingAndShorteningForAMomentGiveThePageBack) {
+  Multiplexed m(GetParam().multiplexer, 80, GetParam().rows);
+  roundTripsGiveThePageBack(m.outer(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer,
+                         testing::Values(Setting{Multiplexer::kTmux, 24},
+                                         Setting{Multiplexer::kTmux, 25},
+                                         Setting{Multiplexer::kScreen, 24},
+                                         Setting{Multiplexer::kScreen, 25}),
+                         [](const auto& info) {
+                           return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory,
+                         testing::Values(Setting{Multiplexer::kTmux, 24},
+                                         Setting{Multiplexer::kTmux, 25},
+                                         Setting{Multiplexer::kScreen, 24},
+                                         Setting{Multiplexer::kScreen, 25}),
+                         [](const auto& info) {
+                           return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
+
+// The calculator straight in the pseudo-terminal, or inside a multiplexer.
+enum class Where { kPlain, kTmux, kScreen };
+
+std::string whereName(Where where) {
+  return where == Where::kPlain ? "plain" : where == Where::kTmux ? "tmux" : "screen";
+}
+
+class AnyTerminal {
+ public:
+  explicit AnyTerminal(Where where, int columns = 80, int rows = 25) {
+    if (where == Where::kPlain) {
+      PtyOptions options;
+      options.columns = columns;
+      options.rows = rows;
+      plain_ = std::make_unique<PtySession>(options);
+    } else {
+      inside_ = std::make_unique<Multiplexed>(
+          where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows);
+    }
+  }
+  PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
+
+ private:
+  std::unique_ptr<PtySession> plain_;
+  std::unique_ptr<Multiplexed> inside_;
+};
+
+class E2eWrappedEntry : public testing::TestWithParam<Where> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Where::kTmux && !installed(Multiplexer::kTmux)) GTEST_SKIP();
+    if (GetParam() == Where::kScreen && !installed(Multiplexer::kScreen)) GTEST_SKIP();
+  }
+};
+
+// A refused line that wraps, ended with the cursor on its first row: the
+// messages follow its last row and leave its text whole.
+TEST_P(E2eWrappedEntry, RedoFromStartFollowsTheLastRowOfTheTypedLine) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  const std::string typed = "1," + std::string(200, '7');
+  s.send(typed);
+  ASSERT_TRUE(s.waitFor([&] {
+    return s.textBeforeCursor().find(std::string(200, '7')) != std::string::npos;
+  })) << s.dump();
+  s.send("\x1b[H\r");
+  const std::string prompt = choicePrompt(" 1");
+  // The prompt (22 columns) and 202 characters fill rows 11 to 13.
+  std::vector<std::string> expected = {prompt + typed.substr(0, 80 - prompt.size()),
+                                       typed.substr(80 - prompt.size(), 80),
+                                       typed.substr(80 - prompt.size() + 80),
+                                       "",
+                                       "Redo from start",
+                                       "?"};
+  EXPECT_TRUE(s.waitForRows(11, expected)) << s.dump();
+}
+
+// Widened while the typed line wraps, the line is laid out again on one row
+// and its old second row cleared; the entry then goes on below it.
+TEST_P(E2eWrappedEntry, WideningLaysTheLineOutAgainAndClearsTheRowItLeft) {
+  AnyTerminal terminal(GetParam(), 40, 20);
+  PtySession& s = terminal.session();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  const std::string typed = "7" + std::string(25, ' ') + "xxxxxx";
+  s.send(typed);
+  // The banner's long row wrapped at 40 columns: the prompt stands on row 12.
+  ASSERT_TRUE(s.waitFor([&] { return s.row(13) == "        xxxxxx"; })) << s.dump();
+  s.resize(80, 25);
+  const std::string prompt = choicePrompt(" 1");
+  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == prompt + typed && s.row(13).empty(); }))
+      << s.dump();
+  s.send("\r");
+  // The choice is 7 (what follows the number is not looked at): the menu again.
+  std::vector<std::string> expected = {prompt + typed};
+  for (const std::string& line : menuPass(" 5", " 7")) expected.push_back(line);
+  EXPECT_TRUE(s.waitForRows(12, expected)) << s.dump();
+  for (int row = 13; row <= 25; ++row)
+    EXPECT_EQ(s.row(row).find("xxxxxx"), std::string::npos) << row;
+}
+
+// A break with the cursor at the start of a wrapped line: the report follows
+// the typed text.
+TEST_P(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  const std::string typed(100, 'a');
+  s.send(typed);
+  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == typed.substr(58); })) << s.dump();
+  s.send("\x1b[H\x03");
+  const std::string prompt = choicePrompt(" 1");
+  EXPECT_TRUE(s.waitForRows(
+      11, {prompt + typed.substr(0, 58), typed.substr(58) + "*Break*", std::string(kHitAnyKey)}))
+      << s.dump();
+  EXPECT_EQ(s.sendUntilExit("x"), exitedWith(0));
+}
+
+// Narrowed below the prompt's width, the typed text goes on the row below
+// and the prompt keeps its "? "; widened, the line stands behind it again.
+TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  s.send("12");
+  const std::string prompt = choicePrompt(" 1");
+  ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "12"; })) << s.dump();
+  s.resize(15, 25);
+  ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt.substr(0, 15) && s.row(12) == "12"; }))
+      << s.dump();
+  s.send("3");
+  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == "123"; })) << s.dump();
+  s.resize(80, 25);
+  EXPECT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "123" && s.row(12).empty(); }))
+      << s.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(, E2eWrappedEntry,
+                         testing::Values(Where::kPlain, Where::kTmux, Where::kScreen),
+                         [](const auto& info) { return whereName(info.param); });
+
+}  // namespace
+}  // namespace brasswick::e2e
