@@ -1,6 +1,7 @@
 #include "angle/show_logarithm.h"
 
 #include <cmath>
+#include <utility>
 
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
@@ -8,16 +9,6 @@
 #include "numeric/sections.h"
 
 namespace brasswick {
-
-namespace {
-
-// A mantissa that rounds up to 1 at the places shown is too wide for the
-// fraction pattern.
-bool roundsUpToOne(double mantissa, std::string_view fractionPattern) {
-  return formatPattern(fractionPattern, mantissa).starts_with('%');
-}
-
-}  // namespace
 
 LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) {
   SectionScope section(section::kShowLogarithm);
@@ -34,11 +25,13 @@ LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) 
     characteristic = -magnitude;
     mantissa = store(magnitude + logarithm);
   }
-  // A mantissa that rounds up to 1 carries into the characteristic, as the
-  // rounding of any written number carries.
-  if (roundsUpToOne(mantissa, fractionPattern)) {
+  // A mantissa that rounds up to 1 at the places shown is too wide for the
+  // fraction pattern; it carries into the characteristic, as the rounding of
+  // any written number carries.
+  std::string mantissaText = formatPattern(fractionPattern, mantissa);
+  if (mantissaText.starts_with('%')) {
     characteristic = store(static_cast<long double>(characteristic) + 1);
-    mantissa = 0;
+    mantissaText = formatPattern(fractionPattern, 0);
   }
 
   const double tabular = store(10 + static_cast<long double>(characteristic));
@@ -49,7 +42,7 @@ LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) 
     const double magnitude = -characteristic;
     signedCharacteristic = formatPattern(magnitude >= 10 ? "-##. " : "-#. ", magnitude);
   }
-  return {signedCharacteristic, formatPattern(fractionPattern, mantissa),
+  return {signedCharacteristic, std::move(mantissaText),
           formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular)};
 }
 
