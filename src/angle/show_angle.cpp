@@ -16,9 +16,13 @@ namespace {
 // positions of "##.#", those up to 9.9 get a leading zero.
 constexpr double kTwoDigitMinutes = 9.949999809265137;
 
+const Pattern kDegreesPattern("###");
+const Pattern kMinutesPattern("##.#");
+const Pattern kLeadingZeroMinutesPattern("0#.#");
+
 }  // namespace
 
-std::string angleText(double degrees) {
+void appendAngleText(std::string& out, double degrees, std::string_view degreeSign) {
   SectionScope section(section::kShowAngle);
   double angle = std::fabs(degrees);
 
@@ -34,11 +38,17 @@ std::string angleText(double degrees) {
   const double wholeDegrees = store(floorOf(angle));
   // An angle that shows as 0 degrees 0.0 minutes has no sign.
   const bool shownAsZero = wholeDegrees == 0 && minutes == 0;
-  std::string text(signOf(degrees) == -1 && !shownAsZero ? "-" : " ");
-  text += formatPattern("###", wholeDegrees);
-  text += kDegreeSign;
-  text += formatPattern(minutes >= kTwoDigitMinutes ? "##.#" : "0#.#", minutes);
-  text += '\'';
+  out += signOf(degrees) == -1 && !shownAsZero ? '-' : ' ';
+  appendPattern(out, kDegreesPattern, wholeDegrees);
+  out += degreeSign;
+  appendPattern(out, minutes >= kTwoDigitMinutes ? kMinutesPattern : kLeadingZeroMinutesPattern,
+                minutes);
+  out += '\'';
+}
+
+std::string angleText(double degrees) {
+  std::string text;
+  appendAngleText(text, degrees, std::string_view(&kDegreeSign, 1));
   return text;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -10,6 +11,10 @@ namespace brasswick {
 
 // The text that showAngle writes, in code page 437.
 std::string angleText(double degrees);
+
+// The same text appended to `out`, with `degreeSign` for the degree sign:
+// every other character of it is ASCII, the same in any encoding.
+void appendAngleText(std::string& out, double degrees, std::string_view degreeSign);
 
 void showAngle(Console& console, double degrees);
 

@@ -1,16 +1,24 @@
 #include "angle/show_logarithm.h"
 
 #include <cmath>
-#include <utility>
 
 #include "numeric/arithmetic.h"
-#include "numeric/pattern.h"
 #include "numeric/run_error.h"
 #include "numeric/sections.h"
 
 namespace brasswick {
 
-LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) {
+namespace {
+
+const Pattern kCharacteristicPattern("##. ");
+const Pattern kNegativeCharacteristicPattern("-#. ");
+const Pattern kWideNegativeCharacteristicPattern("-##. ");
+const Pattern kTabularPattern("(#) ");
+const Pattern kWideTabularPattern("(##) ");
+
+}  // namespace
+
+double appendMantissa(std::string& out, double logarithm, const Pattern& fractionPattern) {
   SectionScope section(section::kShowLogarithm);
 
   // The characteristic, negative below 0, and the mantissa that is added to
@@ -28,31 +36,48 @@ LogarithmText logarithmText(double logarithm, std::string_view fractionPattern) 
   // A mantissa that rounds up to 1 at the places shown is too wide for the
   // fraction pattern; it carries into the characteristic, as the rounding of
   // any written number carries.
-  std::string mantissaText = formatPattern(fractionPattern, mantissa);
-  if (mantissaText.starts_with('%')) {
+  const std::size_t start = out.size();
+  appendPattern(out, fractionPattern, mantissa);
+  if (out[start] == '%') {
     characteristic = store(static_cast<long double>(characteristic) + 1);
-    mantissaText = formatPattern(fractionPattern, 0);
+    out.resize(start);
+    appendPattern(out, fractionPattern, 0);
   }
+  return characteristic;
+}
 
-  const double tabular = store(10 + static_cast<long double>(characteristic));
-  std::string signedCharacteristic;
+void appendSignedCharacteristic(std::string& out, double characteristic) {
+  SectionScope section(section::kShowLogarithm);
   if (characteristic >= 0) {
-    signedCharacteristic = formatPattern("##. ", characteristic);
+    appendPattern(out, kCharacteristicPattern, characteristic);
   } else {
     const double magnitude = -characteristic;
-    signedCharacteristic = formatPattern(magnitude >= 10 ? "-##. " : "-#. ", magnitude);
+    appendPattern(
+        out, magnitude >= 10 ? kWideNegativeCharacteristicPattern : kNegativeCharacteristicPattern,
+        magnitude);
   }
-  return {signedCharacteristic, std::move(mantissaText),
-          formatPattern(tabular >= 10 ? "(##) " : "(#) ", tabular)};
+}
+
+void appendTabularCharacteristic(std::string& out, double characteristic) {
+  SectionScope section(section::kShowLogarithm);
+  const double tabular = store(10 + static_cast<long double>(characteristic));
+  appendPattern(out, tabular >= 10 ? kWideTabularPattern : kTabularPattern, tabular);
 }
 
 void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern) {
-  const LogarithmText text = logarithmText(logarithm, fractionPattern);
-  console.writeCharacters(text.characteristic);
-  console.writeCharacters(text.mantissa);
+  SectionScope section(section::kShowLogarithm);
+  std::string mantissa;
+  const double characteristic = appendMantissa(mantissa, logarithm, Pattern(fractionPattern));
+  std::string signedCharacteristic;
+  appendSignedCharacteristic(signedCharacteristic, characteristic);
+  std::string tabular;
+  appendTabularCharacteristic(tabular, characteristic);
+
+  console.writeCharacters(signedCharacteristic);
+  console.writeCharacters(mantissa);
   console.writeText(" OR ");
-  console.writeCharacters(text.tabular);
-  console.writeCharacters(text.mantissa);
+  console.writeCharacters(tabular);
+  console.writeCharacters(mantissa);
 }
 
 }  // namespace brasswick

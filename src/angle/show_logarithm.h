@@ -6,18 +6,20 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "numeric/pattern.h"
 
 namespace brasswick {
 
-// The pieces of the two notations as they are written: the signed
-// characteristic ("-1. "), the mantissa (".69897") and the tabular
-// characteristic ("(9) ").
-struct LogarithmText {
-  std::string characteristic;
-  std::string mantissa;
-  std::string tabular;
-};
-LogarithmText logarithmText(double logarithm, std::string_view fractionPattern);
+// Appends the text of the logarithm's mantissa (".69897") to `out` and
+// returns the characteristic that it is added to, negative below 0. A
+// mantissa that rounds up to 1 at the places shown has carried into the
+// characteristic.
+double appendMantissa(std::string& out, double logarithm, const Pattern& fractionPattern);
+
+// The characteristic in the two notations, as they are written: signed
+// ("-1. ") and tabular ("(9) ").
+void appendSignedCharacteristic(std::string& out, double characteristic);
+void appendTabularCharacteristic(std::string& out, double characteristic);
 
 // The characteristic and the mantissa, " OR ", the tabular characteristic and
 // the mantissa again, on the current line.

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "angle/function_table.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
-#include "console/code_page.h"
 #include "dialogue/calculator.h"
 #include "menus/decimal_places.h"
 #include "numeric/pattern.h"
@@ -33,108 +31,103 @@ double rowAngle(const TableRequest& request, long row) {
                    request.from.minutes + static_cast<double>(row) * request.stepMinutes);
 }
 
-// One row, put together in place before it joins the block: every piece is
-// a pattern's output or a label, a few dozen characters at most.
-class Row {
- public:
-  void add(std::string_view piece) {
-    const std::size_t length = std::min(piece.size(), text_.size() - size_);
-    std::memcpy(text_.data() + size_, piece.data(), length);
-    size_ += length;
-  }
-  void add(char c) {
-    if (size_ < text_.size()) text_[size_++] = c;
-  }
-  void addRightAligned(std::string_view piece, std::size_t width) {
-    for (std::size_t blank = piece.size(); blank < width; ++blank) add(' ');
-    add(piece);
-  }
-  // The angle as the page writes it, its degree sign in the output's
-  // encoding.
-  void addAngle(double angle, std::string_view degreeSign) {
-    const std::string text = angleText(angle);
-    const std::size_t sign = text.find(kDegreeSign);
-    if (sign == std::string::npos) return add(text);
-    add(std::string_view(text).substr(0, sign));
-    add(degreeSign);
-    add(std::string_view(text).substr(sign + 1));
-  }
-  // A plain decimal with the places asked, without blanks in front. A value
-  // that rounds to zero there has no sign: "-0.00000" would read as a fault.
-  void addPlain(std::string_view pattern, double value) {
-    const std::string text = formatPattern(pattern, value);
-    std::size_t first = text.find_first_not_of(' ');
-    if (first != std::string::npos && text[first] == '-' &&
-        text.find_first_not_of("0.", first + 1) == std::string::npos) {
-      ++first;
-    }
-    add(std::string_view(text).substr(first == std::string::npos ? 0 : first));
-  }
-  // The logarithm as tables print it, the tabular characteristic and the
-  // mantissa ("9.69897"), right-aligned.
-  void addTabular(const LogarithmText& text, std::size_t width) {
-    const std::string_view tabular = text.tabular;  // "(9) "
-    const std::string_view characteristic = tabular.substr(1, tabular.size() - 3);
-    const std::size_t length = std::max<std::size_t>(characteristic.size(), 2);
-    for (std::size_t blank = length + text.mantissa.size(); blank < width; ++blank) add(' ');
-    addRightAligned(characteristic, 2);
-    add(text.mantissa);
-  }
+// The pieces of a row, appended where the block is put together: labels and
+// patterns' outputs, all ASCII but for the angle's degree sign.
 
-  void endInto(BlockOutput& out) {
-    add('\n');
-    out.encoded().append(text_.data(), size_);
-    size_ = 0;
-    out.leaveIfLarge();
-  }
+void appendRightAligned(std::string& out, std::string_view piece, std::size_t width) {
+  if (piece.size() < width) out.append(width - piece.size(), ' ');
+  out.append(piece);
+}
 
- private:
-  std::array<char, 512> text_{};
-  std::size_t size_ = 0;
-};
+// Blanks in front of what was appended from `start` on, up to `width`.
+void alignRight(std::string& out, std::size_t start, std::size_t width) {
+  const std::size_t length = out.size() - start;
+  if (length < width) out.insert(start, width - length, ' ');
+}
+
+// A plain decimal with the places asked, without blanks in front. A value
+// that rounds to zero there has no sign: "-0.00000" would read as a fault.
+void appendPlain(std::string& out, const Pattern& pattern, double value) {
+  const std::size_t start = out.size();
+  appendPattern(out, pattern, value);
+  const std::string_view text = std::string_view(out).substr(start);
+  std::size_t first = text.find_first_not_of(' ');
+  if (first != std::string_view::npos && text[first] == '-' &&
+      text.find_first_not_of("0.", first + 1) == std::string_view::npos) {
+    ++first;
+  }
+  out.erase(start, first == std::string_view::npos ? 0 : first);
+}
+
+// The logarithm as tables print it, the tabular characteristic and the
+// mantissa ("9.69897"), right-aligned. The notation's pieces are put
+// together in `pieces` first, as the mantissa decides the characteristic.
+void appendTabular(std::string& out, double logarithm, const Pattern& fraction, std::size_t width,
+                   std::string& pieces) {
+  pieces.clear();
+  const double characteristic = appendMantissa(pieces, logarithm, fraction);
+  const std::size_t mantissaLength = pieces.size();
+  appendTabularCharacteristic(pieces, characteristic);
+  const std::string_view mantissa = std::string_view(pieces).substr(0, mantissaLength);
+  const std::string_view tabular = std::string_view(pieces).substr(mantissaLength);  // "(9) "
+  const std::string_view characteristicText = tabular.substr(1, tabular.size() - 3);
+  const std::size_t length = std::max<std::size_t>(characteristicText.size(), 2) + mantissa.size();
+  if (length < width) out.append(width - length, ' ');
+  appendRightAligned(out, characteristicText, 2);
+  out.append(mantissa);
+}
 
 void writeAligned(const TableRequest& request, BlockOutput& out) {
-  const std::string fraction = fractionPatternFor(request.places);
-  const std::string naturalPattern = "#####" + fraction;
+  const std::string fractionText = fractionPatternFor(request.places);
+  const std::string naturalText = "#####" + fractionText;
+  const Pattern fraction(fractionText);
+  const Pattern natural(naturalText);
   const std::string name(kNames[request.function - 1]);
   const std::string naturalLabel = "NAT. " + name;
   const std::string logarithmLabel = "LOG " + name;
-  const std::size_t naturalWidth = std::max(naturalPattern.size(), naturalLabel.size());
-  const std::size_t logarithmWidth = std::max(fraction.size() + 2, logarithmLabel.size());
+  const std::size_t naturalWidth = std::max(naturalText.size(), naturalLabel.size());
+  const std::size_t logarithmWidth = std::max(fractionText.size() + 2, logarithmLabel.size());
 
-  Row row;
-  row.addRightAligned("ANGLE", 10);
-  row.add("  ");
-  row.addRightAligned(naturalLabel, naturalWidth);
-  row.add("  ");
-  row.addRightAligned(logarithmLabel, logarithmWidth);
-  row.endInto(out);
+  std::string& text = out.encoded();
+  appendRightAligned(text, "ANGLE", 10);
+  text += "  ";
+  appendRightAligned(text, naturalLabel, naturalWidth);
+  text += "  ";
+  appendRightAligned(text, logarithmLabel, logarithmWidth);
+  text += '\n';
+  out.leaveIfLarge();
 
   const TrigConstants trig = makeTrigConstants();
   const auto function = static_cast<PageFunction>(request.function - 1);
   const long rows = tableRows(request);
+  std::string pieces;
   for (long n = 0; n < rows; ++n) {
     const double angle = rowAngle(request, n);
     const FunctionValue value = pageFunctionValue(function, reduceAngle(angle), trig);
-    row.addAngle(angle, out.degreeSign());
-    row.add("  ");
-    row.addRightAligned(formatPattern(naturalPattern, value.natural), naturalWidth);
-    row.add("  ");
-    row.addTabular(logarithmText(value.logarithm, fraction), logarithmWidth);
-    row.endInto(out);
+    appendAngleText(text, angle, out.degreeSign());
+    text += "  ";
+    const std::size_t naturalStart = text.size();
+    appendPattern(text, natural, value.natural);
+    alignRight(text, naturalStart, naturalWidth);
+    text += "  ";
+    appendTabular(text, value.logarithm, fraction, logarithmWidth, pieces);
+    text += '\n';
+    out.leaveIfLarge();
   }
 }
 
 void writeCsv(const TableRequest& request, BlockOutput& out) {
-  const std::string plainPattern = "##########" + fractionPatternFor(request.places);
+  const std::string plainText = "##########" + fractionPatternFor(request.places);
+  const Pattern plain(plainText);
   const std::string_view name = kCsvNames[request.function - 1];
 
-  Row row;
-  row.add("degrees,");
-  row.add(name);
-  row.add(",log10_");
-  row.add(name);
-  row.endInto(out);
+  std::string& text = out.encoded();
+  text += "degrees,";
+  text += name;
+  text += ",log10_";
+  text += name;
+  text += '\n';
+  out.leaveIfLarge();
 
   const TrigConstants trig = makeTrigConstants();
   const auto function = static_cast<PageFunction>(request.function - 1);
@@ -142,12 +135,13 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   for (long n = 0; n < rows; ++n) {
     const double angle = rowAngle(request, n);
     const FunctionValue value = pageFunctionValue(function, reduceAngle(angle), trig);
-    row.addPlain(plainPattern, angle);
-    row.add(',');
-    row.addPlain(plainPattern, value.natural);
-    row.add(',');
-    row.addPlain(plainPattern, value.logarithm);
-    row.endInto(out);
+    appendPlain(text, plain, angle);
+    text += ',';
+    appendPlain(text, plain, value.natural);
+    text += ',';
+    appendPlain(text, plain, value.logarithm);
+    text += '\n';
+    out.leaveIfLarge();
   }
 }
 

@@ -15,14 +15,7 @@ namespace {
 // A field of this many characters or more is refused.
 constexpr std::size_t kMaxFieldLength = 25;
 
-// Where the numeric field lies in a pattern and what it holds.
-struct Field {
-  std::size_t begin = 0;  // first character of the field
-  std::size_t end = 0;    // first character of the suffix
-  int positions = 0;      // "#" before the point
-  bool hasPoint = false;
-  int decimals = 0;  // "#" after the point
-};
+using Field = Pattern::Field;
 
 std::size_t countHashes(std::string_view pattern, std::size_t from) {
   std::size_t at = from;
@@ -250,8 +243,8 @@ void writeFieldByDigits(const Field& field, double value, FieldText& out) {
   }
 }
 
-std::string formatPatternThrough(std::string_view pattern, double value, bool fast) {
-  Field field = findField(pattern);
+void appendPatternThrough(std::string& out, const Pattern& pattern, double value, bool fast) {
+  const Field& field = pattern.field();
 
   // The arithmetic never hands over an infinity or a NaN; should one come,
   // it shows as the largest double of its sign, marked as too wide.
@@ -260,32 +253,42 @@ std::string formatPatternThrough(std::string_view pattern, double value, bool fa
   }
 
   // A value that fits takes the field's place in a copy of the pattern.
+  const std::size_t start = out.size();
   if (fast) {
-    std::string result(pattern);
-    if (writeFieldFast(field, value, result.data() + field.begin)) return result;
+    out.append(pattern.text());
+    if (writeFieldFast(field, value, out.data() + start + field.begin)) return;
+    out.resize(start);
   }
 
   FieldText text;
   writeFieldByDigits(field, value, text);
-
-  std::string_view prefix = pattern.substr(0, field.begin);
-  std::string_view suffix = pattern.substr(field.end);
-  std::string result;
-  result.reserve(prefix.size() + text.view().size() + suffix.size());
-  result.append(prefix);
-  result.append(text.view());
-  result.append(suffix);
-  return result;
+  out.append(pattern.text().substr(0, field.begin));
+  out.append(text.view());
+  out.append(pattern.text().substr(field.end));
 }
 
 }  // namespace
 
+Pattern::Pattern(std::string_view text) : text_(text), field_(findField(text)) {}
+
+void appendPattern(std::string& out, const Pattern& pattern, double value) {
+  appendPatternThrough(out, pattern, value, true);
+}
+
+void appendPattern(std::string& out, std::string_view pattern, double value) {
+  appendPatternThrough(out, Pattern(pattern), value, true);
+}
+
 std::string formatPattern(std::string_view pattern, double value) {
-  return formatPatternThrough(pattern, value, true);
+  std::string result;
+  appendPattern(result, pattern, value);
+  return result;
 }
 
 std::string formatPatternByDigits(std::string_view pattern, double value) {
-  return formatPatternThrough(pattern, value, false);
+  std::string result;
+  appendPatternThrough(result, Pattern(pattern), value, false);
+  return result;
 }
 
 }  // namespace brasswick

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "angle/screen_text.h"
+#include "console/code_page.h"
 #include "support/dialogue.h"
 
 namespace brasswick {
@@ -58,6 +59,17 @@ TEST(AngleShowAngle, LeavesTheLineOpen) {
   dialogue.console.writeText("X");
   EXPECT_EQ(dialogue.screen.row(1), withDegreeSign("ANGLE =  30°00.0'X"));
   EXPECT_EQ(dialogue.screen.row(2), "");
+}
+
+// The table writes the angle in the output's encoding after the row's text.
+TEST(AngleShowAngle, AppendsWithTheDegreeSignGiven) {
+  for (double degrees : {30.0, -12.5, 0.0, 359.9999, -0.0008, 1000.0}) {
+    std::string out = "row ";
+    appendAngleText(out, degrees, "\xC2\xB0");
+    std::string expected = angleText(degrees);
+    expected.replace(expected.find(kDegreeSign), 1, "\xC2\xB0");
+    EXPECT_EQ(out, "row " + expected) << degrees;
+  }
 }
 
 }  // namespace

@@ -96,5 +96,21 @@ TEST(AngleShowLogarithm, LeavesTheLineOpen) {
   EXPECT_EQ(dialogue.screen.row(2), "");
 }
 
+// The pieces as the table takes them, each after text already there; the
+// carry looks only at the mantissa's own text.
+TEST(AngleShowLogarithm, AppendsThePiecesAfterTheText) {
+  const Pattern fraction(".#####");
+  std::string out = "%";
+  EXPECT_EQ(appendMantissa(out, -0.3010299956639812, fraction), -1);
+  EXPECT_EQ(out, "%.69897");
+  EXPECT_EQ(appendMantissa(out, 9.999996, fraction), 10);
+  EXPECT_EQ(out, "%.69897.00000");
+  appendSignedCharacteristic(out, -1);
+  appendTabularCharacteristic(out, -1);
+  appendSignedCharacteristic(out, 10);
+  appendTabularCharacteristic(out, -11);
+  EXPECT_EQ(out, "%.69897.00000-1. (9) 10. (%-1) ");
+}
+
 }  // namespace
 }  // namespace brasswick

@@ -314,5 +314,38 @@ TEST(PatternShortWay, GivesTheTextOfTheDigitGeneration) {
   EXPECT_GT(checked, 1000000);
 }
 
+// A pattern taken apart once writes each value as formatPattern writes it,
+// after what the text already holds: values of the short way, halfway
+// points, marked and exponent forms, zero and the extremes.
+TEST(PatternAppend, AppendsTheTextOfTheDigitGeneration) {
+  const char* const patterns[] = {"###",  "##.#",         "0#.#", "#####.#####",     "(##) ",
+                                  "-#. ", ".###########", "x#y",  "##########.#####"};
+  const double values[] = {
+      0,   -0.0, 0.5,  1.25,    -2.35,     9.95,  59.95,     123.456,
+      1e5, -1e5, 1e22, -1e-300, 0.0669873, 1e-12, 4.94e-324, 1.7976931348623157e308};
+  for (const char* text : patterns) {
+    const Pattern pattern(text);
+    std::string out = "%ab";
+    std::string expected = out;
+    for (double value : values) {
+      appendPattern(out, pattern, value);
+      expected += formatPatternByDigits(text, value);
+      ASSERT_EQ(out, expected) << '"' << text << "\" with " << value;
+      appendPattern(out, std::string_view(text), -value);
+      expected += formatPatternByDigits(text, -value);
+      ASSERT_EQ(out, expected) << '"' << text << "\" with " << -value;
+    }
+  }
+}
+
+TEST(PatternAppend, FaultyPatternIsRefusedWhenTakenApart) {
+  try {
+    const Pattern pattern("no field");
+    FAIL() << "a pattern without a field was taken apart";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.code(), kIllegalFunctionCall);
+  }
+}
+
 }  // namespace
 }  // namespace brasswick
