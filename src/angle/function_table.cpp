@@ -93,7 +93,10 @@ double enterAngle(Calculator& calculator) {
 
 // The cosecant and the cotangent of an angle this close to 0 are 1 over its
 // radians, which below about 3.2e-307 degrees passes the largest double.
+// From 1e-300 degrees on the radians are a normal double above 1.7e-302,
+// whose reciprocal is finite: the two divisions are spared.
 bool hasReciprocal(double degrees) {
+  if (degrees >= 1e-300) return true;
   const double radians = store(divide(degrees, kDegreesPerRadian));
   return radians != 0 && std::isfinite(static_cast<double>(1 / static_cast<long double>(radians)));
 }
