@@ -64,7 +64,8 @@ bool ParsedWords::has(std::string_view longName) const {
                      [&](const auto& option) { return option.first == longName; });
 }
 
-ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> specs) {
+ParsedWords parseWords(std::span<const std::string_view> words,
+                       std::span<const KnownOption> known) {
   ParsedWords parsed;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];
@@ -72,16 +73,16 @@ ParsedWords parseWords(std::span<const std::string_view> words, std::span<const 
       parsed.operands.push_back(word);
       continue;
     }
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) {
-      return word == s.shortName || word == s.longName;
+    const auto option = std::find_if(known.begin(), known.end(), [&](const KnownOption& k) {
+      return word == k.shortName || word == k.longName;
     });
-    if (spec == specs.end()) throw UsageError{"unknown option " + quoted(word)};
+    if (option == known.end()) throw UsageError{"unknown option " + quoted(word)};
     std::string_view value;
-    if (spec->takesValue) {
+    if (option->takesValue) {
       if (i + 1 == words.size()) throw UsageError{"option " + quoted(word) + " needs a value"};
       value = words[++i];
     }
-    parsed.options.emplace_back(spec->longName, value);
+    parsed.options.emplace_back(option->longName, value);
   }
   return parsed;
 }

@@ -14,7 +14,7 @@ struct UsageError {
   std::string message;
 };
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view shortName;  // "-p"
   std::string_view longName;   // "--places"
   bool takesValue;
@@ -31,7 +31,7 @@ struct ParsedWords {
 
 // Splits the words after the command. A word that starts with "-" and then a
 // digit or a point is an operand (a negative number), not an option.
-ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> specs);
+ParsedWords parseWords(std::span<const std::string_view> words, std::span<const KnownOption> known);
 
 // The whole text as one number of the program's number syntax; `what` names
 // it in the message. A number beyond the double range raises "Overflow".

@@ -49,11 +49,11 @@ constexpr std::string_view kUsage =
     "(csc, cosec), tangent (tan), cotangent (cot, cotan), secant (sec), cosine\n"
     "(cos).\n";
 
-constexpr OptionSpec kPlaces{"-p", "--places", true};
-constexpr std::array<OptionSpec, 1> kPageOptions = {kPlaces};
-constexpr std::array<OptionSpec, 2> kArcOptions = {kPlaces, OptionSpec{"-n", "--notation", true}};
-constexpr std::array<OptionSpec, 3> kTableOptions = {kPlaces, OptionSpec{"-s", "--step", true},
-                                                     OptionSpec{"", "--csv", false}};
+constexpr KnownOption kPlaces{"-p", "--places", true};
+constexpr std::array<KnownOption, 1> kPageOptions = {kPlaces};
+constexpr std::array<KnownOption, 2> kArcOptions = {kPlaces, KnownOption{"-n", "--notation", true}};
+constexpr std::array<KnownOption, 3> kTableOptions = {kPlaces, KnownOption{"-s", "--step", true},
+                                                      KnownOption{"", "--csv", false}};
 
 void expectOperands(const ParsedWords& words, std::size_t count, std::string_view command,
                     std::string_view names) {

@@ -73,8 +73,8 @@ TEST(ReadPlaces, WholeNumbersFromFiveToEleven) {
   }
 }
 
-constexpr std::array<OptionSpec, 2> kOptions = {OptionSpec{"-p", "--places", true},
-                                                OptionSpec{"", "--csv", false}};
+constexpr std::array<KnownOption, 2> kOptions = {KnownOption{"-p", "--places", true},
+                                                 KnownOption{"", "--csv", false}};
 
 TEST(ParseWords, NegativeNumbersAreOperandsAndOptionsTakeTheirValues) {
   const std::vector<std::string_view> words = {"-1.69897", "-p", "7",        "-.5",
