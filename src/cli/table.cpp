@@ -77,6 +77,21 @@ void appendTabular(std::string& out, double logarithm, const Pattern& fraction, 
   out.append(mantissa);
 }
 
+// Each row's angle and the function's value there, in order; the block
+// leaves whenever it has grown large.
+template <typename WriteRow>
+void forEachRow(const TableRequest& request, BlockOutput& out, WriteRow writeRow) {
+  const TrigConstants trig = makeTrigConstants();
+  const auto function = static_cast<PageFunction>(request.function - 1);
+  const long rows = tableRows(request);
+  for (long n = 0; n < rows; ++n) {
+    const double angle = rowAngle(request, n);
+    writeRow(angle, pageFunctionValue(function, reduceAngle(angle), trig));
+    out.encoded() += '\n';
+    out.leaveIfLarge();
+  }
+}
+
 void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::string fractionText = fractionPatternFor(request.places);
   const std::string naturalText = "#####" + fractionText;
@@ -97,13 +112,8 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  const TrigConstants trig = makeTrigConstants();
-  const auto function = static_cast<PageFunction>(request.function - 1);
-  const long rows = tableRows(request);
   std::string pieces;
-  for (long n = 0; n < rows; ++n) {
-    const double angle = rowAngle(request, n);
-    const FunctionValue value = pageFunctionValue(function, reduceAngle(angle), trig);
+  forEachRow(request, out, [&](double angle, const FunctionValue& value) {
     appendAngleText(text, angle, out.degreeSign());
     text += "  ";
     const std::size_t naturalStart = text.size();
@@ -111,9 +121,7 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
     alignRight(text, naturalStart, naturalWidth);
     text += "  ";
     appendTabular(text, value.logarithm, fraction, logarithmWidth, pieces);
-    text += '\n';
-    out.leaveIfLarge();
-  }
+  });
 }
 
 void writeCsv(const TableRequest& request, BlockOutput& out) {
@@ -129,20 +137,13 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  const TrigConstants trig = makeTrigConstants();
-  const auto function = static_cast<PageFunction>(request.function - 1);
-  const long rows = tableRows(request);
-  for (long n = 0; n < rows; ++n) {
-    const double angle = rowAngle(request, n);
-    const FunctionValue value = pageFunctionValue(function, reduceAngle(angle), trig);
+  forEachRow(request, out, [&](double angle, const FunctionValue& value) {
     appendPlain(text, plain, angle);
     text += ',';
     appendPlain(text, plain, value.natural);
     text += ',';
     appendPlain(text, plain, value.logarithm);
-    text += '\n';
-    out.leaveIfLarge();
-  }
+  });
 }
 
 }  // namespace
