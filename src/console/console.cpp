@@ -14,11 +14,6 @@ namespace {
 constexpr std::string_view kKeyLine =
     " Ins insert  Esc erase  Home End  Ctrl-Left Ctrl-Right words  Ctrl-T hide";
 
-std::size_t firstDifference(std::string_view a, std::string_view b) {
-  return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
-                                  a.begin());
-}
-
 }  // namespace
 
 // Where the typed text stands on the screen: behind the prompt on the

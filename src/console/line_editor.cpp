@@ -1,5 +1,7 @@
 #include "console/line_editor.h"
 
+#include <algorithm>
+
 namespace brasswick {
 namespace {
 
@@ -166,6 +168,12 @@ EditEffect editKey(EditorState& state, std::string_view key) {
   if (isScanKey(key)) return scanCodeEdit(state, scanCode(key));
   if (key.size() == 1) return characterEdit(state, key[0]);
   return key.empty() ? EditEffect::kNone : EditEffect::kBell;
+}
+
+std::size_t firstDifference(std::string_view before, std::string_view after) {
+  return static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+      before.begin());
 }
 
 }  // namespace brasswick

@@ -34,4 +34,8 @@ bool typeCharacters(EditorState& state, std::string_view characters);
 // Applies a key that is neither printable, Enter nor a break key.
 EditEffect editKey(EditorState& state, std::string_view key);
 
+// Where an edited line first differs from what it was: what is shown of it
+// is drawn again from there.
+std::size_t firstDifference(std::string_view before, std::string_view after);
+
 }  // namespace brasswick

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <utility>
 
+#include "console/line_editor.h"
 #include "terminal/signals.h"
 #include "terminal/window_size.h"
 
@@ -16,11 +17,6 @@ namespace {
 std::string_view withoutTrailingBlanks(std::string_view row) {
   std::size_t end = row.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : row.substr(0, end + 1);
-}
-
-std::size_t firstDifference(std::string_view a, std::string_view b) {
-  return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
-                                  a.begin());
 }
 
 // What a window `columns` wide shows of a row.
