@@ -1,9 +1,7 @@
 #include "angle/angle_entry.h"
 
-#include <array>
 #include <cctype>
 #include <string>
-#include <variant>
 
 #include "console/code_page.h"
 #include "dialogue/calculator.h"
@@ -14,7 +12,6 @@
 namespace brasswick {
 namespace {
 
-constexpr std::array<FieldKind, 1> kOneTextField{FieldKind::kTextField};
 constexpr std::string_view kUtf8DegreeSign = "\xC2\xB0";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -86,13 +83,7 @@ void enterDegrees(Console& console, double& degrees, double& minutes) {
 }
 
 void enterMinutes(Console& console, double& minutes) {
-  std::string text = enterField(console, minutes);
-  while (holdsTwoNumbers(text)) {
-    console.endLine();
-    console.writeCharacters("Redo from start");
-    console.endLine();
-    text = std::get<std::string>(console.inputFields("", true, kOneTextField)[0]);
-  }
+  const std::string text = enterField(console, minutes, holdsTwoNumbers);
   if (text.empty()) return;
   SectionScope section(section::kPromptedEntry);
   minutes = parseNumber(text).value;

@@ -327,14 +327,16 @@ std::string Console::editLine() {
 }
 
 std::vector<FieldValue> Console::inputFields(std::string_view prompt, bool questionMark,
-                                             std::span<const FieldKind> kinds) {
+                                             std::span<const FieldKind> kinds,
+                                             const FieldsCheck& refuse) {
   for (;;) {
     writeCharacters(prompt);
     if (questionMark) writeCharacters("? ");
     std::string line = editLine();
     endLine();
     try {
-      if (std::optional<std::vector<FieldValue>> values = splitFields(line, kinds)) return *values;
+      std::optional<std::vector<FieldValue>> values = splitFields(line, kinds);
+      if (values && !(refuse && refuse(*values))) return *values;
     } catch (const RunError& error) {
       endLine();
       writeCharacters(error.message());

@@ -3,6 +3,7 @@
 // editor, and the key and break polls.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,8 +37,12 @@ class Console {
   // Character by character, without the fit rule (prompts, pattern output).
   void writeCharacters(std::string_view text);
 
+  // A line whose fields fit but that `refuse` rejects is asked for again
+  // like one that does not fit.
+  using FieldsCheck = std::function<bool(const std::vector<FieldValue>&)>;
   std::vector<FieldValue> inputFields(std::string_view prompt, bool questionMark,
-                                      std::span<const FieldKind> kinds);
+                                      std::span<const FieldKind> kinds,
+                                      const FieldsCheck& refuse = {});
   std::string editLine();
 
   Key pollKey();     // empty when no key waits; throws EndOfInput

@@ -38,8 +38,10 @@ struct Calculator {
 void enterNumber(Console& console, double& value);
 
 // The same prompt and line, whose field is returned as typed (empty when
-// nothing was typed), for an entry that reads it in its own way.
-std::string enterField(Console& console, double value);
+// nothing was typed), for an entry that reads it in its own way. A field
+// that `refuse` rejects gets "Redo from start", as a line that does not fit.
+std::string enterField(Console& console, double value,
+                       bool (*refuse)(std::string_view text) = nullptr);
 
 // "PRESS ENTER TO CONTINUE ? " and a line that is thrown away.
 void waitForEnter(Console& console);

@@ -33,13 +33,19 @@ void enterNumber(Console& console, double& value) {
   value = parseNumber(text).value;
 }
 
-std::string enterField(Console& console, double value) {
+std::string enterField(Console& console, double value, bool (*refuse)(std::string_view text)) {
   SectionScope section(section::kPromptedEntry);
   discardWaitingKeys(console);
   console.writeText(" [");
   console.writeNumber(value);
   console.writeText("] ");
-  std::vector<FieldValue> fields = console.inputFields("", true, kOneTextField);
+  Console::FieldsCheck check;
+  if (refuse) {
+    check = [refuse](const std::vector<FieldValue>& fields) {
+      return refuse(std::get<std::string>(fields[0]));
+    };
+  }
+  std::vector<FieldValue> fields = console.inputFields("", true, kOneTextField, check);
   return std::get<std::string>(fields[0]);
 }
 
