@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "numeric/blanks.h"
+#include "numeric/exact_tens.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -213,11 +214,6 @@ struct KeptDigits {
     value = value * 10 + static_cast<std::uint64_t>(digit - '0');
   }
 };
-
-// Powers of ten that a double holds exactly.
-constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The double nearest to digits * 10^exponent, the digits not all zeros. One
 // that would round to infinity, that is one at or beyond the largest double

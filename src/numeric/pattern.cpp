@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "numeric/exact_tens.h"
 #include "numeric/number_text.h"
 #include "numeric/run_error.h"
 
@@ -147,11 +148,6 @@ void writeExponentForm(const Field& field, const DecimalDigits& source, FieldTex
   out.put(static_cast<char>('0' + magnitude % 10));
 }
 
-// Powers of ten up to the longest field, exact as doubles.
-constexpr double kExactTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The field for a value that fits it and lies clearly off a halfway point
 // of its last decimal, straight from s = |value| * 10^decimals; false
 // (nothing written) for every other value.
@@ -164,9 +160,9 @@ constexpr double kExactTenTo[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 bool writeFieldFast(const Field& field, double value, char* out) {
   constexpr double kLimit = 1e14;
   constexpr double kRelativeMargin = 1e-15;
-  if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTenTo))) return false;
+  if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTens))) return false;
   const bool negative = value < 0;
-  const double scaled = std::fabs(value) * kExactTenTo[field.decimals];
+  const double scaled = std::fabs(value) * kExactTens[field.decimals];
   if (!(scaled < kLimit)) return false;
   auto whole = static_cast<std::uint64_t>(scaled);
   const double fraction = scaled - static_cast<double>(whole);  // exact below 2^53
