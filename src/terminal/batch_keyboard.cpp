@@ -1,10 +1,9 @@
 #include "terminal/batch_keyboard.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <utility>
 
 #include "terminal/signals.h"
+#include "terminal/stream_ends.h"
 
 namespace brasswick {
 
@@ -16,14 +15,9 @@ bool BatchKeyboard::fill() {
     if (beforeWait_) beforeWait_();
     if (takeInterrupt()) return false;
     if (waitForInput(fd_, -1) != WaitResult::kInput) continue;
-    char chunk[4096];
-    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-    if (n > 0) {
-      bytes_.assign(chunk, static_cast<std::size_t>(n));
-      next_ = 0;
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-      ended_ = true;
-    }
+    bytes_.clear();
+    next_ = 0;
+    if (!readInputChunk(fd_, bytes_)) ended_ = true;
   }
   return true;
 }

@@ -16,6 +16,19 @@ ReadErrorAction readErrorAction = nullptr;
 
 void setReadErrorAction(ReadErrorAction action) { readErrorAction = action; }
 
+bool readInputChunk(int fd, std::string& bytes) {
+  char chunk[4096];
+  ssize_t n = ::read(fd, chunk, sizeof chunk);
+  if (n > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+  if (n == 0) return false;
+  if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return true;
+  if (readErrorAction != nullptr) readErrorAction(errno);
+  return false;
+}
+
 StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding, std::string_view lineEnd)
     : out_(fd),
       isTerminal_(::isatty(fd) == 1),
@@ -56,16 +69,7 @@ void StreamKeyboard::readChunk() {
     bytes_.clear();
     next_ = 0;
   }
-  char chunk[4096];
-  ssize_t n = ::read(fd_, chunk, sizeof chunk);
-  if (n > 0) {
-    bytes_.append(chunk, static_cast<std::size_t>(n));
-  } else if (n == 0) {
-    ended_ = true;
-  } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-    if (readErrorAction != nullptr) readErrorAction(errno);
-    ended_ = true;
-  }
+  if (!readInputChunk(fd_, bytes_)) ended_ = true;
 }
 
 KeyRead StreamKeyboard::readKey(bool wait) {

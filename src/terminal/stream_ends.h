@@ -57,6 +57,10 @@ class StreamScreen : public ScreenEnd {
 using ReadErrorAction = void (*)(int errorNumber);
 void setReadErrorAction(ReadErrorAction action);
 
+// One read of redirected input, appended to `bytes`; false once the input
+// has ended. A read error ends it too, after the read-error action.
+bool readInputChunk(int fd, std::string& bytes);
+
 // Each byte of the stream one key, as it comes: an ESC byte is the Esc key.
 // Bytes are read in chunks into the type-ahead, but a key counts as waiting
 // only when its byte has arrived: on a regular file always until its end, on

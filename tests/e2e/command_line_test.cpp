@@ -417,6 +417,16 @@ INSTANTIATE_TEST_SUITE_P(Ends, E2eBatchEnd,
                                          BatchEndCase{"AtThePlaces", "3\n", 62},
                                          BatchEndCase{"InALine", "1\n30", 62}));
 
+TEST(E2eBatchEnd, AnUnreadableInputIsAnErrorNotAnEnd) {
+  PipeOptions options;
+  options.input = InputKind::kPath;
+  options.inputPath = "/";
+  options.argv = {calculatorPath(), "--batch"};
+  PipeSession session(std::move(options));
+  EXPECT_EQ(session.waitForExit(), exitedWith(1)) << session.output();
+  EXPECT_EQ(session.errors(), "brasswick: standard input: Is a directory\n");
+}
+
 TEST(E2eUsage, HelpListsEveryCommand) {
   for (const char* help : {"--help", "-h"}) {
     const RunResult result = runWords({help});
