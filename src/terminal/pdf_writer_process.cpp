@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <csignal>
 
-#ifndef BRASSWICK_LIBEXEC_DIR
-#error "BRASSWICK_LIBEXEC_DIR is set by the build"
+#ifndef BRASSWICK_LIBEXEC_FROM_BIN
+#error "BRASSWICK_LIBEXEC_FROM_BIN is set by the build"
 #endif
 
 extern char** environ;
@@ -27,15 +27,14 @@ bool isExecutable(const std::string& path) { return access(path.c_str(), X_OK) =
 std::string findPdfWriter() {
   std::array<char, 4096> self{};
   const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
-  if (length > 0) {
-    std::string beside(self.data(), static_cast<std::size_t>(length));
-    beside.erase(beside.rfind('/') + 1);
-    beside += kWriterName;
-    if (isExecutable(beside)) return beside;
+  if (length <= 0) return {};
+  std::string folder(self.data(), static_cast<std::size_t>(length));
+  folder.erase(folder.rfind('/') + 1);
+  for (std::string path : {folder, folder + BRASSWICK_LIBEXEC_FROM_BIN "/"}) {
+    path += kWriterName;
+    if (isExecutable(path)) return path;
   }
-  std::string installed = BRASSWICK_LIBEXEC_DIR "/";
-  installed += kWriterName;
-  return isExecutable(installed) ? installed : std::string();
+  return {};
 }
 
 PdfWriterProcess::~PdfWriterProcess() {

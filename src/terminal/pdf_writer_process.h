@@ -11,8 +11,9 @@
 
 namespace brasswick {
 
-// brasswick-pdf beside the running program, else in the installed libexec
-// folder; empty when neither holds it (a build without PDF output).
+// brasswick-pdf beside the running program, else in the libexec folder of
+// the prefix it is installed under (../libexec/brasswick from its bin);
+// empty when neither holds it (a build without PDF output).
 std::string findPdfWriter();
 
 class PdfWriterProcess {
