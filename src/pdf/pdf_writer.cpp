@@ -6,6 +6,7 @@
 //   brasswick-pdf [--paper a4|letter] FILE    (FILE "-": standard output)
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -150,6 +151,9 @@ int main(int argc, char** argv) {
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  // The font caches go too, so that a leak checker sees none left.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (toStandardOutput && std::fflush(stdout) != 0) {
     std::fprintf(stderr, "brasswick-pdf: standard output: %s\n", std::strerror(errno));
     return 1;

@@ -218,6 +218,16 @@ TEST(BookTest, ThePdfGoesToStandardOutputForADash) {
   EXPECT_NE(run({"/usr/bin/pdfinfo", copy}).output.find("Pages:           2\n"), std::string::npos);
 }
 
+TEST(BookTest, AFileThatCannotBeWrittenFailsWithTheWritersMessage) {
+  if (!hasPdfWriter()) GTEST_SKIP() << "this build has no PDF writer";
+  const RunResult result = runBook({"--pdf", "/nonexistent/folder/book.pdf"});
+  EXPECT_EQ(result.status, exitedWith(1));
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.errors.rfind("brasswick-pdf: /nonexistent/folder/book.pdf: ", 0), 0U)
+      << result.errors;
+  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1);
+}
+
 TEST(BookTest, WithoutThePdfWriterPdfIsRefused) {
   TemporaryFolder folder;
   const std::filesystem::path alone = folder.path() / "brasswick";
