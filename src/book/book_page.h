@@ -21,7 +21,8 @@ struct BookLayout {
   bool infinitySign = true;  // the output's character set has the sign
 };
 
-// The functions of a log-trig page and of a haversine page.
+// The six functions of a log-trig page; whether a layout is of haversine
+// pages.
 std::vector<PageFunction> logTrigFunctions();
 bool isHaversinePage(const BookLayout& layout);
 
