@@ -2,8 +2,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/book_command.h"
 #include "cli/commands.h"
 #include "menus/main_menu.h"
+#include "pdf_pages.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/platform.h"
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
 
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
+  providePdfWriter(startPdfPages);
   return runCommand(words, [&encoding](std::string& out, std::string_view cp437) {
     encoding.appendLines(out, cp437);
   });

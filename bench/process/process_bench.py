@@ -16,6 +16,8 @@ figures, each against its bound:
             within 1.5x of its mean.
   memory    peak resident size (ru_maxrss) of the same two runs: within
             1.2x.
+  libraries the shared objects mapped while waiting at the menu: no
+            cairo (the PDF writer is a program of its own).
 
 A second table sets the figures beside those of the minimal program with the
 C++ runtime linked, with iostream, and with the locale set.
@@ -267,6 +269,8 @@ def measure_idle(program, mode, seconds):
         total_ns, ticks_tty = cpu_ns(child.pid), stat_ticks(child.pid)
         idle_ns, idle_wakeups = total_ns - start_ns, wakeups(child.pid) - start_wakeups
         idle_bytes = len(child.output) - start_bytes
+        maps = pathlib.Path(f"/proc/{child.pid}/maps").read_text()
+        libraries = sorted({line.split()[-1] for line in maps.splitlines() if ".so" in line})
         os.write(child.in_fd, b"4\r")
         ended_by = "4"
         if not child.exited(5):
@@ -289,6 +293,7 @@ def measure_idle(program, mode, seconds):
             "idle_bytes": idle_bytes,
             "ended_by": ended_by,
             "status": child.status,
+            "libraries": libraries,
         }
     finally:
         child.close()
@@ -385,6 +390,13 @@ def main():
         lines.append(
             f"| idle CPU after {idle_seconds} s at the menu, {where} | "
             f"{figure['total_ms']:.3f} ms | | | < {IDLE_BOUND_MS:g} ms | {verdict(ok)} |")
+    # The PDF writer's cairo lives in a program of its own, never here.
+    libraries = idle[0]["libraries"]
+    ok = not any("cairo" in library for library in libraries)
+    failed |= not ok
+    lines.append(
+        f"| shared objects mapped at the menu | {len(libraries)} "
+        f"({', '.join(pathlib.Path(l).name for l in libraries) or 'none'}) | | | no cairo | {verdict(ok)} |")
     b, m = pair["brasswick"], pair["minimal"]
     ratio = b["mean"] / m["mean"]
     ok = ratio <= STARTUP_BOUND

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/book_command.h"
 #include "cli/one_shot.h"
 #include "cli/table.h"
 #include "numeric/run_error.h"
@@ -23,6 +24,8 @@ constexpr std::string_view kUsage =
     "       brasswick page ANGLE [-p PLACES]\n"
     "       brasswick arc FUNCTION VALUE [-n natural|log|tabular] [-p PLACES]\n"
     "       brasswick table FUNCTION FROM TO [-s STEP] [-p PLACES] [--csv]\n"
+    "       brasswick book [FROM [TO]] [-f FUNCTIONS | --haversine] [-p PLACES]\n"
+    "                      [-s 1|0.5|0.1] [--natural] [--pdf FILE [--paper a4|letter]]\n"
     "       brasswick --batch < ANSWERS\n"
     "       brasswick --help | --version\n"
     "\n"
@@ -30,6 +33,8 @@ constexpr std::string_view kUsage =
     "  page     the natural values and logarithms of the seven functions of ANGLE\n"
     "  arc      the angles up to 360 degrees at which FUNCTION has VALUE\n"
     "  table    FUNCTION from FROM to TO every STEP minutes (default 1)\n"
+    "  book     pages of printed tables, a degree a page, from FROM to TO degrees\n"
+    "           (default 0 89, haversines 0 179); --pdf writes them as a PDF\n"
     "  --batch  the dialogue, its answers read from standard input in order\n"
     "\n"
     "Options:\n"
@@ -131,6 +136,7 @@ int runWords(std::span<const std::string_view> words, const Encoder& encode) {
   if (command == "page") return runPage(rest, encode);
   if (command == "arc") return runArc(rest, encode);
   if (command == "table") return runTable(rest, encode);
+  if (command == "book") return runBook(rest, encode);
   if (!command.empty() && command[0] == '-') {
     throw UsageError{"unknown option \"" + std::string(command) + "\""};
   }

@@ -1,0 +1,386 @@
+#include "book/book_page.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "angle/show_logarithm.h"
+#include "book/infinite_value.h"
+#include "numeric/pattern.h"
+
+namespace brasswick {
+namespace {
+
+constexpr int kRowsPerPage = 61;
+constexpr int kTenthsPerDegree = 600;
+constexpr std::size_t kTerminalWidth = 80;
+constexpr char kDegreeSign = '\xF8';
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+constexpr std::array<std::string_view, kPageFunctions> kNames = {
+    "Hav.", "Sine", "Cosec.", "Tan.", "Cotan.", "Secant", "Cosine"};
+
+// Sine to cosine: the log-trig page's order. A function and its reciprocal
+// share one column of differences, which sits after the first of the pair.
+constexpr std::array<PageFunction, 6> kLogTrigOrder = {
+    PageFunction::kSine,      PageFunction::kCosecant, PageFunction::kTangent,
+    PageFunction::kCotangent, PageFunction::kSecant,   PageFunction::kCosine};
+
+int pairOf(PageFunction function) {
+  switch (function) {
+    case PageFunction::kSine:
+    case PageFunction::kCosecant:
+      return 0;
+    case PageFunction::kTangent:
+    case PageFunction::kCotangent:
+      return 1;
+    case PageFunction::kSecant:
+    case PageFunction::kCosine:
+      return 2;
+    case PageFunction::kHaversine:
+      break;
+  }
+  return 3;
+}
+
+// Natural values that never pass 1 need one place before the point; the
+// others reach 34377 at 0.1' from their poles.
+bool isBounded(PageFunction function) {
+  return function == PageFunction::kHaversine || function == PageFunction::kSine ||
+         function == PageFunction::kCosine;
+}
+
+// At a multiple of 90 degrees every function is exactly 0, 1 or infinite:
+// the row shows those, not the values 0.1' away that the function page
+// stands in with.
+FunctionValue quadrantValue(PageFunction function, bool rightAngle) {
+  const FunctionValue zero{0, -kInfinity};
+  const FunctionValue one{1, 0};
+  const FunctionValue infinite{kInfinity, kInfinity};
+  switch (function) {
+    case PageFunction::kHaversine:  // only its 0 degrees is one of these
+      return zero;
+    case PageFunction::kSine:
+      return rightAngle ? one : zero;
+    case PageFunction::kCosecant:
+      return rightAngle ? one : infinite;
+    case PageFunction::kTangent:
+      return rightAngle ? infinite : zero;
+    case PageFunction::kCotangent:
+      return rightAngle ? zero : infinite;
+    case PageFunction::kSecant:
+      return rightAngle ? infinite : one;
+    case PageFunction::kCosine:
+      return rightAngle ? zero : one;
+  }
+  return zero;
+}
+
+enum class ColumnKind { kLogarithm, kNatural, kDifference };
+
+struct Column {
+  ColumnKind kind;
+  int function;  // index into the page's functions
+  std::string label;
+  std::size_t width;
+};
+
+struct Page {
+  std::vector<PageFunction> functions;
+  std::vector<Column> columns;
+  std::size_t minuteWidth;
+  std::size_t width;
+};
+
+// The chosen functions in the page's order.
+std::vector<PageFunction> pageFunctions(const BookLayout& layout) {
+  if (isHaversinePage(layout)) return {PageFunction::kHaversine};
+  std::vector<PageFunction> functions;
+  for (PageFunction function : kLogTrigOrder) {
+    if (std::find(layout.functions.begin(), layout.functions.end(), function) !=
+        layout.functions.end()) {
+      functions.push_back(function);
+    }
+  }
+  return functions;
+}
+
+Page planColumns(const BookLayout& layout, const std::vector<PageFunction>& functions, int places,
+                 bool differences) {
+  Page page;
+  page.functions = functions;
+  const auto placesWidth = static_cast<std::size_t>(places);
+  // The difference for one minute of a step of 0.1' is ten steps' worth.
+  const std::size_t differenceWidth =
+      std::max<std::size_t>(placesWidth + (layout.tenthsPerStep == 1 ? 1 : 0), 5);
+  for (std::size_t f = 0; f < functions.size(); ++f) {
+    const PageFunction function = functions[f];
+    const std::string name(kNames[static_cast<int>(function)]);
+    const int index = static_cast<int>(f);
+    page.columns.push_back(
+        {ColumnKind::kLogarithm, index, name, std::max(placesWidth + 3, name.size())});
+    if (layout.natural) {
+      const std::string label = "Nat." + name;
+      const std::size_t width = placesWidth + (isBounded(function) ? 2 : 6);
+      page.columns.push_back({ColumnKind::kNatural, index, label, std::max(width, label.size())});
+    }
+    const bool secondOfPair = f > 0 && pairOf(functions[f - 1]) == pairOf(function);
+    if (differences && !secondOfPair) {
+      page.columns.push_back({ColumnKind::kDifference, index, "Diff.", differenceWidth});
+    }
+  }
+  page.minuteWidth = layout.tenthsPerStep == 10 ? 2 : 4;
+  page.width = page.minuteWidth * 2 + 3;
+  for (const Column& column : page.columns) page.width += 1 + column.width;
+  return page;
+}
+
+struct Sheet {
+  std::vector<PageFunction> functions;
+  bool differences;
+};
+
+// How the functions share out over the pages of one stretch of minutes,
+// decided at 5 places so that every number of places gives the same pages:
+// all on one page where they fit a terminal, with the differences where
+// those fit too; else as many pairs of a function and its reciprocal to a
+// page as fit.
+std::vector<Sheet> sheetsOf(const BookLayout& layout) {
+  const auto fits = [&layout](const std::vector<PageFunction>& functions, bool differences) {
+    return planColumns(layout, functions, 5, differences).width <= kTerminalWidth;
+  };
+  const std::vector<PageFunction> all = pageFunctions(layout);
+  if (fits(all, true)) return {{all, true}};
+  if (fits(all, false)) return {{all, false}};
+  std::vector<Sheet> sheets;
+  for (std::size_t f = 0; f < all.size();) {
+    std::vector<PageFunction> pair = {all[f++]};
+    if (f < all.size() && pairOf(all[f]) == pairOf(pair[0])) pair.push_back(all[f++]);
+    if (!sheets.empty()) {
+      std::vector<PageFunction> joined = sheets.back().functions;
+      joined.insert(joined.end(), pair.begin(), pair.end());
+      if (sheets.back().differences && fits(joined, true)) {
+        sheets.back().functions = joined;
+        continue;
+      }
+    }
+    sheets.push_back({pair, fits(pair, true)});
+  }
+  return sheets;
+}
+
+void appendAligned(std::string& out, std::string_view text, std::size_t width) {
+  if (text.size() < width) out.append(width - text.size(), ' ');
+  out.append(text);
+}
+
+// Minutes as tenths: "7" at a step of a minute, "7.5" at finer steps.
+void appendMinutes(std::string& out, int tenths, const BookLayout& layout, std::size_t width) {
+  std::array<char, 16> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), tenths / 10).ptr;
+  if (layout.tenthsPerStep != 10) {
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + tenths % 10);
+  }
+  appendAligned(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
+                width);
+}
+
+void appendDegrees(std::string& out, int degrees) {
+  std::array<char, 8> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), degrees).ptr;
+  out.append(digits.data(), end);
+  out += kDegreeSign;
+}
+
+// The logarithm in the tabular notation of printed tables: the
+// characteristic plus 10, then the mantissa ("9.69897").
+std::string tabularText(double logarithm, const Pattern& fraction, bool infinitySign) {
+  std::string text;
+  if (std::isinf(logarithm)) {
+    appendInfinity(text, logarithm < 0, infinitySign);
+    return text;
+  }
+  std::string mantissa;
+  const double characteristic = appendMantissa(mantissa, logarithm, fraction);
+  std::string tabular;
+  appendTabularCharacteristic(tabular, characteristic);  // "(9) "
+  text.append(tabular, 1, tabular.size() - 3);
+  text += mantissa;
+  return text;
+}
+
+std::string naturalText(double natural, const Pattern& pattern, bool infinitySign) {
+  std::string text;
+  if (std::isinf(natural)) {
+    appendInfinity(text, false, infinitySign);
+    return text;
+  }
+  appendPattern(text, pattern, natural);
+  const std::size_t first = text.find_first_not_of(' ');
+  text.erase(0, first == std::string::npos ? 0 : first);
+  return text;
+}
+
+// A tabular logarithm as a whole number of units of its last place; none
+// for an infinite one.
+bool lastPlaceUnits(std::string_view tabular, long long& units) {
+  std::string digits;
+  for (char c : tabular) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (c != '.') {
+      return false;
+    }
+  }
+  return std::from_chars(digits.data(), digits.data() + digits.size(), units).ec == std::errc{};
+}
+
+struct Cells {
+  std::vector<std::string> logarithms;  // one a function
+  std::vector<std::string> naturals;
+};
+
+void appendColumnNames(std::string& out, const Page& page) {
+  appendAligned(out, "'", page.minuteWidth);
+  out += ' ';
+  for (const Column& column : page.columns) {
+    out += ' ';
+    appendAligned(out, column.label, column.width);
+  }
+  out += "  ";
+  appendAligned(out, "'", page.minuteWidth);
+  out += '\n';
+}
+
+void appendRule(std::string& out, const Page& page) {
+  out.append(page.width, '-');
+  out += '\n';
+}
+
+// Degrees at the left and at the right of a line as wide as the page; a
+// negative degree leaves its side empty.
+void appendDegreeLine(std::string& out, const Page& page, int left, int right) {
+  const std::size_t start = out.size();
+  if (left >= 0) appendDegrees(out, left);
+  if (right >= 0) {
+    std::string text;
+    appendDegrees(text, right);
+    const std::size_t used = out.size() - start;
+    if (used + text.size() < page.width) out.append(page.width - used - text.size(), ' ');
+    out += text;
+  }
+  out += '\n';
+}
+
+int minuteStretches(const BookLayout& layout) {
+  return kTenthsPerDegree / (layout.tenthsPerStep * (kRowsPerPage - 1));
+}
+
+}  // namespace
+
+std::vector<PageFunction> logTrigFunctions() {
+  return {kLogTrigOrder.begin(), kLogTrigOrder.end()};
+}
+
+bool isHaversinePage(const BookLayout& layout) {
+  return std::find(layout.functions.begin(), layout.functions.end(), PageFunction::kHaversine) !=
+         layout.functions.end();
+}
+
+int pagesPerDegree(const BookLayout& layout) {
+  return minuteStretches(layout) * static_cast<int>(sheetsOf(layout).size());
+}
+
+int lastBookDegree(const BookLayout& layout) { return isHaversinePage(layout) ? 179 : 89; }
+
+void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
+                    const TrigConstants& trig) {
+  const std::vector<Sheet> sheets = sheetsOf(layout);
+  const Sheet& sheet = sheets[static_cast<std::size_t>(part) % sheets.size()];
+  const int stretch = part / static_cast<int>(sheets.size());
+  const Page page = planColumns(layout, sheet.functions, layout.places, sheet.differences);
+  const std::string fractionText = "." + std::string(static_cast<std::size_t>(layout.places), '#');
+  const Pattern fraction(fractionText);
+  const std::string boundedText = "#" + fractionText;
+  const std::string wideText = "#####" + fractionText;
+  const Pattern bounded(boundedText);
+  const Pattern wide(wideText);
+  const bool haversine = isHaversinePage(layout);
+
+  const int firstTenths = stretch * layout.tenthsPerStep * (kRowsPerPage - 1);
+  std::vector<Cells> rows(kRowsPerPage);
+  for (int r = 0; r < kRowsPerPage; ++r) {
+    const int tenths = firstTenths + r * layout.tenthsPerStep;
+    const bool zeroAngle = degree == 0 && tenths == 0;
+    const bool rightAngle = !haversine && degree == 89 && tenths == kTenthsPerDegree;
+    // The angle as the function page and the table make it from degrees
+    // and minutes.
+    const ReducedAngles angles = reduceAngle(pageAngle(degree, tenths / 10.0));
+    for (PageFunction function : page.functions) {
+      const FunctionValue value = zeroAngle || rightAngle
+                                      ? quadrantValue(function, rightAngle)
+                                      : pageFunctionValue(function, angles, trig);
+      rows[r].logarithms.push_back(tabularText(value.logarithm, fraction, layout.infinitySign));
+      rows[r].naturals.push_back(
+          naturalText(value.natural, isBounded(function) ? bounded : wide, layout.infinitySign));
+    }
+  }
+
+  if (haversine) {
+    appendDegreeLine(out, page, degree, -1);
+  } else {
+    appendDegreeLine(out, page, degree, 180 + degree);
+  }
+  appendRule(out, page);
+  appendColumnNames(out, page);
+  appendRule(out, page);
+  const int stepsPerMinute = 10 / layout.tenthsPerStep;
+  for (int r = 0; r < kRowsPerPage; ++r) {
+    const int tenths = firstTenths + r * layout.tenthsPerStep;
+    appendMinutes(out, tenths, layout, page.minuteWidth);
+    out += ' ';
+    for (const Column& column : page.columns) {
+      out += ' ';
+      const auto f = static_cast<std::size_t>(column.function);
+      switch (column.kind) {
+        case ColumnKind::kLogarithm:
+          appendAligned(out, rows[r].logarithms[f], column.width);
+          break;
+        case ColumnKind::kNatural:
+          appendAligned(out, rows[r].naturals[f], column.width);
+          break;
+        case ColumnKind::kDifference: {
+          long long here = 0;
+          long long next = 0;
+          if (r + 1 < kRowsPerPage && lastPlaceUnits(rows[r].logarithms[f], here) &&
+              lastPlaceUnits(rows[r + 1].logarithms[f], next)) {
+            std::array<char, 24> digits{};
+            const long long units = (next > here ? next - here : here - next) * stepsPerMinute;
+            char* end = std::to_chars(digits.data(), digits.data() + digits.size(), units).ptr;
+            appendAligned(out, std::string_view(digits.data(), end), column.width);
+          } else {
+            out.append(column.width, ' ');
+          }
+          break;
+        }
+      }
+    }
+    out += "  ";
+    appendMinutes(out, kTenthsPerDegree - tenths, layout, page.minuteWidth);
+    out += '\n';
+  }
+  appendRule(out, page);
+  appendColumnNames(out, page);
+  appendRule(out, page);
+  if (haversine) {
+    appendDegreeLine(out, page, -1, 359 - degree);
+  } else {
+    appendDegreeLine(out, page, 179 - degree, 359 - degree);
+  }
+}
+
+}  // namespace brasswick

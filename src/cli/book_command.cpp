@@ -1,0 +1,206 @@
+#include "cli/book_command.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "book/book_page.h"
+#include "cli/arguments.h"
+
+namespace brasswick {
+namespace {
+
+PdfWriterStart& pdfWriterStart() {
+  static PdfWriterStart start;
+  return start;
+}
+
+struct BookRequest {
+  BookLayout layout;
+  int from = 0;
+  int to = 0;
+  bool pdf = false;
+  std::string file;
+  std::string paper = "a4";
+};
+
+int readDegree(std::string_view text, std::string_view what, int last) {
+  const double degrees = readNumber(text, what);
+  if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) {
+    throw UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
+                     std::to_string(last) + ", not \"" + std::string(text) + "\""};
+  }
+  return static_cast<int>(degrees);
+}
+
+int readStep(std::string_view text) {
+  if (text == "1") return 10;
+  if (text == "0.5" || text == ".5") return 5;
+  if (text == "0.1" || text == ".1") return 1;
+  throw UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not \"" + std::string(text) +
+                   "\""};
+}
+
+// Names separated by commas, each as `table` takes it.
+std::vector<PageFunction> readFunctions(std::string_view list) {
+  std::vector<PageFunction> functions;
+  while (true) {
+    const std::size_t comma = list.find(',');
+    functions.push_back(static_cast<PageFunction>(readFunction(list.substr(0, comma)) - 1));
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return functions;
+}
+
+enum OptionCode { kHaversine = 256, kNatural, kPdf, kPaper };
+
+BookRequest readRequest(std::span<const std::string_view> rest) {
+  std::vector<std::string> words = {"book"};
+  words.insert(words.end(), rest.begin(), rest.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  static const option kOptions[] = {{"functions", required_argument, nullptr, 'f'},
+                                    {"haversine", no_argument, nullptr, kHaversine},
+                                    {"places", required_argument, nullptr, 'p'},
+                                    {"step", required_argument, nullptr, 's'},
+                                    {"natural", no_argument, nullptr, kNatural},
+                                    {"pdf", required_argument, nullptr, kPdf},
+                                    {"paper", required_argument, nullptr, kPaper},
+                                    {nullptr, 0, nullptr, 0}};
+  BookRequest request;
+  bool haversine = false;
+  std::vector<PageFunction> functions;
+  opterr = 0;
+  optind = 0;  // a fresh scan
+  const int count = static_cast<int>(argv.size()) - 1;
+  for (int code; (code = getopt_long(count, argv.data(), ":f:p:s:", kOptions, nullptr)) != -1;) {
+    switch (code) {
+      case 'f':
+        functions = readFunctions(optarg);
+        break;
+      case kHaversine:
+        haversine = true;
+        break;
+      case 'p':
+        request.layout.places = readPlaces(optarg);
+        break;
+      case 's':
+        request.layout.tenthsPerStep = readStep(optarg);
+        break;
+      case kNatural:
+        request.layout.natural = true;
+        break;
+      case kPdf:
+        request.pdf = true;
+        request.file = optarg;
+        break;
+      case kPaper:
+        request.paper = optarg;
+        if (request.paper != "a4" && request.paper != "letter") {
+          throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
+        }
+        break;
+      case ':':
+        throw UsageError{"book: " + std::string(argv[optind - 1]) + " needs a value"};
+      default:
+        throw UsageError{"book: unknown option \"" + std::string(argv[optind - 1]) + "\""};
+    }
+  }
+
+  const bool listsHaversine =
+      std::find(functions.begin(), functions.end(), PageFunction::kHaversine) != functions.end();
+  if (listsHaversine && functions.size() > 1) {
+    throw UsageError{"the haversine has pages of its own: no other function goes with it"};
+  }
+  if (haversine && !functions.empty() && !listsHaversine) {
+    throw UsageError{"--haversine pages hold the haversine alone"};
+  }
+  if (haversine || listsHaversine) {
+    request.layout.functions = {PageFunction::kHaversine};
+  } else {
+    request.layout.functions = functions.empty() ? logTrigFunctions() : functions;
+  }
+
+  const int last = lastBookDegree(request.layout);
+  const std::vector<std::string_view> operands(argv.begin() + optind, argv.end() - 1);
+  if (operands.size() > 2) {
+    throw UsageError{"book: unexpected argument \"" + std::string(operands[2]) + "\""};
+  }
+  request.from = operands.empty() ? 0 : readDegree(operands[0], "FROM", last);
+  request.to = operands.size() < 2 ? (operands.empty() ? last : request.from)
+                                   : readDegree(operands[1], "TO", last);
+  if (request.from > request.to) throw UsageError{"FROM lies above TO"};
+  return request;
+}
+
+// Each page goes out as soon as it is made.
+template <typename WritePage>
+bool forEachPage(const BookRequest& request, WritePage writePage) {
+  const TrigConstants trig = makeTrigConstants();
+  std::string cp437;
+  bool first = true;
+  for (int degree = request.from; degree <= request.to; ++degree) {
+    for (int part = 0; part < pagesPerDegree(request.layout); ++part) {
+      cp437.clear();
+      appendBookPage(cp437, request.layout, degree, part, trig);
+      if (!writePage(cp437, first)) return false;
+      first = false;
+    }
+  }
+  return true;
+}
+
+bool encodesInfinitySign(const Encoder& encode) {
+  std::string probe;
+  encode(probe, "\xEC");
+  return probe != "?";
+}
+
+int writeText(BookRequest& request, const Encoder& encode) {
+  request.layout.infinitySign = encodesInfinitySign(encode);
+  BlockOutput out(encode);
+  forEachPage(request, [&out](const std::string& cp437, bool first) {
+    if (!first) out.encoded() += '\f';
+    out.write(cp437);
+    out.leaveIfLarge();
+    return true;
+  });
+  return out.finish();
+}
+
+int writePdf(BookRequest& request) {
+  Encoder encode;
+  std::unique_ptr<PdfPages> pages;
+  if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode);
+  if (!pages) {
+    std::fprintf(stderr, "brasswick: this build has no PDF output\n");
+    return 1;
+  }
+  request.layout.infinitySign = encodesInfinitySign(encode);
+  std::string utf8;
+  const bool written = forEachPage(request, [&](const std::string& cp437, bool first) {
+    utf8.clear();
+    if (!first) utf8 += '\f';
+    encode(utf8, cp437);
+    return pages->write(utf8);
+  });
+  const int status = pages->finish();
+  return status != 0 ? status : (written ? 0 : 1);
+}
+
+}  // namespace
+
+void providePdfWriter(PdfWriterStart start) { pdfWriterStart() = std::move(start); }
+
+int runBook(std::span<const std::string_view> rest, const Encoder& encode) {
+  BookRequest request = readRequest(rest);
+  return request.pdf ? writePdf(request) : writeText(request, encode);
+}
+
+}  // namespace brasswick

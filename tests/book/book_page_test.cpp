@@ -1,0 +1,343 @@
+// The pages of a book of tables: what stands where on a page, the values at
+// the four angles of a row, the rows at 0 and 90 degrees, the widths, and
+// every number beside the function page's own for the same angle.
+#include "book/book_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/one_shot.h"
+
+namespace brasswick {
+namespace {
+
+constexpr std::string_view kDegree = "\xF8";
+constexpr std::string_view kInfinity = "\xEC";
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}
+
+// A page taken apart: the lines, and each cell found under the column name
+// it is right-aligned with.
+class PageText {
+ public:
+  PageText(const BookLayout& layout, int degree, int part = 0) {
+    std::string text;
+    appendBookPage(text, layout, degree, part, makeTrigConstants());
+    lines_ = linesOf(text);
+  }
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  const std::string& names() const { return lines_[2]; }
+  std::string rowLine(int row) const { return lines_[4 + static_cast<std::size_t>(row)]; }
+
+  // The cell of `row` (0 to 60) under the `nth` column named `name`.
+  std::string cell(int row, std::string_view name, int nth = 0) const {
+    std::size_t at = 0;
+    for (int n = 0; n <= nth; ++n) {
+      at = names().find(" " + std::string(name) + " ", n == 0 ? 0 : at + 1);
+      if (at == std::string::npos) return "(no column " + std::string(name) + ")";
+    }
+    const std::size_t end = at + 1 + name.size();
+    const std::string line = rowLine(row);
+    std::size_t begin = line.rfind(' ', end - 1);
+    begin = begin == std::string::npos ? 0 : begin + 1;
+    return line.substr(begin, end - begin);
+  }
+
+  // The minutes at the two ends of a row.
+  std::string leftMinutes(int row) const { return firstWord(rowLine(row)); }
+  std::string rightMinutes(int row) const {
+    const std::string line = rowLine(row);
+    return line.substr(line.rfind(' ') + 1);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+
+  static std::string firstWord(const std::string& line) {
+    const std::size_t begin = line.find_first_not_of(' ');
+    return line.substr(begin, line.find(' ', begin) - begin);
+  }
+};
+
+BookLayout logTrig(int places = 5) {
+  BookLayout layout;
+  layout.functions = logTrigFunctions();
+  layout.places = places;
+  return layout;
+}
+
+BookLayout haversine() {
+  BookLayout layout;
+  layout.functions = {PageFunction::kHaversine};
+  return layout;
+}
+
+std::string degrees(int value) { return std::to_string(value) + std::string(kDegree); }
+
+TEST(BookPageTest, HeadingsAndFootingsNameTheFourDegreesOfALogTrigPage) {
+  const PageText page(logTrig(), 37);
+  const auto& lines = page.lines();
+  ASSERT_EQ(lines.size(), 69U);  // degrees, rule, names, rule, 61 rows, and the same below
+  EXPECT_EQ(lines[0].substr(0, 3), degrees(37));
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 4), degrees(217));
+  EXPECT_EQ(lines[68].substr(0, 4), degrees(142));
+  EXPECT_EQ(lines[68].substr(lines[68].size() - 4), degrees(322));
+  for (std::size_t rule : {1, 3, 65, 67}) {
+    EXPECT_EQ(lines[rule], std::string(lines[2].size(), '-')) << rule;
+  }
+}
+
+TEST(BookPageTest, AHaversinePageHasItsDegreeOnTopAndThreeFiftyNineLessAtTheBottom) {
+  const PageText page(haversine(), 100);
+  const auto& lines = page.lines();
+  EXPECT_EQ(lines.front(), degrees(100));
+  EXPECT_EQ(lines.back().substr(lines.back().find_first_not_of(' ')), degrees(259));
+  // 100 25' and 259 35' share the row; mpmath, 50 digits: log10 hav + 10
+  // = 9.7711482786, hav = 0.5904026235.
+  EXPECT_EQ(page.leftMinutes(25), "25");
+  EXPECT_EQ(page.rightMinutes(25), "35");
+  EXPECT_EQ(page.cell(25, "Hav."), "9.77115");
+}
+
+TEST(BookPageTest, TheColumnNamesReadTheSameFromBelow) {
+  const PageText page(logTrig(), 12);
+  const auto& lines = page.lines();
+  EXPECT_EQ(lines[2], lines[66]);
+  // A function and its reciprocal share a column of differences.
+  EXPECT_EQ(lines[2],
+            " '      Sine Diff.   Cosec.     Tan. Diff.   Cotan.   Secant Diff.   Cosine   '");
+}
+
+// One row serves 37 12', 217 12', 142 48' and 322 48', where each function
+// has the same magnitude. References from mpmath at 50 digits, computed at
+// 142 48' (sin, csc, tan, cot, sec, cos of 142.8 degrees, log10 of the
+// magnitude plus 10) and rounded to the places shown.
+TEST(BookPageTest, OneRowHoldsTheValuesOfItsFourAngles) {
+  struct Case {
+    int places;
+    std::vector<std::pair<std::string_view, std::string_view>> cells;
+  };
+  const Case cases[] = {
+      {5,
+       {{"Sine", "9.78147"},
+        {"Cosec.", "10.21853"},
+        {"Tan.", "9.88027"},
+        {"Cotan.", "10.11973"},
+        {"Secant", "10.09880"},
+        {"Cosine", "9.90120"},
+        {"Nat.Sine", "0.60460"},
+        {"Nat.Cosec.", "1.65399"},
+        {"Nat.Tan.", "0.75904"},
+        {"Nat.Cotan.", "1.31745"},
+        {"Nat.Secant", "1.25545"},
+        {"Nat.Cosine", "0.79653"}}},
+      {11,
+       {{"Sine", "9.78146750703"},
+        {"Cosec.", "10.21853249297"},
+        {"Tan.", "9.88026541429"},
+        {"Cotan.", "10.11973458571"},
+        {"Secant", "10.09879790726"},
+        {"Cosine", "9.90120209274"},
+        {"Nat.Sine", "0.60459911486"},
+        {"Nat.Cosec.", "1.65398852796"},
+        {"Nat.Tan.", "0.75904131305"},
+        {"Nat.Cotan.", "1.31745134659"},
+        {"Nat.Secant", "1.25544562404"},
+        {"Nat.Cosine", "0.79652991802"}}},
+  };
+  for (const Case& c : cases) {
+    BookLayout layout = logTrig(c.places);
+    layout.natural = true;
+    std::vector<PageText> sheets;
+    for (int part = 0; part < pagesPerDegree(layout); ++part) sheets.emplace_back(layout, 37, part);
+    for (const auto& [name, expected] : c.cells) {
+      std::string found;
+      for (const PageText& sheet : sheets) {
+        if (sheet.names().find(" " + std::string(name) + " ") != std::string::npos) {
+          found = sheet.cell(12, name);
+          EXPECT_EQ(sheet.leftMinutes(12), "12");
+          EXPECT_EQ(sheet.rightMinutes(12), "48");
+        }
+      }
+      EXPECT_EQ(found, expected) << name << " at " << c.places << " places";
+    }
+  }
+}
+
+TEST(BookPageTest, ZeroAndNinetyDegreesAreInfiniteAndExact) {
+  const PageText zero(logTrig(), 0);
+  const std::string minusInfinity = "-" + std::string(kInfinity);
+  EXPECT_EQ(zero.leftMinutes(0), "0");
+  EXPECT_EQ(zero.cell(0, "Sine"), minusInfinity);
+  EXPECT_EQ(zero.cell(0, "Cosec."), kInfinity);
+  EXPECT_EQ(zero.cell(0, "Tan."), minusInfinity);
+  EXPECT_EQ(zero.cell(0, "Cotan."), kInfinity);
+  EXPECT_EQ(zero.cell(0, "Secant"), "10.00000");
+  EXPECT_EQ(zero.cell(0, "Cosine"), "10.00000");
+  // No difference from or to an infinite logarithm.
+  EXPECT_EQ(zero.cell(0, "Diff."), "");
+
+  const PageText ninety(logTrig(), 89);
+  EXPECT_EQ(ninety.rightMinutes(60), "0");  // 90 00', read from the bottom
+  EXPECT_EQ(ninety.cell(60, "Sine"), "10.00000");
+  EXPECT_EQ(ninety.cell(60, "Cosec."), "10.00000");
+  EXPECT_EQ(ninety.cell(60, "Tan."), kInfinity);
+  EXPECT_EQ(ninety.cell(60, "Cotan."), minusInfinity);
+  EXPECT_EQ(ninety.cell(60, "Secant"), kInfinity);
+  EXPECT_EQ(ninety.cell(60, "Cosine"), minusInfinity);
+
+  const PageText haversineZero(haversine(), 0);
+  EXPECT_EQ(haversineZero.cell(0, "Hav."), minusInfinity);
+}
+
+TEST(BookPageTest, WithoutTheInfinitySignTheRowsSayInf) {
+  BookLayout layout = logTrig();
+  layout.infinitySign = false;
+  layout.natural = true;
+  const PageText sineAndCosecant(layout, 0, 0);
+  EXPECT_EQ(sineAndCosecant.cell(0, "Sine"), "-inf");
+  EXPECT_EQ(sineAndCosecant.cell(0, "Nat.Sine"), "0.00000");
+  EXPECT_EQ(sineAndCosecant.cell(0, "Cosec."), "inf");
+  EXPECT_EQ(sineAndCosecant.cell(0, "Nat.Cosec."), "inf");
+}
+
+// The difference for one minute, in units of the last place, of the values
+// printed: mpmath gives log10 sin 30 00' + 10 = 9.6989700043 and 30 01'
+// 9.6991887428 (22 units); 3 00.0' 8.7188001637 and 3 00.1' 8.7190411508
+// (24 units a tenth, 240 a minute).
+TEST(BookPageTest, DifferencesAreForOneMinuteOfThePrintedValues) {
+  const PageText thirty(logTrig(), 30);
+  EXPECT_EQ(thirty.cell(0, "Sine"), "9.69897");
+  EXPECT_EQ(thirty.cell(1, "Sine"), "9.69919");
+  EXPECT_EQ(thirty.cell(0, "Diff."), "22");
+  EXPECT_EQ(thirty.cell(60, "Diff."), "");  // no next row on the page
+
+  BookLayout tenths = logTrig(7);
+  tenths.functions = {PageFunction::kSine};
+  tenths.tenthsPerStep = 1;
+  const PageText three(tenths, 3);
+  EXPECT_EQ(three.cell(0, "Sine"), "8.7188002");
+  EXPECT_EQ(three.cell(1, "Sine"), "8.7190412");
+  EXPECT_EQ(three.cell(0, "Diff."), "24100");
+}
+
+TEST(BookPageTest, FinerStepsAndNaturalColumnsTakeMorePagesADegree) {
+  struct Case {
+    int tenthsPerStep;
+    bool natural;
+    bool haversine;
+    int pages;
+  };
+  for (const Case& c :
+       {Case{10, false, false, 1}, Case{5, false, false, 2}, Case{1, false, false, 10},
+        Case{10, true, false, 3}, Case{1, true, false, 30}, Case{10, true, true, 1}}) {
+    BookLayout layout = c.haversine ? haversine() : logTrig();
+    layout.tenthsPerStep = c.tenthsPerStep;
+    layout.natural = c.natural;
+    EXPECT_EQ(pagesPerDegree(layout), c.pages) << c.tenthsPerStep << " " << c.natural;
+  }
+  BookLayout halves = logTrig();
+  halves.tenthsPerStep = 5;
+  const PageText second(halves, 7, 1);
+  EXPECT_EQ(second.leftMinutes(0), "30.0");
+  EXPECT_EQ(second.leftMinutes(60), "60.0");
+  EXPECT_EQ(second.rightMinutes(60), "0.0");
+}
+
+TEST(BookPageTest, AtFivePlacesNoLineIsWiderThanATerminal) {
+  for (int tenths : {10, 5, 1}) {
+    for (bool natural : {false, true}) {
+      for (bool isHaversine : {false, true}) {
+        BookLayout layout = isHaversine ? haversine() : logTrig();
+        layout.tenthsPerStep = tenths;
+        layout.natural = natural;
+        for (int part = 0; part < pagesPerDegree(layout); ++part) {
+          const PageText page(layout, 0, part);
+          for (const std::string& line : page.lines()) {
+            // The degree sign and the infinity sign are one column each.
+            EXPECT_LE(line.size(), 80U) << line;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The value that the function page shows for `label` ("LOG  SINE" or "NAT.
+// SINE"): the tabular notation for a logarithm.
+std::string pageValue(const std::string& pageText, std::string_view label) {
+  const std::size_t at = pageText.find(label);
+  const std::size_t lineEnd = pageText.find('\n', at);
+  const std::string line = pageText.substr(at, lineEnd - at);
+  if (label.substr(0, 3) == "LOG") {
+    const std::size_t open = line.find('(');
+    const std::size_t close = line.find(')');
+    return line.substr(open + 1, close - open - 1) + line.substr(close + 2);
+  }
+  return line.substr(line.find_last_of(' ') + 1);
+}
+
+// Every number of a whole page is the function page's for the same angle:
+// the same code makes both.
+TEST(BookPageTest, EveryNumberIsTheFunctionPagesOwn) {
+  struct Column {
+    std::string_view name;
+    std::string_view pageLabel;
+  };
+  const Column columns[] = {
+      {"Sine", "LOG  SINE"},         {"Nat.Sine", "NAT. SINE"},     {"Cosec.", "LOG  COSEC."},
+      {"Nat.Cosec.", "NAT. COSEC."}, {"Tan.", "LOG  TAN."},         {"Nat.Tan.", "NAT. TAN."},
+      {"Cotan.", "LOG  COTAN."},     {"Nat.Cotan.", "NAT. COTAN."}, {"Secant", "LOG  SECANT"},
+      {"Nat.Secant", "NAT. SECANT"}, {"Cosine", "LOG  COSINE"},     {"Nat.Cosine", "NAT. COSINE"},
+  };
+  for (int places : {5, 11}) {
+    BookLayout layout = logTrig(places);
+    layout.natural = true;
+    for (int degree : {1, 44, 88}) {
+      std::size_t columnsSeen = 0;
+      for (int part = 0; part < pagesPerDegree(layout); ++part) {
+        const PageText sheet(layout, degree, part);
+        for (const Column& column : columns) {
+          columnsSeen +=
+              sheet.names().find(" " + std::string(column.name) + " ") != std::string::npos;
+        }
+        for (int row = 0; row <= 60; ++row) {
+          const std::string page = pageText(AngleArgument{double(degree), double(row)}, places);
+          for (const Column& column : columns) {
+            if (sheet.names().find(" " + std::string(column.name) + " ") == std::string::npos) {
+              continue;
+            }
+            EXPECT_EQ(sheet.cell(row, column.name), pageValue(page, column.pageLabel))
+                << degree << " " << row << "' " << column.name << " at " << places;
+          }
+        }
+      }
+      EXPECT_EQ(columnsSeen, std::size(columns));
+    }
+  }
+  BookLayout hav = haversine();
+  hav.natural = true;
+  hav.places = 11;
+  const PageText sheet(hav, 133);
+  for (int row = 0; row <= 60; ++row) {
+    const std::string page = pageText(AngleArgument{133, double(row)}, 11);
+    EXPECT_EQ(sheet.cell(row, "Hav."), pageValue(page, "LOG  HAVERSINE")) << row;
+    EXPECT_EQ(sheet.cell(row, "Nat.Hav."), pageValue(page, "NAT. HAVERSINE")) << row;
+  }
+}
+
+}  // namespace
+}  // namespace brasswick
