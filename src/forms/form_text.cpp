@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 28;
 constexpr std::size_t kAngleWidth = 10;
-constexpr std::size_t kValueWidth = 15;
+constexpr std::size_t kValueWidth = 14;
 const std::string kTheta(1, static_cast<char>(233));
 const std::string kDegree(1, kDegreeSign);
 
@@ -34,7 +34,7 @@ void line(std::string& out, std::string_view label, std::string_view angle,
   pad(out, kAngleWidth, angle, true);
   pad(out, kValueWidth, value, true);
   if (!note.empty()) {
-    out += "   ";
+    out += "  ";
     out += note;
   }
   while (out.size() > start && out.back() == ' ') out.pop_back();
@@ -98,9 +98,9 @@ const char* undefinedText(Undefined why) {
     case Undefined::kZenith:
       return "the body is at the zenith";
     case Undefined::kCoincident:
-      return "the two positions are one point";
+      return "the positions coincide";
     case Undefined::kAntipodal:
-      return "the two positions are opposite points of the earth";
+      return "the positions are antipodal";
     case Undefined::kNone:
       break;
   }
@@ -147,7 +147,7 @@ void azimuthLines(std::string& out, const AzimuthWorking& w, const Names& n, lon
   const std::string less = std::string(n.latitude) + " - " + std::string(n.altitude);
   line(out, less, tenthsText(w.latitudeLessAltitude));
   numberLine(out, "nat hav (" + less + ")", "", w.natHavLatitudeLessAltitude);
-  numberLine(out, "difference", "", w.difference, "nat hav p - nat hav (" + less + ")");
+  numberLine(out, "difference", "", w.difference, "of the two above");
   numberLine(out, "log difference", "", w.logDifference);
   numberLine(out, "log sec " + std::string(n.latitude), tenthsText(std::labs(latitude)),
              w.logSecLatitude);
@@ -160,11 +160,11 @@ void azimuthLines(std::string& out, const AzimuthWorking& w, const Names& n, lon
 std::string_view ruleText(AzimuthRule rule) {
   switch (rule) {
     case AzimuthRule::kEast:
-      return "Z, as LHA is above 180\xF8";
+      return "Z (LHA above 180\xF8)";
     case AzimuthRule::kWest:
-      return "360\xF8 - Z, as LHA is below 180\xF8";
+      return "360\xF8 - Z (LHA below 180\xF8)";
     case AzimuthRule::kMeridian:
-      return "Z, the body is on the meridian";
+      return "Z (on the meridian)";
   }
   return "";
 }
@@ -274,14 +274,14 @@ std::string sightText(const SightForm& form) {
   altitudeLines(out, form.altitude, names, r.hourAngle.tenths, r.latitude.tenths,
                 r.declination.tenths);
   const long hc = form.altitude.altitude;
-  line(out, "Hc", tenthsText(hc), "", hc < 0 ? "90\xF8 - ZD, below the horizon" : "90\xF8 - ZD");
+  line(out, "Hc", tenthsText(hc), "", hc < 0 ? "below the horizon" : "90\xF8 - ZD");
 
   const AzimuthWorking& az = form.azimuth;
   if (az.undefined == Undefined::kNone) {
     azimuthLines(out, az, names, r.latitude.tenths, hc);
     line(out, "Zn", "", directionText(form.zn), ruleText(form.rule));
   } else {
-    line(out, "Z, Zn", "", "", std::string("undefined: ") + undefinedText(az.undefined));
+    out += std::string("Z and Zn undefined: ") + undefinedText(az.undefined) + "\n";
   }
   if (form.intercept) {
     const long a = *form.intercept;
@@ -290,16 +290,15 @@ std::string sightText(const SightForm& form) {
 
   const StraightThrough& s = form.straight;
   out += "\nStraight through: Hc " + straightAngleText(s.altitude);
-  if (s.undefined == Undefined::kNone) {
-    out += "   Zn " + directionText(form.straightZn);
-  } else {
-    out += std::string("   Zn undefined: ") + undefinedText(s.undefined);
-  }
+  if (s.undefined == Undefined::kNone) out += "   Zn " + directionText(form.straightZn);
   if (form.straightIntercept) {
     const long double a = *form.straightIntercept;
     out += "   intercept " + milesText(std::fabs(a)) + (a > 0 ? " toward" : a < 0 ? " away" : "");
   }
   out += '\n';
+  if (s.undefined != Undefined::kNone) {
+    out += std::string("Zn undefined straight through: ") + undefinedText(s.undefined) + "\n";
+  }
   if (s.altitude < 0) out += "The body is below the horizon.\n";
   return out;
 }
@@ -356,7 +355,7 @@ std::string trackText(const TrackForm& form) {
 
   const Names names{"DLo", "lat 1", "lat 2", "D", "(90\xF8 - D)"};
   const long dlo = form.difference.tenths;
-  line(out, "DLo", namedAngle(dlo, 'E', 'W'), "", "difference of longitude");
+  line(out, "DLo", namedAngle(dlo, 'E', 'W'));
   altitudeLines(out, form.distance, names, std::labs(dlo), r.fromLatitude.tenths,
                 r.toLatitude.tenths);
   line(out, "Distance", "", milesText(form.distance.zenithDistance), "D in minutes of arc");
@@ -367,19 +366,19 @@ std::string trackText(const TrackForm& form) {
   if (az.undefined == Undefined::kNone) {
     azimuthLines(out, az, names, r.fromLatitude.tenths, altitude);
     line(out, "Course", "", directionText(form.course),
-         dlo > 0 && dlo < kTenthsPerCircle / 2 ? "Z, eastward" : "360\xF8 - Z, westward");
+         dlo > 0 && dlo < kTenthsPerCircle / 2 ? "Z (eastward)" : "360\xF8 - Z (westward)");
   } else {
-    line(out, "Course", "", "", std::string("undefined: ") + trackUndefinedText(az.undefined));
+    out += std::string("Course undefined: ") + trackUndefinedText(az.undefined) + "\n";
   }
 
   const StraightThrough& s = form.straight;
   out += "\nStraight through: distance " + milesText(nauticalMiles(s.zenithDistance));
-  if (s.undefined == Undefined::kNone) {
-    out += "   course " + directionText(form.straightCourse);
-  } else {
-    out += std::string("   course undefined: ") + trackUndefinedText(s.undefined);
-  }
+  if (s.undefined == Undefined::kNone) out += "   course " + directionText(form.straightCourse);
   out += '\n';
+  if (s.undefined != Undefined::kNone) {
+    out +=
+        std::string("Course undefined straight through: ") + trackUndefinedText(s.undefined) + "\n";
+  }
   return out;
 }
 

@@ -9,6 +9,7 @@ tenth of a minute. The straight-through results are the formulas in 50-digit
 arithmetic from the angles as given.
 
 Run: python3 tests/forms/make_references.py > tests/forms/form_references.h
+and clang-format -i the header.
 """
 from mpmath import mp, mpf, sin, cos, asin, sqrt, log10, pi, floor, fabs
 
