@@ -2,7 +2,9 @@
 // line on redirected output and on a terminal, the comma-separated form,
 // the below-horizon and undefined-azimuth lines, and refused command lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +120,40 @@ TEST(E2eSight, TheWorkedSightOnATerminal) {
   for (int r = 1; r <= 40; ++r) rows.push_back(session.row(r));
   expectRows(rows, kWorkedSight);
 }
+
+// The form inside tmux and GNU screen: a shell runs the command and waits,
+// so that the multiplexer's window stays while its screen is read.
+class E2eSightMultiplexed : public testing::TestWithParam<std::string> {};
+
+TEST_P(E2eSightMultiplexed, TheWorkedSightOnTheOuterScreen) {
+  const std::string& multiplexer = GetParam();
+  const std::string path = "/usr/bin/" + multiplexer;
+  if (::access(path.c_str(), X_OK) != 0) GTEST_SKIP() << multiplexer;
+  const std::string id = "brasswick-forms-" + std::to_string(::getpid());
+  std::string command = "'" + calculatorPath() + "'";
+  for (const std::string& word : kWorkedWords) command += " \"" + word + "\"";
+  command += "; sleep 30";
+
+  PtyOptions options;
+  options.rows = 40;
+  if (multiplexer == "tmux") {
+    options.argv = {path, "-u", "-L",    id,  "-f",         "/dev/null", "new-session",
+                    "sh", "-c", command, ";", "set-option", "status",    "off"};
+  } else {
+    options.argv = {path, "-U", "-S", id, "-c", "/dev/null", "sh", "-c", command};
+  }
+  PtySession session(std::move(options));
+  const bool shown = session.waitForText("Straight through:");
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 40; ++r) rows.push_back(session.row(r));
+  const std::string quit =
+      multiplexer == "tmux" ? "tmux -L " + id + " kill-server" : "screen -S " + id + " -X quit";
+  EXPECT_EQ(std::system((quit + " 2>/dev/null").c_str()), 0);
+  ASSERT_TRUE(shown) << session.dump();
+  expectRows(rows, kWorkedSight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multiplexers, E2eSightMultiplexed, testing::Values("tmux", "screen"));
 
 TEST(E2eSight, GhaAndLongitudeGiveTheHourAngle) {
   // GHA 314°42.0' and longitude 4°30.0' W: LHA 310°12.0'.
