@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/code_page.h"
@@ -111,8 +110,8 @@ const char* trackUndefinedText(Undefined why) {
   return why == Undefined::kPole ? "the first position is at a pole" : undefinedText(why);
 }
 
-// The lines from the haversine of the hour angle to the zenith distance;
-// `names` are the hour angle, the two latitudes and the zenith distance.
+// What the lines call the hour angle, the two latitudes, the zenith
+// distance and the altitude: a sight's names, or a track's.
 struct Names {
   std::string_view hourAngle;
   std::string_view latitude;

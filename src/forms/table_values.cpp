@@ -1,6 +1,5 @@
 #include "forms/table_values.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -50,10 +49,7 @@ double rowAngle(long tenths) {
                    static_cast<double>(tenths % kTenthsPerDegree) / 10);
 }
 
-long circleTenths(long tenths) {
-  const long t = std::labs(tenths) % kTenthsPerCircle;
-  return t;
-}
+long circleTenths(long tenths) { return std::labs(tenths) % kTenthsPerCircle; }
 
 TableNumber tabularFromLogarithm(double logarithm, int places) {
   std::string mantissa;

@@ -22,7 +22,6 @@ struct TableNumber {
   int infinity = 0;  // -1, +1 or 0 for a finite number
 
   long double value() const;
-  friend bool operator==(const TableNumber&, const TableNumber&) = default;
 };
 
 // The sum of written numbers of the same places; an infinite one makes the
