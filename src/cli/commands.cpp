@@ -7,7 +7,9 @@
 #include "cli/arguments.h"
 #include "cli/book_command.h"
 #include "cli/one_shot.h"
+#include "cli/sight_command.h"
 #include "cli/table.h"
+#include "cli/track_command.h"
 #include "numeric/run_error.h"
 
 #ifndef BRASSWICK_VERSION
@@ -26,6 +28,9 @@ constexpr std::string_view kUsage =
     "       brasswick table FUNCTION FROM TO [-s STEP] [-p PLACES] [--csv]\n"
     "       brasswick book [FROM [TO]] [-f FUNCTIONS | --haversine] [-p PLACES]\n"
     "                      [-s 1|0.5|0.1] [--natural] [--pdf FILE [--paper a4|letter]]\n"
+    "       brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO]\n"
+    "                       [-p PLACES] [--csv]\n"
+    "       brasswick track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]\n"
     "       brasswick --batch < ANSWERS\n"
     "       brasswick --help | --version\n"
     "\n"
@@ -35,6 +40,8 @@ constexpr std::string_view kUsage =
     "  table    FUNCTION from FROM to TO every STEP minutes (default 1)\n"
     "  book     pages of printed tables, a degree a page, from FROM to TO degrees\n"
     "           (default 0 89, haversines 0 179); --pdf writes them as a PDF\n"
+    "  sight    a sight reduced by haversines, line by line as the tables give it\n"
+    "  track    the great-circle distance and initial course, line by line\n"
     "  --batch  the dialogue, its answers read from standard input in order\n"
     "\n"
     "Options:\n"
@@ -52,7 +59,10 @@ constexpr std::string_view kUsage =
     "\xF8"
     "13.4' or \"47 13.4\"). FUNCTION: haversine (hav), sine (sin), cosecant\n"
     "(csc, cosec), tangent (tan), cotangent (cot, cotan), secant (sec), cosine\n"
-    "(cos).\n";
+    "(cos). LAT, DEC and LON: an angle with its name after it (50:12.3N,\n"
+    "004"
+    "\xF8"
+    "30.0'W) or a sign (north and east positive).\n";
 
 constexpr KnownOption kPlaces{"-p", "--places", true};
 constexpr std::array<KnownOption, 1> kPageOptions = {kPlaces};
@@ -137,6 +147,8 @@ int runWords(std::span<const std::string_view> words, const Encoder& encode) {
   if (command == "arc") return runArc(rest, encode);
   if (command == "table") return runTable(rest, encode);
   if (command == "book") return runBook(rest, encode);
+  if (command == "sight") return runSight(rest, encode);
+  if (command == "track") return runTrack(rest, encode);
   if (!command.empty() && command[0] == '-') {
     throw UsageError{"unknown option \"" + std::string(command) + "\""};
   }

@@ -1,0 +1,17 @@
+// "brasswick track": the great-circle distance and initial course from one
+// position to another, written as the form a navigator works from the
+// tables.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "cli/block_output.h"
+
+namespace brasswick {
+
+// track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]. A command line that cannot
+// be run is UsageError.
+int runTrack(std::span<const std::string_view> rest, const Encoder& encode);
+
+}  // namespace brasswick

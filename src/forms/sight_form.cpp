@@ -1,0 +1,51 @@
+#include "forms/sight_form.h"
+
+#include <cmath>
+
+namespace brasswick {
+
+FormAngle localHourAngle(const FormAngle& greenwichHourAngle, const FormAngle& longitude) {
+  long double degrees = std::fmod(greenwichHourAngle.degrees + longitude.degrees, 360.0L);
+  if (degrees < 0) degrees += 360;
+  long tenths = (greenwichHourAngle.tenths + longitude.tenths) % kTenthsPerCircle;
+  if (tenths < 0) tenths += kTenthsPerCircle;
+  return {degrees, tenths};
+}
+
+AzimuthRule azimuthRule(long double hourAngle) {
+  if (hourAngle == 0 || hourAngle == 180) return AzimuthRule::kMeridian;
+  return hourAngle > 180 ? AzimuthRule::kEast : AzimuthRule::kWest;
+}
+
+long trueAzimuth(long z, AzimuthRule rule) {
+  return rule == AzimuthRule::kWest ? (kTenthsPerCircle - z) % kTenthsPerCircle : z;
+}
+
+long double trueAzimuth(long double z, AzimuthRule rule) {
+  return rule == AzimuthRule::kWest && z > 0 ? 360 - z : z;
+}
+
+SightForm reduceSight(const SightRequest& request) {
+  SightForm form;
+  form.request = request;
+  const long latitude = request.latitude.tenths;
+  const long declination = request.declination.tenths;
+  form.altitude = workAltitude(latitude, declination, request.hourAngle.tenths, request.places);
+  form.azimuth = workAzimuth(latitude, declination, form.altitude.altitude, request.places);
+  const long double hourAngle =
+      static_cast<long double>(request.hourAngle.tenths) / kTenthsPerDegree;
+  form.rule = azimuthRule(hourAngle);
+  form.zn = trueAzimuth(form.azimuth.z, form.rule);
+
+  form.straight = workStraight(request.latitude.degrees, request.declination.degrees,
+                               request.hourAngle.degrees);
+  form.straightZn = trueAzimuth(form.straight.z, azimuthRule(request.hourAngle.degrees));
+
+  if (request.observed) {
+    form.intercept = request.observed->tenths - form.altitude.altitude;
+    form.straightIntercept = (request.observed->degrees - form.straight.altitude) * 60;
+  }
+  return form;
+}
+
+}  // namespace brasswick

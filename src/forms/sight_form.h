@@ -1,0 +1,49 @@
+// A sight reduced by haversines: the computed altitude Hc and the true
+// azimuth Zn of a body from the observer's latitude, the body's declination
+// and its local hour angle, worked as the tables give them and straight
+// through, and the intercept from an observed altitude.
+#pragma once
+
+#include <optional>
+
+#include "forms/working.h"
+
+namespace brasswick {
+
+struct SightRequest {
+  FormAngle latitude;                 // north positive, -90 to 90
+  FormAngle declination;              // north positive, -90 to 90
+  FormAngle hourAngle;                // LHA, westward from the meridian, 0 to below 360
+  std::optional<FormAngle> observed;  // Ho
+  int places = 5;
+};
+
+// LHA = GHA + longitude (east positive), reduced to 0 to below 360 degrees.
+FormAngle localHourAngle(const FormAngle& greenwichHourAngle, const FormAngle& longitude);
+
+// How Zn follows from Z: Z itself for a body east of the meridian (LHA above
+// 180 degrees), 360 degrees - Z for one west of it (LHA below 180), and on
+// the meridian (LHA 0 or 180) Z, which is then 0 or 180 degrees.
+enum class AzimuthRule { kEast, kWest, kMeridian };
+AzimuthRule azimuthRule(long double hourAngle);
+// Zn from Z by the rule, 0 to below 360 degrees; in tenths of a minute and
+// in degrees.
+long trueAzimuth(long z, AzimuthRule rule);
+long double trueAzimuth(long double z, AzimuthRule rule);
+
+struct SightForm {
+  SightRequest request;
+  AltitudeWorking altitude;
+  AzimuthWorking azimuth;
+  AzimuthRule rule = AzimuthRule::kEast;
+  long zn = 0;  // from the tables
+  StraightThrough straight;
+  long double straightZn = 0;
+  // Ho - Hc in tenths of a minute (tenths of a nautical mile), with Hc from
+  // the tables, and in minutes with Hc straight through.
+  std::optional<long> intercept;
+  std::optional<long double> straightIntercept;
+};
+SightForm reduceSight(const SightRequest& request);
+
+}  // namespace brasswick

@@ -1,0 +1,154 @@
+#include "forms/table_values.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "angle/show_angle.h"
+#include "angle/show_logarithm.h"
+#include "console/code_page.h"
+#include "dialogue/calculator.h"
+#include "inverse/inverse_functions.h"
+#include "numeric/pattern.h"
+
+namespace brasswick {
+namespace {
+
+constexpr char kInfinitySign = static_cast<char>(236);
+constexpr long kTenthsPerRightAngle = 90 * kTenthsPerDegree;
+
+long long powerOfTen(int places) {
+  long long power = 1;
+  for (int i = 0; i < places; ++i) power *= 10;
+  return power;
+}
+
+// "." and one "#" a place: the fraction of the page's patterns.
+std::string fractionPatternFor(int places) {
+  return "." + std::string(static_cast<std::size_t>(places), '#');
+}
+
+const TrigConstants& trig() {
+  static const TrigConstants constants = makeTrigConstants();
+  return constants;
+}
+
+// The digits of a written decimal, its point left out, as a count of its
+// last place.
+long long unitsOf(std::string_view text) {
+  long long units = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') units = units * 10 + (c - '0');
+  }
+  return text.find('-') == std::string_view::npos ? units : -units;
+}
+
+// The angle of a table's row, as the page is made for it.
+double rowAngle(long tenths) {
+  return pageAngle(static_cast<double>(tenths / kTenthsPerDegree),
+                   static_cast<double>(tenths % kTenthsPerDegree) / 10);
+}
+
+long circleTenths(long tenths) { return std::labs(tenths) % kTenthsPerCircle; }
+
+TableNumber tabularFromLogarithm(double logarithm, int places) {
+  std::string mantissa;
+  const std::string fraction = fractionPatternFor(places);
+  const double characteristic = appendMantissa(mantissa, logarithm, Pattern(fraction));
+  const long long whole = static_cast<long long>(characteristic) + 10;
+  return {whole * powerOfTen(places) + unitsOf(mantissa), places, 0};
+}
+
+}  // namespace
+
+long double TableNumber::value() const {
+  if (infinity != 0) return infinity * HUGE_VALL;
+  return static_cast<long double>(units) / static_cast<long double>(powerOfTen(places));
+}
+
+TableNumber sum(const TableNumber& a, const TableNumber& b) {
+  if (a.infinity != 0 || b.infinity != 0)
+    return {0, a.places, a.infinity != 0 ? a.infinity : b.infinity};
+  return {a.units + b.units, a.places, 0};
+}
+
+TableNumber lessTen(const TableNumber& tabularLogarithm) {
+  TableNumber less = tabularLogarithm;
+  if (less.infinity == 0) less.units -= 10 * powerOfTen(less.places);
+  return less;
+}
+
+TableNumber tableHaversine(long tenths, int places) {
+  long t = circleTenths(tenths);
+  if (t > kTenthsPerCircle / 2) t = kTenthsPerCircle - t;
+  if (t == 0) return {0, places, 0};
+  const FunctionValue value =
+      pageFunctionValue(PageFunction::kHaversine, reduceAngle(rowAngle(t)), trig());
+  const std::string pattern = "####" + fractionPatternFor(places);
+  return {unitsOf(formatPattern(pattern, value.natural)), places, 0};
+}
+
+TableNumber tableLogarithm(PageFunction function, long tenths, int places) {
+  const long t = circleTenths(tenths);
+  if (function == PageFunction::kHaversine) {
+    if (t == 0) return {0, places, -1};
+  } else {
+    // The cosine and the secant are 1 in magnitude at 0 and 180 degrees,
+    // 0 and infinite at 90 and 270.
+    if (t % kTenthsPerRightAngle == 0) {
+      if ((t / kTenthsPerRightAngle) % 2 == 0) return {10 * powerOfTen(places), places, 0};
+      return {0, places, function == PageFunction::kSecant ? 1 : -1};
+    }
+  }
+  const FunctionValue value = pageFunctionValue(function, reduceAngle(rowAngle(t)), trig());
+  return tabularFromLogarithm(value.logarithm, places);
+}
+
+TableNumber naturalOfLogarithm(const TableNumber& tabularLogarithm) {
+  const int places = tabularLogarithm.places;
+  if (tabularLogarithm.infinity < 0) return {0, places, 0};
+  if (tabularLogarithm.infinity > 0) return {0, places, 1};
+  const long double natural = std::pow(10.0L, lessTen(tabularLogarithm).value());
+  const std::string pattern = "#####" + fractionPatternFor(places);
+  return {unitsOf(formatPattern(pattern, static_cast<double>(natural))), places, 0};
+}
+
+TableNumber logarithmOfNatural(const TableNumber& natural) {
+  if (natural.infinity != 0) return natural;
+  if (natural.units <= 0) return {0, natural.places, -1};
+  return tabularFromLogarithm(static_cast<double>(std::log10(natural.value())), natural.places);
+}
+
+long haversineAngle(long double natural) {
+  const double degrees = inverseAngle(1, static_cast<double>(natural), trig()).principalAngle;
+  const std::string text = angleText(degrees);
+  const std::size_t sign = text.find(kDegreeSign);
+  return static_cast<long>(unitsOf(text.substr(0, sign))) * kTenthsPerDegree +
+         static_cast<long>(unitsOf(text.substr(sign + 1)));
+}
+
+std::string tableNumberText(const TableNumber& number) {
+  if (number.infinity != 0) return std::string(number.infinity < 0 ? "-" : "") + kInfinitySign;
+  const long long power = powerOfTen(number.places);
+  const long long magnitude = std::llabs(number.units);
+  std::string text = number.units < 0 ? "-" : "";
+  text += std::to_string(magnitude / power);
+  text += '.';
+  const std::string fraction = std::to_string(magnitude % power);
+  text.append(static_cast<std::size_t>(number.places) - fraction.size(), '0');
+  text += fraction;
+  return text;
+}
+
+std::string tenthsText(long tenths) {
+  std::string text = angleText(static_cast<double>(tenths) / kTenthsPerDegree);
+  // The sign stands against the degrees: "  -7°07.9'", not "-  7°07.9'".
+  const std::size_t digit = text.find_first_not_of("- ");
+  if (text[0] == '-' && digit > 1) {
+    text[0] = ' ';
+    text[digit - 1] = '-';
+  }
+  return text;
+}
+
+}  // namespace brasswick

@@ -1,0 +1,271 @@
+// The sight and track commands from end to end: the worked sight line for
+// line on redirected output and on a terminal, the comma-separated form,
+// the below-horizon and undefined-azimuth lines, and refused command lines.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/pipe_session.h"
+#include "e2e/pty_session.h"
+
+namespace brasswick::e2e {
+namespace {
+
+struct CommandRun {
+  ExitStatus status;
+  std::string output;
+  std::string errors;
+};
+
+CommandRun runWords(const std::vector<std::string>& words) {
+  PipeOptions options;
+  options.input = InputKind::kFile;
+  options.argv = {calculatorPath()};
+  options.argv.insert(options.argv.end(), words.begin(), words.end());
+  PipeSession session(std::move(options));
+  CommandRun run;
+  run.status = session.waitForExit();
+  run.output = session.output();
+  run.errors = session.errors();
+  return run;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.emplace_back(text.substr(from, end - from));
+    if (end == std::string_view::npos) break;
+    from = end + 1;
+  }
+  return lines;
+}
+
+// The worked sight: L 50°12.3' N, d 20°05.1' S, LHA 310°12.0', tables to 5
+// places. Each row is what the line begins with and the values on it, from
+// a reference worked by hand and checked in 50-digit arithmetic. The
+// difference 0.67171 - 0.13476 is 0.53695: the sum of the lines written
+// above it, as the true difference 0.536947 also rounds.
+struct Row {
+  std::string label;
+  std::vector<std::string> values;
+};
+
+const std::vector<Row> kWorkedSight = {
+    {"log hav LHA", {"310\u00b012.0'", "9.24864"}},
+    {"log cos L", {"50\u00b012.3'", "9.80621"}},
+    {"log cos d", {"20\u00b005.1'", "9.97275"}},
+    {"log hav \u0398", {"9.02760"}},
+    {"nat hav \u0398", {"0.10656"}},
+    {"L ~ d", {"70\u00b017.4'", "contrary name"}},
+    {"nat hav (L ~ d)", {"0.33137"}},
+    {"nat hav ZD", {"0.43793"}},
+    {"ZD", {"82\u00b052.1'"}},
+    {"Hc", {"7\u00b007.9'"}},
+    {"p = 90\u00b0 - d", {"110\u00b005.1'"}},
+    {"nat hav p", {"0.67171"}},
+    {"L - Hc", {"43\u00b004.4'"}},
+    {"nat hav (L - Hc)", {"0.13476"}},
+    {"difference", {"0.53695"}},
+    {"log difference", {"9.72993"}},
+    {"log sec L", {"50\u00b012.3'", "10.19379"}},
+    {"log sec Hc", {"7\u00b007.9'", "10.00337"}},
+    {"log hav Z", {"9.92709"}},
+    {"Z", {"133\u00b042.1'"}},
+    {"Zn", {"133.7\u00b0", "Z (LHA above 180\u00b0)"}},
+    {"Intercept", {"4.1 nm", "toward"}},
+};
+
+const std::vector<std::string> kWorkedWords = {
+    "sight", "50\u00b012.3'N", "20\u00b005.1'S", "--lha", "310\u00b012.0'", "--ho", "7\u00b012.0'"};
+
+// The rows of the form in order, from its first working line, each
+// beginning with its label and holding its values.
+void expectRows(const std::vector<std::string>& lines, const std::vector<Row>& rows) {
+  std::size_t at = 0;
+  while (at < lines.size() && !lines[at].starts_with(rows.front().label)) ++at;
+  for (const Row& row : rows) {
+    ASSERT_LT(at, lines.size()) << "no line for " << row.label;
+    const std::string& line = lines[at++];
+    EXPECT_TRUE(line.starts_with(row.label + " ")) << line;
+    for (const std::string& value : row.values) {
+      EXPECT_NE(line.find(value), std::string::npos) << line << " lacks " << value;
+    }
+  }
+}
+
+TEST(E2eSight, TheWorkedSightLineForLine) {
+  const CommandRun run = runWords(kWorkedWords);
+  EXPECT_EQ(run.status, exitedWith(0));
+  EXPECT_EQ(run.errors, "");
+  const std::vector<std::string> lines = linesOf(run.output);
+  expectRows(lines, kWorkedSight);
+  EXPECT_EQ(lines.back(),
+            "Straight through: Hc    7\u00b007.9'   Zn 133.7\u00b0   intercept 4.1 nm toward");
+}
+
+TEST(E2eSight, TheWorkedSightOnATerminal) {
+  PtyOptions options;
+  options.rows = 40;
+  options.argv = {calculatorPath()};
+  options.argv.insert(options.argv.end(), kWorkedWords.begin(), kWorkedWords.end());
+  PtySession session(std::move(options));
+  EXPECT_EQ(session.waitForExit(), exitedWith(0));
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 40; ++r) rows.push_back(session.row(r));
+  expectRows(rows, kWorkedSight);
+}
+
+// The form inside tmux and GNU screen: a shell runs the command and waits,
+// so that the multiplexer's window stays while its screen is read.
+class E2eSightMultiplexed : public testing::TestWithParam<std::string> {};
+
+TEST_P(E2eSightMultiplexed, TheWorkedSightOnTheOuterScreen) {
+  const std::string& multiplexer = GetParam();
+  const std::string path = "/usr/bin/" + multiplexer;
+  if (::access(path.c_str(), X_OK) != 0) GTEST_SKIP() << multiplexer;
+  const std::string id = "brasswick-forms-" + std::to_string(::getpid());
+  std::string command = "'" + calculatorPath() + "'";
+  for (const std::string& word : kWorkedWords) command += " \"" + word + "\"";
+  command += "; sleep 30";
+
+  PtyOptions options;
+  options.rows = 40;
+  if (multiplexer == "tmux") {
+    options.argv = {path, "-u", "-L",    id,  "-f",         "/dev/null", "new-session",
+                    "sh", "-c", command, ";", "set-option", "status",    "off"};
+  } else {
+    options.argv = {path, "-U", "-S", id, "-c", "/dev/null", "sh", "-c", command};
+  }
+  PtySession session(std::move(options));
+  const bool shown = session.waitForText("Straight through:");
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 40; ++r) rows.push_back(session.row(r));
+  const std::string quit =
+      multiplexer == "tmux" ? "tmux -L " + id + " kill-server" : "screen -S " + id + " -X quit";
+  EXPECT_EQ(std::system((quit + " 2>/dev/null").c_str()), 0);
+  ASSERT_TRUE(shown) << session.dump();
+  expectRows(rows, kWorkedSight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multiplexers, E2eSightMultiplexed, testing::Values("tmux", "screen"));
+
+TEST(E2eSight, GhaAndLongitudeGiveTheHourAngle) {
+  // GHA 314°42.0' and longitude 4°30.0' W: LHA 310°12.0'.
+  const CommandRun run = runWords(
+      {"sight", "50:12.3N", "20:05.1S", "--gha", "314:42", "--lon", "004:30.0W", "--ho", "7:12"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  expectRows(linesOf(run.output), kWorkedSight);
+}
+
+TEST(E2eSight, CsvHasOneFieldForEveryName) {
+  const CommandRun run = runWords({"sight", "50:12.3N", "-20:05.1", "--lha", "310:12", "--csv"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  const std::vector<std::string> lines = linesOf(run.output);
+  ASSERT_EQ(lines.size(), 2u) << run.output;
+  auto fields = [](const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', from);
+      out.push_back(line.substr(from, comma - from));
+      if (comma == std::string::npos) return out;
+      from = comma + 1;
+    }
+  };
+  const std::vector<std::string> names = fields(lines[0]);
+  const std::vector<std::string> values = fields(lines[1]);
+  ASSERT_EQ(names.size(), values.size());
+  auto value = [&](std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == name) return values[i];
+    }
+    return std::string("missing");
+  };
+  EXPECT_EQ(value("lat"), "50.205");
+  EXPECT_EQ(value("dec"), "-20.085");
+  EXPECT_EQ(value("log_hav_theta"), "9.02760");
+  EXPECT_EQ(value("name"), "contrary");
+  // Straight through, 50-digit reference: Hc 7.1309691017750, Zn 133.70249304166.
+  EXPECT_NEAR(std::stod(value("hc_straight")), 7.1309691017750, 1e-12);
+  EXPECT_NEAR(std::stod(value("zn_straight")), 133.70249304166, 1e-10);
+}
+
+TEST(E2eSight, BelowTheHorizonIsSaid) {
+  // Reference: by the tables ZD 148°58.1', Hc -58°58.1'; straight through
+  // Hc -58.964602 degrees, -58°57.9'.
+  const CommandRun run = runWords({"sight", "50N", "20S", "--lha", "170"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  EXPECT_NE(run.output.find("Straight through: Hc  -58\u00b057.9'"), std::string::npos)
+      << run.output;
+  expectRows(linesOf(run.output), {{"Hc", {"-58\u00b058.1'", "below the horizon"}}});
+  EXPECT_TRUE(run.output.ends_with("The body is below the horizon.\n")) << run.output;
+}
+
+TEST(E2eSight, AnAzimuthWithoutValueIsSaid) {
+  const CommandRun pole = runWords({"sight", "90N", "20N", "--lha", "40"});
+  EXPECT_NE(pole.output.find("Z and Zn undefined: the observer is at a pole"), std::string::npos)
+      << pole.output;
+  const CommandRun zenith = runWords({"sight", "20N", "20N", "--lha", "0"});
+  EXPECT_NE(zenith.output.find("Z and Zn undefined: the body is at the zenith"), std::string::npos)
+      << zenith.output;
+}
+
+TEST(E2eTrack, AcrossTheDateLine) {
+  // Reference: 35°S 175°E to 20°S 170°W, D 19.9992341 degrees (1199.95 nm),
+  // initial course 45.3265711 degrees; by the tables D 19°59.9', Z 45°19.5'.
+  const CommandRun run = runWords({"track", "35S", "175E", "20S", "170W"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  EXPECT_NE(run.output.find("1199.9 nm"), std::string::npos) << run.output;
+  expectRows(linesOf(run.output), {{"Course", {"45.3\u00b0", "Z (eastward)"}}});
+  EXPECT_NE(run.output.find("Straight through: distance 1200.0 nm   course 45.3\u00b0"),
+            std::string::npos)
+      << run.output;
+}
+
+TEST(E2eTrack, OppositePointsHaveNoCourse) {
+  const CommandRun run = runWords({"track", "30N", "20W", "30S", "160E"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  EXPECT_NE(run.output.find("Course undefined: the positions are antipodal"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("10800.0 nm"), std::string::npos) << run.output;
+}
+
+struct BadCase {
+  std::vector<std::string> words;
+  const char* problem;
+};
+
+class E2eFormBadArguments : public testing::TestWithParam<BadCase> {};
+
+TEST_P(E2eFormBadArguments, OneLineOnStandardErrorAndStatusTwo) {
+  const BadCase& c = GetParam();
+  const CommandRun run = runWords(c.words);
+  EXPECT_EQ(run.status, exitedWith(2));
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(linesOf(run.errors).size(), 1u) << run.errors;
+  EXPECT_NE(run.errors.find(c.problem), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, E2eFormBadArguments,
+    testing::Values(BadCase{{"sight", "95N", "20S", "--lha", "10"}, "lies beyond 90 degrees"},
+                    BadCase{{"sight", "50", "20S", "--lha", "10"}, "needs its name, N or S"},
+                    BadCase{{"sight", "50N", "20S"}, "sight needs --lha, or --gha and --lon"},
+                    BadCase{{"sight", "50N", "20S", "--lha", "10", "--gha", "3"}, "not both"},
+                    BadCase{{"sight", "50N", "--lha", "10"}, "needs a latitude and a declination"},
+                    BadCase{{"sight", "50N", "20S", "--lha"}, "needs a value"},
+                    BadCase{{"sight", "50N", "20S", "--lha", "10", "-p", "4"}, "places must be"},
+                    BadCase{{"sight", "50N", "20S", "--lha", "10", "--lat"},
+                            "unknown option \"--lat\""},
+                    BadCase{{"track", "50N", "4W", "40N"}, "track needs two positions"},
+                    BadCase{{"track", "50N", "4N", "40N", "70W"}, "is named E or W"},
+                    BadCase{{"track", "50N", "190W", "40N", "70W"}, "lies beyond 180 degrees"}));
+
+}  // namespace
+}  // namespace brasswick::e2e

@@ -1,0 +1,119 @@
+// The written forms: every line fits a terminal of 80 columns, the
+// intercept says toward or away, an infinite logarithm is written as such,
+// and the comma-separated form leaves what has no value empty.
+#include "forms/form_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brasswick {
+namespace {
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.emplace_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}
+
+std::string lineStarting(std::string_view text, std::string_view label) {
+  for (const std::string& line : linesOf(text)) {
+    if (line.starts_with(label)) return line;
+  }
+  return "";
+}
+
+SightForm sight(long double latitude, long double declination, long double hourAngle,
+                int places = 5) {
+  SightRequest request;
+  request.latitude = formAngle(latitude);
+  request.declination = formAngle(declination);
+  request.hourAngle = formAngle(hourAngle);
+  request.places = places;
+  return reduceSight(request);
+}
+
+TrackForm track(long double lat1, long double lon1, long double lat2, long double lon2,
+                int places = 5) {
+  TrackRequest request;
+  request.fromLatitude = formAngle(lat1);
+  request.fromLongitude = formAngle(lon1);
+  request.toLatitude = formAngle(lat2);
+  request.toLongitude = formAngle(lon2);
+  request.places = places;
+  return workTrack(request);
+}
+
+// Code page 437: one character a byte.
+void expectFitsTheScreen(const std::string& text) {
+  for (const std::string& line : linesOf(text)) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST(FormText, EveryLineFitsTheScreenAtElevenPlaces) {
+  for (const long double hourAngle : {0.0L, 45.5L, 170.0L, 181.5L, 310.2L}) {
+    SightRequest request = sight(-50.205L, 20.085L, hourAngle, 11).request;
+    request.observed = formAngle(-0.5L);
+    expectFitsTheScreen(sightText(reduceSight(request)));
+  }
+  expectFitsTheScreen(sightText(sight(90, -20, 10, 11)));
+  expectFitsTheScreen(trackText(track(50.205L, -4.5L, 40.5L, -73.8L, 11)));
+  expectFitsTheScreen(trackText(track(30, -20, -30, 160, 11)));
+  expectFitsTheScreen(trackText(track(-90, 0, 10, 10, 11)));
+}
+
+TEST(FormText, InterceptTowardAwayOrOnTheLine) {
+  SightRequest request = sight(50.205L, -20.085L, 310.2L).request;  // Hc 7°07.9'
+  const std::string label = "Intercept Ho - Hc";
+  request.observed = formAngle(7.2L);
+  EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("4.1 nm  toward"));
+  request.observed = formAngle(7 + 5.0L / 60);
+  EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("2.9 nm  away"));
+  request.observed = formAngle(7 + 7.9L / 60);
+  EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("0.0 nm  Ho = Hc"));
+}
+
+TEST(FormText, TheLogarithmOfAZeroHaversineIsMinusInfinity) {
+  // On the meridian the haversine of LHA is 0: theta has a haversine of 0
+  // and the zenith distance is L ~ d.
+  const SightForm form = sight(50, 20, 0);
+  EXPECT_TRUE(lineStarting(sightText(form), "log hav LHA").ends_with(" -\xEC"));
+  EXPECT_TRUE(lineStarting(sightText(form), "nat hav \xE9").ends_with(" 0.00000"));
+  EXPECT_EQ(form.altitude.altitude, 60 * 600);
+  // The body bears south: 180° straight through, but by 5-place tables log
+  // hav Z is 9.99999 and Z 179°27.0' (the reference working in 50 digits).
+  EXPECT_NEAR(static_cast<double>(form.straightZn), 180, 1e-6);
+  EXPECT_EQ(form.azimuth.logHavZ.units, 999999);
+  EXPECT_EQ(form.zn, 179 * 600 + 270);
+  const std::vector<std::string> csv = linesOf(sightCsv(form));
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_TRUE(csv[0].starts_with("lat,dec,lha,ho,places,log_hav_lha,"));
+  EXPECT_TRUE(csv[1].starts_with("50,20,0,,5,-inf,")) << csv[1];
+}
+
+TEST(FormText, AnUndefinedAzimuthLeavesItsFieldsEmpty) {
+  const std::string csv = sightCsv(sight(90, 20, 40));
+  const std::vector<std::string> lines = linesOf(csv);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(",p,nat_hav_p,"), std::string::npos);
+  EXPECT_NE(lines[1].find(",,,,,,,,,,,,pole,"), std::string::npos) << lines[1];
+  EXPECT_NE(sightText(sight(90, 20, 40)).find("Z and Zn undefined: the observer is at a pole\n"),
+            std::string::npos);
+}
+
+TEST(FormText, TracksSayWhyTheyHaveNoCourse) {
+  EXPECT_NE(trackText(track(30, -20, 30, -20)).find("Course undefined: the positions coincide\n"),
+            std::string::npos);
+  EXPECT_NE(
+      trackText(track(-90, 0, 10, 10)).find("Course undefined: the first position is at a pole\n"),
+      std::string::npos);
+}
+
+}  // namespace
+}  // namespace brasswick
