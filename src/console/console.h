@@ -14,16 +14,12 @@
 #include "console/ends.h"
 #include "console/keys.h"
 #include "console/line_editor.h"
+#include "numeric/stops.h"
 
 namespace brasswick {
 
 enum class FieldKind { kTextField, kNumberField };
 using FieldValue = std::variant<std::string, double>;
-
-// Thrown by pollBreak and the line editor on a break request.
-struct BreakRequest {};
-// Thrown by pollKey when redirected input has ended.
-struct EndOfInput {};
 
 class Console {
  public:
@@ -51,6 +47,7 @@ class Console {
   void flush();
 
   void discardTypeAhead();
+  void pauseBeforeLastKey() { keyboard_.pauseBeforeLastKey(); }
   // Blocks until any key is pressed; false when the input has ended.
   bool waitForAnyKey();
   // From here on break requests are no longer acted on: the program stops.

@@ -1,0 +1,36 @@
+#include "numeric/stops.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace brasswick {
+namespace {
+
+std::string streamLine(const char* stream, int errorNumber) {
+  std::string line = "brasswick: ";
+  line += stream;
+  line += ": ";
+  line += std::strerror(errorNumber);
+  line += '\n';
+  return line;
+}
+
+}  // namespace
+
+bool isReaderGone(const OutputLost& lost) {
+  return lost.errorNumber == EPIPE || lost.errorNumber == EIO;
+}
+
+int statusOf(const OutputLost& lost) {
+  return isReaderGone(lost) ? kStatusDone : kStatusStreamFailed;
+}
+
+std::string failureLine(const OutputLost& lost) {
+  return isReaderGone(lost) ? std::string() : streamLine("standard output", lost.errorNumber);
+}
+
+std::string failureLine(const InputUnreadable& unreadable) {
+  return streamLine("standard input", unreadable.errorNumber);
+}
+
+}  // namespace brasswick
