@@ -5,6 +5,7 @@
 // failed, raised by the terminal end once it has given the terminal back.
 #include <clocale>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,15 @@ using namespace brasswick;
 
 int runMode(const std::vector<std::string_view>& words) {
   if (words.empty()) return runOnPlatform(runCalculator);
-  if (asksForBatch(words)) return runOnPlatform(runBatchCalculator, PlatformMode::kBatch);
+  if (asksForBatch(words)) {
+    // A script learns of an error stop on standard error too, not only
+    // somewhere in the transcript.
+    const auto alsoReport = [](const std::string& report) {
+      std::fputs(("brasswick: " + report + "\n").c_str(), stderr);
+    };
+    return runOnPlatform([&](Console& console) { return runBatchCalculator(console, alsoReport); },
+                         PlatformMode::kBatch);
+  }
 
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
@@ -42,6 +51,9 @@ int main(int argc, char** argv) {
     return statusOf(lost);
   } catch (const InputUnreadable& unreadable) {
     std::fputs(failureLine(unreadable).c_str(), stderr);
+    return kStatusStreamFailed;
+  } catch (const AnswerTooLong& tooLong) {
+    std::fputs(failureLine(tooLong).c_str(), stderr);
     return kStatusStreamFailed;
   }
 }

@@ -69,7 +69,9 @@ bool runMenuPass(Calculator& calculator, bool endOnlyAtMenu) {
   }
 }
 
-int runMenus(Console& console, bool endOnlyAtMenu) {
+using ReportCopy = std::function<void(const std::string& report)>;
+
+int runMenus(Console& console, bool endOnlyAtMenu, const ReportCopy& alsoReport = {}) {
   try {
     Calculator calculator{console, makeTrigConstants(), {}};
     console.clearScreen();
@@ -79,6 +81,7 @@ int runMenus(Console& console, bool endOnlyAtMenu) {
     console.flush();
     return 0;
   } catch (const RunError& error) {
+    if (alsoReport) alsoReport(errorReport(error));
     return errorStop(console, error);
   } catch (const BreakRequest&) {
     return breakStop(console);
@@ -93,5 +96,9 @@ int runMenus(Console& console, bool endOnlyAtMenu) {
 int runCalculator(Console& console) { return runMenus(console, false); }
 
 int runBatchCalculator(Console& console) { return runMenus(console, true); }
+
+int runBatchCalculator(Console& console, const ReportCopy& alsoReport) {
+  return runMenus(console, true, alsoReport);
+}
 
 }  // namespace brasswick

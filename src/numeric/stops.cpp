@@ -33,4 +33,9 @@ std::string failureLine(const InputUnreadable& unreadable) {
   return streamLine("standard input", unreadable.errorNumber);
 }
 
+std::string failureLine(const AnswerTooLong& tooLong) {
+  return "brasswick: standard input: line " + std::to_string(tooLong.lineNumber) +
+         " is longer than the 255 characters an answer may have\n";
+}
+
 }  // namespace brasswick

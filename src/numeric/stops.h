@@ -23,12 +23,16 @@
 //   InputUnreadable standard input that cannot be read (a directory, a
 //                   descriptor open for writing only): what was written
 //                   leaves, one line on standard error, status 1.
+//   AnswerTooLong   a line of the batch dialogue's answers longer than a
+//                   line entry holds: the transcript so far leaves, one line
+//                   on standard error, status 1.
 //
 // The menu's exit choice and a command that has written all it had end with
 // status 0. Signals that end the process are the terminal end's own
 // (terminal/signals.h): the terminal is given back, then the signal acts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "numeric/run_error.h"
@@ -51,8 +55,12 @@ struct InputUnreadable {
   int errorNumber;  // the errno of the read that failed
 };
 
+struct AnswerTooLong {
+  std::size_t lineNumber;  // of the answers, from 1
+};
+
 inline constexpr int kStatusDone = 0;
-inline constexpr int kStatusStreamFailed = 1;  // OutputLost, InputUnreadable
+inline constexpr int kStatusStreamFailed = 1;  // OutputLost, InputUnreadable, AnswerTooLong
 inline constexpr int kStatusUsage = 2;
 
 // Whether lost output is a reader or a terminal that has gone, which ends
@@ -66,5 +74,6 @@ int statusOf(const OutputLost& lost);
 // feed; empty for a reader that has gone.
 std::string failureLine(const OutputLost& lost);
 std::string failureLine(const InputUnreadable& unreadable);
+std::string failureLine(const AnswerTooLong& tooLong);
 
 }  // namespace brasswick

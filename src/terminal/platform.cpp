@@ -84,7 +84,8 @@ void openBatchEnds(Ends& ends) {
   ends.screen =
       std::make_unique<StreamScreen>(STDOUT_FILENO, -1, GlyphEncoding::forCurrentLocale(), "\n");
   ScreenEnd* screen = ends.screen.get();
-  ends.keyboard = std::make_unique<BatchKeyboard>(STDIN_FILENO, [screen] { screen->flush(); });
+  ends.keyboard = std::make_unique<BatchKeyboard>(
+      STDIN_FILENO, [screen] { screen->flush(); }, GlyphEncoding::forCurrentLocale());
 }
 
 void openEnds(Ends& ends) {
