@@ -1,6 +1,7 @@
 #include "terminal/platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "terminal/batch_keyboard.h"
+#include "terminal/output_sink.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
 #include "terminal/terminal_ends.h"
@@ -88,7 +90,17 @@ void openBatchEnds(Ends& ends) {
       STDIN_FILENO, [screen] { screen->flush(); }, GlyphEncoding::forCurrentLocale());
 }
 
+// The dialogue empties the type-ahead before every prompt, so the answers
+// of a file given as its input are thrown away unread: the user is told
+// once where they would be read.
+void pointToBatchForAnswerFiles() {
+  struct stat input {};
+  if (::fstat(STDIN_FILENO, &input) != 0 || !S_ISREG(input.st_mode) || input.st_size == 0) return;
+  writeAll(STDERR_FILENO, kAnswerFileHint);
+}
+
 void openEnds(Ends& ends) {
+  pointToBatchForAnswerFiles();
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   // A terminal that TERM does not describe, or describes as dumb, gets no

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -14,6 +15,12 @@ enum class PlatformMode {
   kBatch,     // answers from standard input in order, a transcript with LF
               // line ends on standard output
 };
+
+// Written on standard error when the dialogue starts on a file of answers,
+// which it throws away.
+inline constexpr std::string_view kAnswerFileHint =
+    "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
+    "answer its prompts from a file\n";
 
 // Builds the ends of `mode`, runs `body` on a console over them and returns
 // its exit status after the terminal has been restored.
