@@ -63,9 +63,10 @@ bool runMenuPass(Calculator& calculator, bool endOnlyAtMenu) {
     return runChoice(calculator);
   } catch (const EndOfInput&) {
     if (!endOnlyAtMenu) throw;
-    // The end was met where a prompt of the activity emptied the type-ahead.
+    // The end was met where a prompt of the activity emptied the type-ahead:
+    // reported as the line entry reports an end, in the same step.
     SectionScope entrySection(section::kPromptedEntry);
-    raiseError(kInputPastEndOfFile);
+    raiseError(kInputPastEndOfFile, "editLine");
   }
 }
 
