@@ -21,6 +21,11 @@ namespace brasswick {
 enum class FieldKind { kTextField, kNumberField };
 using FieldValue = std::variant<std::string, double>;
 
+// The fit rule: writeText, writeLine and writeNumber put their text on the
+// screen as one item. An item that does not fit into the columns left on the
+// row (none are left once the last column is written) starts on a new line,
+// unless the cursor is in column 1 or the item is empty; an item longer than
+// the row then wraps like any text.
 class Console {
  public:
   Console(ScreenEnd& screen, KeyboardEnd& keyboard);

@@ -6,8 +6,8 @@
 #include "inverse/inverse_path.h"
 #include "menus/decimal_places.h"
 #include "numeric/arithmetic.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 namespace {
