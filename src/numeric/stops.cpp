@@ -15,11 +15,12 @@ std::string streamLine(const char* stream, int errorNumber) {
   return line;
 }
 
-}  // namespace
-
+// A reader or a terminal that has gone: nothing more can be said.
 bool isReaderGone(const OutputLost& lost) {
   return lost.errorNumber == EPIPE || lost.errorNumber == EIO;
 }
+
+}  // namespace
 
 int statusOf(const OutputLost& lost) {
   return isReaderGone(lost) ? kStatusDone : kStatusStreamFailed;

@@ -10,9 +10,12 @@
 //                   error. Status: the error's code (5, 6, 11, 13, 62).
 //   BreakRequest    Ctrl-C typed, Ctrl-Break, or SIGINT. The dialogue writes
 //                   "*Break*", then the closing on a terminal. Status 0.
-//   EndOfInput      redirected input that ended where the keyboard is polled,
-//                   or before a byte of the line being entered arrived: the
-//                   run ends as after the exit choice. Status 0.
+//   EndOfInput      redirected input that ended where the keyboard is polled
+//                   (a file or a device; a pipe's end is met only by a line
+//                   entry, which raises "Input past end of file"): the run
+//                   ends as after the exit choice. Status 0. In the batch
+//                   dialogue only at the main menu's prompt; anywhere else
+//                   it becomes "Input past end of file".
 //   UsageError      a command line that cannot be run: one line on standard
 //                   error that points to --help. Status 2.
 //   OutputLost      standard output that cannot be written. A reader that
@@ -62,10 +65,6 @@ struct AnswerTooLong {
 inline constexpr int kStatusDone = 0;
 inline constexpr int kStatusStreamFailed = 1;  // OutputLost, InputUnreadable, AnswerTooLong
 inline constexpr int kStatusUsage = 2;
-
-// Whether lost output is a reader or a terminal that has gone, which ends
-// the run quietly with status 0.
-bool isReaderGone(const OutputLost& lost);
 
 // The exit status of a failed stream: 0 for a reader that has gone, 1 else.
 int statusOf(const OutputLost& lost);

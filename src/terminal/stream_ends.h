@@ -52,8 +52,8 @@ class StreamScreen : public ScreenEnd {
 
 // What happens when redirected input cannot be read (a directory, a
 // descriptor open for writing only, a device error). Without an action the
-// input counts as ended; the platform reports the error and ends the program
-// instead, for an error is no end of input.
+// input counts as ended; while a console runs, the platform's action throws
+// InputUnreadable instead, for an error is no end of input.
 using ReadErrorAction = void (*)(int errorNumber);
 void setReadErrorAction(ReadErrorAction action);
 
