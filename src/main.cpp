@@ -1,4 +1,11 @@
+// The three modes and the top of each: the dialogue, the batch dialogue and
+// a one-shot command. Every way out and its status is listed in
+// numeric/stops.h; the dialogue's own stops are caught in runCalculator and
+// the command's in runCommand. What reaches main is a standard stream that
+// failed, raised by the terminal end once it has given the terminal back.
 #include <clocale>
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -6,14 +13,26 @@
 #include "cli/commands.h"
 #include "menus/main_menu.h"
 #include "pdf_pages.h"
+#include "numeric/stops.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/platform.h"
+#include "terminal/signals.h"
 
-int main(int argc, char** argv) {
-  using namespace brasswick;
-  if (argc <= 1) return runOnPlatform(runCalculator);
-  const std::vector<std::string_view> words(argv + 1, argv + argc);
-  if (asksForBatch(words)) return runOnPlatform(runBatchCalculator, PlatformMode::kBatch);
+namespace {
+
+using namespace brasswick;
+
+int runMode(const std::vector<std::string_view>& words) {
+  if (words.empty()) return runOnPlatform(runCalculator);
+  if (asksForBatch(words)) {
+    // A script learns of an error stop on standard error too, not only
+    // somewhere in the transcript.
+    const auto alsoReport = [](const std::string& report) {
+      std::fputs(("brasswick: " + report + "\n").c_str(), stderr);
+    };
+    return runOnPlatform([&](Console& console) { return runBatchCalculator(console, alsoReport); },
+                         PlatformMode::kBatch);
+  }
 
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
@@ -21,4 +40,23 @@ int main(int argc, char** argv) {
   return runCommand(words, [&encoding](std::string& out, std::string_view cp437) {
     encoding.appendLines(out, cp437);
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that has gone is a failed write in every mode, not a signal.
+  ignoreBrokenPipes();
+  try {
+    return runMode(std::vector<std::string_view>(argv + 1, argv + argc));
+  } catch (const OutputLost& lost) {
+    std::fputs(failureLine(lost).c_str(), stderr);
+    return statusOf(lost);
+  } catch (const InputUnreadable& unreadable) {
+    std::fputs(failureLine(unreadable).c_str(), stderr);
+    return kStatusStreamFailed;
+  } catch (const AnswerTooLong& tooLong) {
+    std::fputs(failureLine(tooLong).c_str(), stderr);
+    return kStatusStreamFailed;
+  }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "numeric/arithmetic.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 

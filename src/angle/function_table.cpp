@@ -12,8 +12,8 @@
 #include "angle/show_logarithm.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 

@@ -5,8 +5,8 @@
 #include "console/code_page.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 

@@ -7,12 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace brasswick {
+#include "numeric/stops.h"
 
-// A command line that cannot be run; the message names the problem.
-struct UsageError {
-  std::string message;
-};
+namespace brasswick {
 
 struct KnownOption {
   std::string_view shortName;  // "-p"

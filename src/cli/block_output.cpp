@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "console/code_page.h"
 
@@ -13,19 +12,19 @@ BlockOutput::BlockOutput(Encoder encode) : encode_(std::move(encode)) {
 }
 
 void BlockOutput::leave() {
-  if (!failed_ && std::fwrite(encoded_.data(), 1, encoded_.size(), stdout) != encoded_.size()) {
-    failed_ = true;
-  }
+  if (encoded_.empty()) return;
+  errno = 0;
+  const bool written =
+      std::fwrite(encoded_.data(), 1, encoded_.size(), stdout) == encoded_.size() &&
+      std::fflush(stdout) == 0;
+  const int error = errno;  // before anything else can set it
   encoded_.clear();
+  if (!written) throw OutputLost{error != 0 ? error : EIO};
 }
 
 int BlockOutput::finish() {
   leave();
-  if (std::fflush(stdout) != 0) failed_ = true;
-  if (!failed_) return 0;
-  if (errno == EPIPE) return 0;
-  std::fprintf(stderr, "brasswick: standard output: %s\n", std::strerror(errno));
-  return 1;
+  return kStatusDone;
 }
 
 }  // namespace brasswick

@@ -1,10 +1,13 @@
 // A command's text on standard output, in large blocks: each block leaves
-// in the output's encoding in one write.
+// in the output's encoding in one write. The first block that cannot be
+// written throws OutputLost, so a command stops computing at once.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "numeric/stops.h"
 
 namespace brasswick {
 
@@ -28,9 +31,8 @@ class BlockOutput {
     if (encoded_.size() >= kLargeBlock) leave();
   }
 
-  // Writes what is left and flushes. The exit status: 0, or 1 after a
-  // failed write (with a message on standard error). A reader that has
-  // gone away is no failure.
+  // Writes what is left; the exit status of a command that has written all
+  // it had, 0. Throws OutputLost when the write fails.
   int finish();
 
  private:
@@ -38,7 +40,6 @@ class BlockOutput {
   Encoder encode_;
   std::string encoded_;
   std::string degreeSign_;
-  bool failed_ = false;
 
   void leave();
 };

@@ -170,6 +170,9 @@ int runCommand(std::span<const std::string_view> words, const Encoder& encode) {
   } catch (const RunError& error) {
     std::fprintf(stderr, "brasswick: %s\n", std::string(error.message()).c_str());
     return error.code();
+  } catch (const OutputLost& lost) {
+    std::fputs(failureLine(lost).c_str(), stderr);
+    return statusOf(lost);
   }
 }
 

@@ -14,17 +14,18 @@
 #include "console/ends.h"
 #include "console/keys.h"
 #include "console/line_editor.h"
+#include "numeric/stops.h"
 
 namespace brasswick {
 
 enum class FieldKind { kTextField, kNumberField };
 using FieldValue = std::variant<std::string, double>;
 
-// Thrown by pollBreak and the line editor on a break request.
-struct BreakRequest {};
-// Thrown by pollKey when redirected input has ended.
-struct EndOfInput {};
-
+// The fit rule: writeText, writeLine and writeNumber put their text on the
+// screen as one item. An item that does not fit into the columns left on the
+// row (none are left once the last column is written) starts on a new line,
+// unless the cursor is in column 1 or the item is empty; an item longer than
+// the row then wraps like any text.
 class Console {
  public:
   Console(ScreenEnd& screen, KeyboardEnd& keyboard);
@@ -51,6 +52,7 @@ class Console {
   void flush();
 
   void discardTypeAhead();
+  void pauseBeforeLastKey() { keyboard_.pauseBeforeLastKey(); }
   // Blocks until any key is pressed; false when the input has ended.
   bool waitForAnyKey();
   // From here on break requests are no longer acted on: the program stops.

@@ -80,6 +80,11 @@ class KeyboardEnd {
   // Drops the whole type-ahead.
   virtual void discardTypeAhead() = 0;
 
+  // Before a stop waits for its last key: a person at a terminal gets a
+  // moment to let go of the keys that led to the stop, whose repeats are then
+  // dropped with the type-ahead. Other ends go on at once.
+  virtual void pauseBeforeLastKey() {}
+
   // True when the keys come from a terminal.
   virtual bool isTerminal() const = 0;
 

@@ -1,8 +1,5 @@
 #include "console/stops.h"
 
-#include <chrono>
-#include <thread>
-
 namespace brasswick {
 namespace {
 
@@ -13,22 +10,19 @@ void closing(Console& console) {
   console.endLine();
   console.writeCharacters("Hit any key to return to system");
   console.flush();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  console.pauseBeforeLastKey();
   console.discardTypeAhead();
   console.waitForAnyKey();
   console.endLine();
 }
 
+// The program is ending either way: a break that arrives now is not acted
+// on, and input that ends makes the key wait return.
 template <typename Steps>
 void runStopping(Console& console, Steps steps) {
   console.stopPollingBreaks();
-  try {
-    steps();
-    console.flush();
-  } catch (...) {
-    // The program is ending either way; input that ends or breaks now
-    // changes nothing.
-  }
+  steps();
+  console.flush();
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "inverse/number_field.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 

@@ -2,8 +2,8 @@
 
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 

@@ -1,7 +1,7 @@
 #include "menus/decimal_places.h"
 
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 

@@ -6,8 +6,8 @@
 #include "inverse/inverse_path.h"
 #include "menus/decimal_places.h"
 #include "numeric/arithmetic.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
-#include "numeric/sections.h"
 
 namespace brasswick {
 namespace {
@@ -63,13 +63,16 @@ bool runMenuPass(Calculator& calculator, bool endOnlyAtMenu) {
     return runChoice(calculator);
   } catch (const EndOfInput&) {
     if (!endOnlyAtMenu) throw;
-    // The end was met where a prompt of the activity emptied the type-ahead.
+    // The end was met where a prompt of the activity emptied the type-ahead:
+    // reported as the line entry reports an end, in the same step.
     SectionScope entrySection(section::kPromptedEntry);
-    raiseError(kInputPastEndOfFile);
+    raiseError(kInputPastEndOfFile, "editLine");
   }
 }
 
-int runMenus(Console& console, bool endOnlyAtMenu) {
+using ReportCopy = std::function<void(const std::string& report)>;
+
+int runMenus(Console& console, bool endOnlyAtMenu, const ReportCopy& alsoReport = {}) {
   try {
     Calculator calculator{console, makeTrigConstants(), {}};
     console.clearScreen();
@@ -79,6 +82,7 @@ int runMenus(Console& console, bool endOnlyAtMenu) {
     console.flush();
     return 0;
   } catch (const RunError& error) {
+    if (alsoReport) alsoReport(errorReport(error));
     return errorStop(console, error);
   } catch (const BreakRequest&) {
     return breakStop(console);
@@ -93,5 +97,9 @@ int runMenus(Console& console, bool endOnlyAtMenu) {
 int runCalculator(Console& console) { return runMenus(console, false); }
 
 int runBatchCalculator(Console& console) { return runMenus(console, true); }
+
+int runBatchCalculator(Console& console, const ReportCopy& alsoReport) {
+  return runMenus(console, true, alsoReport);
+}
 
 }  // namespace brasswick

@@ -1,6 +1,9 @@
 // The top of the dialogue: start-up, the banner and the main menu.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "console/console.h"
 
 namespace brasswick {
@@ -13,5 +16,9 @@ int runCalculator(Console& console);
 // the main menu's prompt ends the run with status 0, input that ends
 // anywhere else is "Input past end of file".
 int runBatchCalculator(Console& console);
+
+// The same, and the report of an error stop is also handed to `alsoReport`.
+int runBatchCalculator(Console& console,
+                       const std::function<void(const std::string& report)>& alsoReport);
 
 }  // namespace brasswick

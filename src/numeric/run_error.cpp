@@ -33,18 +33,13 @@ std::uint16_t halves(std::uint32_t hash) {
   return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFFu));
 }
 
-std::string_view baseName(std::string_view path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// The code of one source file shares a segment; the offset stands for the
-// raising place within it, and for the section it ran in.
-std::uint32_t addressOf(int section, std::string_view file, unsigned line) {
-  const std::uint16_t segment = halves(fold(kFnvBasis, baseName(file)));
-  std::uint32_t place = fold(kFnvBasis, static_cast<std::uint32_t>(section));
-  place = fold(place, line);
-  return static_cast<std::uint32_t>(segment) << 16 | halves(place);
+// The segment stands for the section, the offset for the step that raised
+// the error, by its name: the same step in the same section always gives the
+// same address, wherever its code sits in the source.
+std::uint32_t addressOf(int section, std::string_view step) {
+  const std::uint16_t segment = halves(fold(kFnvBasis, static_cast<std::uint32_t>(section)));
+  const std::uint16_t offset = halves(fold(kFnvBasis, step));
+  return static_cast<std::uint32_t>(segment) << 16 | offset;
 }
 
 }  // namespace
@@ -72,9 +67,9 @@ RunError::RunError(int code, int section, std::uint32_t address)
 
 const char* RunError::what() const noexcept { return message().data(); }
 
-void raiseError(int code, const char* file, unsigned line) {
+void raiseError(int code, const char* step) {
   const int section = currentSection();
-  throw RunError(code, section, addressOf(section, file, line));
+  throw RunError(code, section, addressOf(section, step));
 }
 
 int currentSection() { return g_currentSection; }

@@ -8,8 +8,9 @@
 namespace brasswick {
 
 // What happens when output can no longer be written (the reader of a pipe
-// quit, the terminal went away). Without an action the output is dropped
-// from then on; the platform ends the program quietly instead.
+// quit, the terminal went away, a full disk). Without an action the output
+// is dropped from then on; while a console runs, the platform's action
+// throws OutputLost, which ends the run.
 using LostOutputAction = void (*)(int errorNumber);
 void setLostOutputAction(LostOutputAction action);
 

@@ -1,17 +1,18 @@
 #include "terminal/platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "terminal/batch_keyboard.h"
+#include "terminal/output_sink.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
 #include "terminal/terminal_ends.h"
@@ -21,61 +22,10 @@
 namespace brasswick {
 namespace {
 
-// The screen whose batch still has to leave when the process ends by
-// std::exit; set while a console runs.
-ScreenEnd* activeScreen = nullptr;
-std::atomic<bool> ending{false};
-
-// The program is on its way out: keys still arriving raise no signal, and
-// the terminal is given back as it was.
-void giveBackForGood() {
-  ignoreKeyboardSignals();
-  releaseTerminal();
-}
-
-void restoreAtExit() {
-  ending.store(true);
-  if (ScreenEnd* screen = activeScreen) {
-    activeScreen = nullptr;
-    screen->flush();
-  }
-  giveBackForGood();
-}
-
-// One line on standard error, below whatever the screen shows.
-void reportFailure(const char* stream, int errorNumber) {
-  std::string line = "brasswick: ";
-  line += stream;
-  line += ": ";
-  line += std::strerror(errorNumber);
-  line += '\n';
-  writeAll(STDERR_FILENO, line);
-}
-
-// Standard output is gone (a reader that quit, a terminal that closed):
-// nothing more can be said, so the program ends quietly. Any other failure
-// is reported.
-void endOnLostOutput(int errorNumber) {
-  if (ending.exchange(true)) return;
-  activeScreen = nullptr;
-  giveBackForGood();
-  if (errorNumber == EPIPE || errorNumber == EIO) std::exit(0);
-  reportFailure("standard output", errorNumber);
-  std::exit(1);
-}
-
-// Input that cannot be read is no end of input: what was written so far
-// still leaves, the error is reported, and the status says the run failed.
-void endOnReadError(int errorNumber) {
-  if (ending.exchange(true)) return;
-  if (ScreenEnd* screen = activeScreen) {
-    activeScreen = nullptr;
-    screen->flush();
-  }
-  giveBackForGood();
-  reportFailure("standard input", errorNumber);
-  std::exit(1);
-}
+// While a console runs, a write that fails and a read that fails end the
+// run where they happen; the top of main reports them.
+void raiseLostOutput(int errorNumber) { throw OutputLost{errorNumber}; }
+void raiseUnreadableInput(int errorNumber) { throw InputUnreadable{errorNumber}; }
 
 // A standard stream that the parent left closed is opened on /dev/null, so
 // that no other file (the signal wake-up pipe, the terminal) takes its number
@@ -88,6 +38,28 @@ void reserveStandardStreams() {
   }
 }
 
+// The terminal keyboard of a person at the terminal, with the pause before
+// a stop's last key.
+class PausingKeyboard : public KeyboardEnd {
+ public:
+  explicit PausingKeyboard(std::unique_ptr<KeyboardEnd> keys) : keys_(std::move(keys)) {}
+
+  KeyRead readKey(bool wait) override { return keys_->readKey(wait); }
+  bool takeBreakRequest() override { return keys_->takeBreakRequest(); }
+  void discardTypeAhead() override { keys_->discardTypeAhead(); }
+  void pauseBeforeLastKey() override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  bool isTerminal() const override { return keys_->isTerminal(); }
+  void echoLine(std::string_view text, std::size_t cursor) override {
+    keys_->echoLine(text, cursor);
+  }
+  void endEcho() override { keys_->endEcho(); }
+
+ private:
+  std::unique_ptr<KeyboardEnd> keys_;
+};
+
 // The ends of one run, given back in order (screen, then keyboard modes)
 // however the run ends.
 struct Ends {
@@ -95,11 +67,15 @@ struct Ends {
   std::unique_ptr<KeyboardEnd> keyboard;
   int ttyFd = -1;
 
+  // Also while an exception unwinds: the ends' last writes (what is still
+  // batched, the restore of the screen) may fail now without raising.
   void close() {
-    activeScreen = nullptr;
+    setLostOutputAction(nullptr);
+    setReadErrorAction(nullptr);
     ignoreKeyboardSignals();
     screen.reset();
     keyboard.reset();
+    releaseTerminal();
     if (ttyFd > STDERR_FILENO) ::close(ttyFd);
     ttyFd = -1;
   }
@@ -110,11 +86,21 @@ void openBatchEnds(Ends& ends) {
   ends.screen =
       std::make_unique<StreamScreen>(STDOUT_FILENO, -1, GlyphEncoding::forCurrentLocale(), "\n");
   ScreenEnd* screen = ends.screen.get();
-  ends.keyboard = std::make_unique<BatchKeyboard>(STDIN_FILENO, [screen] { screen->flush(); });
-  activeScreen = screen;
+  ends.keyboard = std::make_unique<BatchKeyboard>(
+      STDIN_FILENO, [screen] { screen->flush(); }, GlyphEncoding::forCurrentLocale());
+}
+
+// The dialogue empties the type-ahead before every prompt, so the answers
+// of a file given as its input are thrown away unread: the user is told
+// once where they would be read.
+void pointToBatchForAnswerFiles() {
+  struct stat input {};
+  if (::fstat(STDIN_FILENO, &input) != 0 || !S_ISREG(input.st_mode) || input.st_size == 0) return;
+  writeAll(STDERR_FILENO, kAnswerFileHint);
 }
 
 void openEnds(Ends& ends) {
+  pointToBatchForAnswerFiles();
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   // A terminal that TERM does not describe, or describes as dumb, gets no
@@ -153,13 +139,12 @@ void openEnds(Ends& ends) {
       last = now;
       return resized;
     });
-    ends.keyboard = std::move(keyboard);
+    ends.keyboard = std::make_unique<PausingKeyboard>(std::move(keyboard));
   } else {
     auto keyboard = std::make_unique<StreamKeyboard>(STDIN_FILENO);
     keyboard->setBeforeWait(flushScreen);
     ends.keyboard = std::move(keyboard);
   }
-  activeScreen = screen;
 }
 
 }  // namespace
@@ -167,10 +152,8 @@ void openEnds(Ends& ends) {
 int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   reserveStandardStreams();
   std::setlocale(LC_CTYPE, "");
-  static const bool registered = std::atexit(restoreAtExit) == 0;
-  (void)registered;
-  setLostOutputAction(endOnLostOutput);
-  setReadErrorAction(endOnReadError);
+  setLostOutputAction(raiseLostOutput);
+  setReadErrorAction(raiseUnreadableInput);
   installSignalHandlers();
 
   Ends ends;
@@ -179,17 +162,8 @@ int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   } else {
     openEnds(ends);
   }
-  int status = 0;
-  try {
-    Console console(*ends.screen, *ends.keyboard);
-    status = body(console);
-  } catch (...) {
-    // An exception nobody catches may end the process without unwinding.
-    ends.close();
-    throw;
-  }
-  ends.close();
-  return status;
+  Console console(*ends.screen, *ends.keyboard);
+  return body(console);
 }
 
 }  // namespace brasswick

@@ -1,9 +1,11 @@
 // The process's own console: the terminal when there is one, the redirected
 // standard streams otherwise. The terminal is handed back in the modes it had
-// on every way out: return, exit, error, break, end of input and signals.
+// on every way out: return, error, break, end of input, a stream that fails
+// and signals.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -15,8 +17,17 @@ enum class PlatformMode {
               // line ends on standard output
 };
 
+// Written on standard error when the dialogue starts on a file of answers,
+// which it throws away.
+inline constexpr std::string_view kAnswerFileHint =
+    "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
+    "answer its prompts from a file\n";
+
 // Builds the ends of `mode`, runs `body` on a console over them and returns
-// its exit status after the terminal has been restored.
+// its exit status after the terminal has been restored. A standard stream
+// that fails under the console (OutputLost, InputUnreadable, AnswerTooLong;
+// see numeric/stops.h) leaves it as that exception, the terminal given back
+// and what was written flushed as far as it goes.
 int runOnPlatform(const std::function<int(Console&)>& body,
                   PlatformMode mode = PlatformMode::kDialogue);
 

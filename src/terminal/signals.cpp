@@ -131,8 +131,10 @@ void installSignalHandlers() {
   for (int s : {SIGTSTP, SIGTTIN, SIGTTOU}) handleUnlessIgnored(s, onStop);
   for (int s : kEndingSignals) handleUnlessIgnored(s, onEnd);
   for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) handleUnlessIgnored(s, onEnd);
-  signal(SIGPIPE, SIG_IGN);
+  ignoreBrokenPipes();
 }
+
+void ignoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
 
 void ignoreKeyboardSignals() {
   for (int s : {SIGINT, SIGQUIT, SIGTSTP}) signal(s, SIG_IGN);

@@ -16,7 +16,9 @@
 //   (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT)
 //             the terminal is given back, then the signal does what it
 //             would have done, a core dump included
-//   SIGPIPE   ignored: a failed write says the same
+//   SIGPIPE   ignored, in every mode (see ignoreBrokenPipes): a write into
+//             a pipe whose reader has gone fails with EPIPE instead, which
+//             ends the run quietly with status 0
 //
 // A signal that was ignored when the program started stays ignored (nohup
 // ignores SIGHUP, a background job of a shell without job control SIGINT
@@ -28,6 +30,9 @@
 namespace brasswick {
 
 void installSignalHandlers();
+
+// SIGPIPE only, for the one-shot commands, which take no other signal.
+void ignoreBrokenPipes();
 
 // The program is ending: from here on SIGINT, SIGQUIT and SIGTSTP, which
 // keys typed at a terminal in its own modes raise, do nothing. Called before

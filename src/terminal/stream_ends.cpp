@@ -1,5 +1,6 @@
 #include "terminal/stream_ends.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,7 +63,20 @@ void StreamScreen::bell() {
   }
 }
 
-StreamKeyboard::StreamKeyboard(int fd) : fd_(fd) {}
+namespace {
+
+// A pipe or a socket ends when its writer closes it, at a moment of the
+// writer's choosing; a file, /dev/null and a device end where their content
+// ends.
+bool endIsTheWritersChoice(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return false;
+  return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
+}
+
+}  // namespace
+
+StreamKeyboard::StreamKeyboard(int fd) : fd_(fd), endOnlyWhenWaiting_(endIsTheWritersChoice(fd)) {}
 
 void StreamKeyboard::readChunk() {
   if (next_ == bytes_.size()) {
@@ -75,8 +89,9 @@ void StreamKeyboard::readChunk() {
 KeyRead StreamKeyboard::readKey(bool wait) {
   for (;;) {
     if (next_ < bytes_.size()) return {KeyStatus::kKey, characterKey(bytes_[next_++])};
-    if (ended_) return {KeyStatus::kEnd, {}};
+    if (ended_ && (wait || !endOnlyWhenWaiting_)) return {KeyStatus::kEnd, {}};
     if (!wait) {
+      if (ended_) return {KeyStatus::kNone, {}};
       if (waitForInput(fd_, 0) != WaitResult::kInput) return {KeyStatus::kNone, {}};
       readChunk();
       continue;

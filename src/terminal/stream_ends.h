@@ -52,8 +52,8 @@ class StreamScreen : public ScreenEnd {
 
 // What happens when redirected input cannot be read (a directory, a
 // descriptor open for writing only, a device error). Without an action the
-// input counts as ended; the platform reports the error and ends the program
-// instead, for an error is no end of input.
+// input counts as ended; while a console runs, the platform's action throws
+// InputUnreadable instead, for an error is no end of input.
 using ReadErrorAction = void (*)(int errorNumber);
 void setReadErrorAction(ReadErrorAction action);
 
@@ -73,8 +73,12 @@ class StreamKeyboard : public KeyboardEnd {
   // whoever writes the input sees the prompt first.
   void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
 
-  // kEnd once the stream has ended, with or without waiting; kBreak when
-  // SIGINT arrives while waiting.
+  // kEnd once the stream has ended; kBreak when SIGINT arrives while
+  // waiting. The end of a pipe or a socket is reported only to a wait (a
+  // line entry), never to a poll: it comes when the writer closes, before
+  // or after a poll by chance, and the status of the run must not depend
+  // on that. The end of a file or a device is where its content ends, and a
+  // poll reports it too.
   KeyRead readKey(bool wait) override;
   bool takeBreakRequest() override;  // SIGINT only
   // Drops the bytes read in so far, not what the stream still holds.
@@ -85,6 +89,7 @@ class StreamKeyboard : public KeyboardEnd {
 
  private:
   int fd_;
+  bool endOnlyWhenWaiting_;
   bool ended_ = false;
   std::string bytes_;
   std::size_t next_ = 0;

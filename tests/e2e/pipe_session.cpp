@@ -64,7 +64,13 @@ PipeSession::PipeSession(PipeOptions options) {
     in[0] = open(options.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (in[0] < 0) fail("open the input");
   }
-  makePipe(out);
+  if (options.outputPath.empty()) {
+    makePipe(out);
+  } else {
+    out[0] = -1;
+    out[1] = open(options.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
+    if (out[1] < 0) fail("open the output");
+  }
   makePipe(err);
 
   std::vector<std::string> argv = options.argv;
@@ -112,6 +118,8 @@ void PipeSession::send(std::string_view bytes) {
 }
 
 void PipeSession::closeInput() { closeFd(input_); }
+
+void PipeSession::closeOutput() { closeFd(output_fd_); }
 
 bool PipeSession::pump(Milliseconds wait) {
   pollfd fds[2];

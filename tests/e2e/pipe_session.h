@@ -28,6 +28,8 @@ struct PipeOptions {
   // The reading end of the output pipe is closed at once, as by a reader
   // that quits before the program writes.
   bool outputClosed = false;
+  // Standard output goes to this file (/dev/full, say) instead of a pipe.
+  std::string outputPath;
   Locale locale;
   std::vector<std::string> argv;  // empty runs the calculator
 };
@@ -41,6 +43,8 @@ class PipeSession {
 
   void send(std::string_view bytes);
   void closeInput();
+  // The reader quits: the reading end of the output pipe is closed.
+  void closeOutput();
 
   // Waits until `text` appears in the output after the end of the last
   // match, and moves past it: a dialogue expects a prompt, then answers it.

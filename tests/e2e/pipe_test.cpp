@@ -116,7 +116,12 @@ TEST_P(E2ePipeFileInput, FirstPromptReadsTheWholeFileAndEndsWithZero) {
   const RunResult result = runWithFileInput(GetParam());
   EXPECT_EQ(result.status, exitedWith(0)) << result.output;
   EXPECT_TRUE(matches(result.output, bannerAndMenuPattern())) << result.output;
-  EXPECT_EQ(result.errors, "");
+  // Answers that the dialogue throws away get one line that points to the
+  // mode that reads them.
+  EXPECT_EQ(result.errors, *GetParam() == '\0' ? ""
+                                               : "brasswick: the dialogue throws typed-ahead "
+                                                 "answers away; use 'brasswick --batch' to answer "
+                                                 "its prompts from a file\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, E2ePipeFileInput,

@@ -28,6 +28,43 @@ const std::vector<std::string> kMenu = {" 1 = ANGLE IN,  TRIG FUNCTION OUT",
                                         " 2 = TRIG FUNCTION IN,  ANGLE OUT",
                                         " 3 = DECIMAL PLACES ( 5 )", " 4 = EXIT"};
 
+// The whole report of a stop for what is typed, address included. The
+// addresses were worked out apart from the program, with python3: the
+// 32-bit FNV-1a hash of the section number's four bytes (least significant
+// first), and of the raising step's name, each folded to 16 bits as upper
+// half XOR lower half; section 50 gives B25D, 1700 C11D, 100 13EC;
+// selectBranch 5305, roundToInteger 270E, nearestDouble 66AF, editLine BB07.
+TEST(MainMenuTest, ReportsNameTheirSectionAndStep) {
+  struct Case {
+    const char* typed;  // an answer a prompt, "|" between them
+    const char* report;
+  };
+  const Case cases[] = {
+      {"256\r", "Illegal function call in line 50 of module BRASSWK  at address B25D:5305"},
+      {"-1\r", "Illegal function call in line 50 of module BRASSWK  at address B25D:5305"},
+      {"40000\r", "Overflow in line 50 of module BRASSWK  at address B25D:270E"},
+      {"1e999\r", "Overflow in line 1700 of module BRASSWK  at address C11D:66AF"},
+      {"1\r|1e999\r", "Overflow in line 1700 of module BRASSWK  at address C11D:66AF"},
+      {"", "Input past end of file in line 1700 of module BRASSWK  at address C11D:BB07"},
+  };
+  for (const Case& c : cases) {
+    for (const bool batch : {false, true}) {
+      Dialogue d;
+      const std::string typed = c.typed;
+      for (std::size_t from = 0; from < typed.size();) {
+        const std::size_t bar = std::min(typed.find('|', from), typed.size());
+        d.keyboard.type(typed.substr(from, bar - from));
+        from = bar + 1;
+      }
+      const int status = batch ? runBatchCalculator(d.console) : runCalculator(d.console);
+      EXPECT_NE(status, 0) << c.typed;
+      const std::vector<std::string> rows = filledRows(d);
+      ASSERT_GE(rows.size(), 2u);
+      EXPECT_EQ(rows[rows.size() - 2], c.report) << c.typed << (batch ? " in batch" : "");
+    }
+  }
+}
+
 TEST(MainMenuTest, BannerMenuAndExit) {
   Dialogue d;
   d.keyboard.type("4\r");

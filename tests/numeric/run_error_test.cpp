@@ -109,5 +109,24 @@ TEST(RunErrorAddress, OtherPlaceOrSectionDiffers) {
   EXPECT_NE(here, elsewhere);
 }
 
+// The address follows from the section and the step's name alone: raised
+// from any line, in any function, by that name, it is the same. The values
+// were computed with python3 (32-bit FNV-1a of the section number's four
+// bytes, least significant first, and of the name; each folded to 16 bits
+// as upper half XOR lower half).
+TEST(RunErrorAddress, MadeOfTheSectionAndTheStepsName) {
+  SectionScope section(200);
+  try {
+    raiseError(kOverflow, "showLogarithm");
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.address(), 0x0B15DF94u);
+  }
+  try {
+    raiseError(kDivisionByZero, "showLogarithm");
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.address(), 0x0B15DF94u);
+  }
+}
+
 }  // namespace
 }  // namespace brasswick

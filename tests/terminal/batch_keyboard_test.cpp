@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fd_test_util.h"
+#include "numeric/stops.h"
 
 namespace brasswick {
 namespace {
@@ -35,7 +36,50 @@ TEST(BatchKeyboard, LineFeedEndsALineAndCrLfCountsOnce) {
   EXPECT_EQ(keysOf("\r\n\r\n"), "\r\r");
   EXPECT_EQ(keysOf("\n\r"), "\r\r");    // a line feed, then a carriage return
   EXPECT_EQ(keysOf("\r\r\n"), "\r\r");  // the second CR takes the LF
-  EXPECT_EQ(keysOf("a\x1b\x03"), "a\x1b\x03");
+  EXPECT_EQ(keysOf("a\x1b\x03\r"), "a\x1b\x03\r");
+}
+
+TEST(BatchKeyboard, LastLineWithoutALineEndIsStillALine) {
+  EXPECT_EQ(keysOf("1\n4"), "1\r4\r");
+  EXPECT_EQ(keysOf("4"), "4\r");
+  EXPECT_EQ(keysOf("1\r\n"), "1\r");  // nothing more after a line end
+  EXPECT_EQ(keysOf(""), "");
+}
+
+// The degree sign is character 248 of code page 437; U+00B0 is C2 B0 in
+// UTF-8 and B0 in ISO 8859-1. A character that stands for none of code
+// page 437, and a lone byte of a broken sequence, stay bytes.
+TEST(BatchKeyboard, AnswersAreReadInTheLocalesEncoding) {
+  EXPECT_EQ(keysOf("47\xC2\xB0\n"), "47\xF8\r");
+  EXPECT_EQ(keysOf("\xE2\x94\xAC\n"), "\xC2\r");  // U+252C, the box piece of C2
+  EXPECT_EQ(keysOf("\xC2\n"), "\xC2\r");
+  EXPECT_EQ(keysOf("\xC2"), "\xC2\r");
+}
+
+TEST(LocaleDecoder, CharacterSplitAcrossReadsIsDecodedWhole) {
+  LocaleDecoder decoder{GlyphEncoding()};
+  std::string out;
+  decoder.decode("1\xC2", false, out);
+  EXPECT_EQ(out, "1");
+  decoder.decode("\xB0", false, out);
+  EXPECT_EQ(out, "1\xF8");
+}
+
+TEST(BatchKeyboard, AnswerLongerThanALineEntryHoldsIsAnError) {
+  const std::string longest(kLongestAnswer, '7');
+  EXPECT_EQ(keysOf("1\n" + longest + "\n"), "1\r" + longest + "\r");
+  Pipe in;
+  in.put("1\n" + longest + "7\n");
+  in.closeWrite();
+  BatchKeyboard keyboard(in.read, nullptr);
+  for (std::size_t i = 0; i < 2 + kLongestAnswer; ++i)
+    ASSERT_EQ(keyboard.readKey(true).status, KeyStatus::kKey);
+  try {
+    keyboard.readKey(true);
+    FAIL() << "a 256th character was taken";
+  } catch (const AnswerTooLong& tooLong) {
+    EXPECT_EQ(tooLong.lineNumber, 2u);
+  }
 }
 
 TEST(BatchKeyboard, APollKeepsTheTypeAheadAndMeetsTheEnd) {

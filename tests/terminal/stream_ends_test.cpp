@@ -100,8 +100,24 @@ TEST(StreamKeyboard, PipeGivesEachByteAsItArrivesThenTheEnd) {
   in.put("z");
   in.closeWrite();
   EXPECT_EQ(keyText(keyboard.readKey(true)), "z");
-  EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kEnd);
   EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kEnd);
+}
+
+// Whether the writer closed the pipe before or after a poll looked is
+// chance: the poll never reports that end, only a wait does.
+TEST(StreamKeyboard, EndOfAPipeIsMetOnlyByAWait) {
+  for (const bool closedBeforeThePoll : {true, false}) {
+    Pipe in;
+    StreamKeyboard keyboard(in.read);
+    in.put("q");
+    if (closedBeforeThePoll) in.closeWrite();
+    EXPECT_EQ(keyText(keyboard.readKey(false)), "q");
+    EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+    if (!closedBeforeThePoll) in.closeWrite();
+    EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+    EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kEnd);
+    EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
+  }
 }
 
 TEST(StreamKeyboard, RegularFileIsAlwaysReadyUntilItsEnd) {

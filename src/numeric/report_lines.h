@@ -1,5 +1,6 @@
-// The numbered sections of the program that an error report names ("in line
-// 100"): each step runs inside one, set by a SectionScope.
+// The line numbers that an error report names ("in line 100"): each stands
+// for a stretch of the program, which the steps in it run inside, set by a
+// SectionScope.
 #pragma once
 
 namespace brasswick::section {
