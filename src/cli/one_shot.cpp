@@ -2,9 +2,9 @@
 
 #include "angle/function_table.h"
 #include "cli/text_ends.h"
+#include "dialogue/fraction_pattern.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
-#include "menus/decimal_places.h"
 
 namespace brasswick {
 namespace {
