@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
 
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
-  return runCommand(words, [&encoding](std::string& out, std::string_view cp437) {
+  const auto encode = [&encoding](std::string& out, std::string_view cp437) {
     encoding.appendLines(out, cp437);
-  });
+  };
+  return runCommand(words, {encode, stdout, stderr, stdin});
 }
