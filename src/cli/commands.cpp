@@ -177,6 +177,19 @@ const Command* findCommand(std::string_view name) {
   return nullptr;
 }
 
+// Whether `word` is an option of any command whose value is the next word:
+// "-p" or "--places", but not "-p7" or "--places=7".
+bool wantsNextWord(std::string_view word) {
+  for (const Command& command : kCommands) {
+    for (const OptionSpec& spec : command.options) {
+      if (!spec.takesValue) continue;
+      if (word.size() == 2 && word[0] == '-' && word[1] == spec.shortName) return true;
+      if (word.starts_with("--") && word.substr(2) == spec.longName) return true;
+    }
+  }
+  return false;
+}
+
 // "brasswick -p 7 page 47": the options in front of a command are the
 // command's, as if they followed its name. Returns the words with the
 // command first, or `words` as they are when no command follows options.
@@ -195,9 +208,7 @@ std::vector<std::string_view> commandFirst(std::span<const std::string_view> wor
       reordered.insert(reordered.begin(), word);
       break;
     }
-    // The options that take a value, in any command: "-p 7", "--places 7".
-    valueNext = word == "-p" || word == "-n" || word == "-s" || word == "--places" ||
-                word == "--notation" || word == "--step";
+    valueNext = wantsNextWord(word);
   }
   return reordered;
 }
