@@ -1,6 +1,9 @@
 #include "cli/items.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "cli/arguments.h"
@@ -10,6 +13,7 @@ namespace brasswick {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kReadFailedStatus = 1;
 
 class ItemWriter {
  public:
@@ -32,6 +36,10 @@ class ItemWriter {
                    where.data(), std::string(error.message()).c_str());
       status = error.code();
     }
+    refused(status);
+  }
+
+  void refused(int status) {
     if (status_ == 0) status_ = status;
   }
 
@@ -46,7 +54,7 @@ class ItemWriter {
   int status_ = 0;
 };
 
-void writeLines(ItemWriter& writer, std::FILE* in) {
+void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
   char* line = nullptr;
   std::size_t capacity = 0;
   long number = 0;
@@ -58,7 +66,12 @@ void writeLines(ItemWriter& writer, std::FILE* in) {
     if (item.find_first_not_of(" \t") == std::string_view::npos) continue;
     writer.write(item, "line " + std::to_string(number) + ": ");
   }
+  const int readError = std::ferror(in) ? errno : 0;
   std::free(line);
+  if (readError != 0) {
+    std::fprintf(err, "brasswick: standard input: %s\n", std::strerror(readError));
+    writer.refused(kReadFailedStatus);
+  }
 }
 
 }  // namespace
@@ -74,7 +87,7 @@ int writeItems(std::span<const std::string_view> operands, const CommandStreams&
   ItemWriter writer(streams, out, between, textOf);
   for (const std::string_view operand : operands) {
     if (operand == "-") {
-      writeLines(writer, streams.in);
+      writeLines(writer, streams.in, streams.err);
     } else {
       writer.write(operand, "");
     }

@@ -20,7 +20,8 @@ using ItemText = std::function<std::string(std::string_view item)>;
 // writes one line on `streams.err` (the input's line number in front for a
 // line read) and the rest go on. Returns 0 when no item was refused, else
 // the status of the first that was: 2 for one that cannot be read, the
-// error's code for one the computation refuses.
+// error's code for one the computation refuses, 1 for an input that cannot
+// be read (with its line on `streams.err`).
 int writeItems(std::span<const std::string_view> operands, const CommandStreams& streams,
                BlockOutput& out, std::string_view between, const ItemText& textOf);
 

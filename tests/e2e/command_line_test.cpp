@@ -627,6 +627,17 @@ TEST(E2eSeveralItems, ABadItemIsReportedAndTheRestWritten) {
   EXPECT_EQ(overflow.status, exitedWith(6));
 }
 
+TEST(E2eSeveralItems, AnUnreadableInputIsReportedAfterTheOtherItems) {
+  PipeOptions options;
+  options.input = InputKind::kPath;
+  options.inputPath = "/";
+  options.argv = {calculatorPath(), "page", "-", "30"};
+  PipeSession session(std::move(options));
+  EXPECT_EQ(session.waitForExit(), exitedWith(1));
+  EXPECT_EQ(session.errors(), "brasswick: standard input: Is a directory\n");
+  EXPECT_TRUE(session.output().starts_with("ANGLE =  30°00.0'\n")) << session.output();
+}
+
 TEST(E2eRoundTrip, TheCsvLogarithmColumnGivesTheAnglesBack) {
   const RunResult table = runWords({"table", "sine", "10", "80", "-s", "600", "--csv", "-p", "9"});
   ASSERT_EQ(table.status, exitedWith(0)) << table.errors;
