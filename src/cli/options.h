@@ -14,7 +14,7 @@ namespace brasswick {
 // One option a command takes, as data.
 struct OptionSpec {
   char shortName;             // 'p' for "-p"; 0 for a long name alone
-  std::string_view longName;  // "places" for "--places"
+  std::string_view longName;  // "places" for "--places"; a literal, read as a C string
   bool takesValue;
 };
 
