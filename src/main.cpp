@@ -12,8 +12,8 @@
 #include "cli/book_command.h"
 #include "cli/commands.h"
 #include "menus/main_menu.h"
-#include "pdf_pages.h"
 #include "numeric/stops.h"
+#include "pdf_pages.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/platform.h"
 #include "terminal/signals.h"
@@ -37,9 +37,10 @@ int runMode(const std::vector<std::string_view>& words) {
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
   providePdfWriter(startPdfPages);
-  return runCommand(words, [&encoding](std::string& out, std::string_view cp437) {
+  const auto encode = [&encoding](std::string& out, std::string_view cp437) {
     encoding.appendLines(out, cp437);
-  });
+  };
+  return runCommand(words, {encode, stdout, stderr, stdin});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/bin/sh
-# cmake --install puts the binary and its man page under the prefix given.
+# cmake --install puts the binary, its man page and its bash completion
+# under the prefix given.
 set -eu
 build=$1
 prefix=$(mktemp -d)
@@ -8,4 +9,5 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 test -x "$prefix/bin/brasswick"
 man -l "$prefix/share/man/man1/brasswick.1" 2>/dev/null | grep -q "EXIT STATUS" ||
   grep -q '^\.SH EXIT STATUS' "$prefix/share/man/man1/brasswick.1"
+test -f "$prefix/share/bash-completion/completions/brasswick"
 echo "installed under a settable prefix"

@@ -9,6 +9,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" > /dev/null
 deb=$(ls "$work"/package/*.deb)
 dpkg-deb -x "$deb" "$work/root"
 test -f "$work/root/usr/share/man/man1/brasswick.1"
+test -f "$work/root/usr/share/bash-completion/completions/brasswick"
 "$work/root/usr/bin/brasswick" --version | grep -qx "brasswick $(dpkg-deb -f "$deb" Version)"
 if readelf -S "$work/root/usr/bin/brasswick" | grep -q '\.symtab'; then
   echo "the packaged binary is not stripped" >&2

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "numeric/number_text.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {
@@ -15,11 +16,6 @@ std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool looksLikeNumber(std::string_view word) {
-  return word.size() >= 2 && word[0] == '-' &&
-         (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
 }
 
 struct FunctionName {
@@ -51,41 +47,6 @@ constexpr std::array<FunctionName, 16> kFunctionNames = {{
 constexpr std::array<std::string_view, 4> kSeparators = {"\xC2\xB0", ":", "\xB0", " "};
 
 }  // namespace
-
-std::string_view ParsedWords::option(std::string_view longName, std::string_view otherwise) const {
-  for (auto it = options.rbegin(); it != options.rend(); ++it) {
-    if (it->first == longName) return it->second;
-  }
-  return otherwise;
-}
-
-bool ParsedWords::has(std::string_view longName) const {
-  return std::any_of(options.begin(), options.end(),
-                     [&](const auto& option) { return option.first == longName; });
-}
-
-ParsedWords parseWords(std::span<const std::string_view> words,
-                       std::span<const KnownOption> known) {
-  ParsedWords parsed;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string_view word = words[i];
-    if (word.empty() || word[0] != '-' || word == "-" || looksLikeNumber(word)) {
-      parsed.operands.push_back(word);
-      continue;
-    }
-    const auto option = std::find_if(known.begin(), known.end(), [&](const KnownOption& k) {
-      return word == k.shortName || word == k.longName;
-    });
-    if (option == known.end()) throw UsageError{"unknown option " + quoted(word)};
-    std::string_view value;
-    if (option->takesValue) {
-      if (i + 1 == words.size()) throw UsageError{"option " + quoted(word) + " needs a value"};
-      value = words[++i];
-    }
-    parsed.options.emplace_back(option->longName, value);
-  }
-  return parsed;
-}
 
 double readNumber(std::string_view text, std::string_view what) {
   const std::string_view number = trimmed(text);
@@ -131,7 +92,12 @@ int readFunction(std::string_view name) {
 }
 
 int readPlaces(std::string_view text) {
-  const double places = readNumber(text, "the number of places");
+  double places = 0;
+  try {
+    places = readNumber(text, "the number of places");
+  } catch (const RunError&) {  // "Overflow" for "1e999": still no number of places
+    places = 0;
+  }
   if (!(places >= 5 && places <= 11) || places != static_cast<int>(places)) {
     throw UsageError{"places must be a whole number from 5 to 11, not " + quoted(text)};
   }

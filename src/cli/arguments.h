@@ -1,34 +1,13 @@
-// The words of a command line: operands, options and the values they name.
+// The operands and option values of a command line, read as numbers,
+// angles and function names.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "numeric/stops.h"
 
 namespace brasswick {
-
-struct KnownOption {
-  std::string_view shortName;  // "-p"
-  std::string_view longName;   // "--places"
-  bool takesValue;
-};
-
-struct ParsedWords {
-  std::vector<std::string_view> operands;
-  std::vector<std::pair<std::string_view, std::string_view>> options;  // long name, value
-
-  // The value of the last use of an option, or `otherwise`.
-  std::string_view option(std::string_view longName, std::string_view otherwise) const;
-  bool has(std::string_view longName) const;
-};
-
-// Splits the words after the command. A word that starts with "-" and then a
-// digit or a point is an operand (a negative number), not an option.
-ParsedWords parseWords(std::span<const std::string_view> words, std::span<const KnownOption> known);
 
 // The whole text as one number of the program's number syntax; `what` names
 // it in the message. A number beyond the double range raises "Overflow".
@@ -46,7 +25,8 @@ AngleArgument readAngle(std::string_view text, std::string_view what);
 // cosine, by full or short name in either case.
 int readFunction(std::string_view name);
 
-// A whole number from 5 to 11.
+// A whole number from 5 to 11; anything else, one beyond the double range
+// too, is a UsageError.
 int readPlaces(std::string_view text);
 
 }  // namespace brasswick

@@ -7,16 +7,15 @@
 
 namespace brasswick {
 
-BlockOutput::BlockOutput(Encoder encode) : encode_(std::move(encode)) {
+BlockOutput::BlockOutput(Encoder encode, std::FILE* out) : encode_(std::move(encode)), out_(out) {
   encode_(degreeSign_, std::string_view(&kDegreeSign, 1));
 }
 
 void BlockOutput::leave() {
   if (encoded_.empty()) return;
   errno = 0;
-  const bool written =
-      std::fwrite(encoded_.data(), 1, encoded_.size(), stdout) == encoded_.size() &&
-      std::fflush(stdout) == 0;
+  const bool written = std::fwrite(encoded_.data(), 1, encoded_.size(), out_) == encoded_.size() &&
+                       std::fflush(out_) == 0;
   const int error = errno;  // before anything else can set it
   encoded_.clear();
   if (!written) throw OutputLost{error != 0 ? error : EIO};

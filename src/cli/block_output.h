@@ -1,8 +1,9 @@
-// A command's text on standard output, in large blocks: each block leaves
-// in the output's encoding in one write. The first block that cannot be
-// written throws OutputLost, so a command stops computing at once.
+// A command's text on its output, in large blocks: each block leaves in the
+// output's encoding in one write. The first block that cannot be written
+// throws OutputLost, so a command stops computing at once.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,12 @@
 namespace brasswick {
 
 // Appends code page 437 text with LF line ends to `out` in the encoding of
-// standard output, the line feeds kept.
+// the output, the line feeds kept.
 using Encoder = std::function<void(std::string& out, std::string_view cp437)>;
 
 class BlockOutput {
  public:
-  explicit BlockOutput(Encoder encode);
+  BlockOutput(Encoder encode, std::FILE* out);
 
   // Code page 437 text with LF line ends.
   void write(std::string_view cp437) { encode_(encoded_, cp437); }
@@ -38,6 +39,7 @@ class BlockOutput {
  private:
   static constexpr std::size_t kLargeBlock = 64 * 1024;
   Encoder encode_;
+  std::FILE* out_;
   std::string encoded_;
   std::string degreeSign_;
 

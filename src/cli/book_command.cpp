@@ -162,9 +162,9 @@ bool encodesInfinitySign(const Encoder& encode) {
   return probe != "?";
 }
 
-int writeText(BookRequest& request, const Encoder& encode) {
-  request.layout.infinitySign = encodesInfinitySign(encode);
-  BlockOutput out(encode);
+int writeText(BookRequest& request, const CommandStreams& streams) {
+  request.layout.infinitySign = encodesInfinitySign(streams.encode);
+  BlockOutput out(streams.encode, streams.out);
   forEachPage(request, [&out](const std::string& cp437, bool first) {
     if (!first) out.encoded() += '\f';
     out.write(cp437);
@@ -174,12 +174,12 @@ int writeText(BookRequest& request, const Encoder& encode) {
   return out.finish();
 }
 
-int writePdf(BookRequest& request) {
+int writePdf(BookRequest& request, std::FILE* err) {
   Encoder encode;
   std::unique_ptr<PdfPages> pages;
   if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode);
   if (!pages) {
-    std::fprintf(stderr, "brasswick: this build has no PDF output\n");
+    std::fputs("brasswick: this build has no PDF output\n", err);
     return 1;
   }
   request.layout.infinitySign = encodesInfinitySign(encode);
@@ -198,9 +198,9 @@ int writePdf(BookRequest& request) {
 
 void providePdfWriter(PdfWriterStart start) { pdfWriterStart() = std::move(start); }
 
-int runBook(std::span<const std::string_view> rest, const Encoder& encode) {
+int runBook(std::span<const std::string_view> rest, const CommandStreams& streams) {
   BookRequest request = readRequest(rest);
-  return request.pdf ? writePdf(request) : writeText(request, encode);
+  return request.pdf ? writePdf(request, streams.err) : writeText(request, streams);
 }
 
 }  // namespace brasswick

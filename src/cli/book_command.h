@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/block_output.h"
+#include "cli/command_streams.h"
 
 namespace brasswick {
 
@@ -32,6 +32,6 @@ void providePdfWriter(PdfWriterStart start);
 
 // The words after "book". The exit status: 0; 1 when the output fails or
 // there is no PDF output; a command line that cannot be run is UsageError.
-int runBook(std::span<const std::string_view> rest, const Encoder& encode);
+int runBook(std::span<const std::string_view> rest, const CommandStreams& streams);
 
 }  // namespace brasswick

@@ -1,15 +1,23 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/book_command.h"
+#include "cli/items.h"
+#include "cli/notations.h"
 #include "cli/one_shot.h"
+#include "cli/options.h"
 #include "cli/sight_command.h"
 #include "cli/table.h"
 #include "cli/track_command.h"
+#include "dialogue/fraction_pattern.h"
+#include "numeric/pattern.h"
 #include "numeric/run_error.h"
 
 #ifndef BRASSWICK_VERSION
@@ -19,13 +27,11 @@
 namespace brasswick {
 namespace {
 
-constexpr int kUsageStatus = 2;
-
 constexpr std::string_view kUsage =
     "Usage: brasswick                      the calculator's dialogue\n"
-    "       brasswick page ANGLE [-p PLACES]\n"
-    "       brasswick arc FUNCTION VALUE [-n natural|log|tabular] [-p PLACES]\n"
-    "       brasswick table FUNCTION FROM TO [-s STEP] [-p PLACES] [--csv]\n"
+    "       brasswick page [-p PLACES] ANGLE...\n"
+    "       brasswick arc [-n NOTATION] [-p PLACES] [--csv] FUNCTION VALUE...\n"
+    "       brasswick table [-s STEP] [-p PLACES] [--csv] FUNCTION FROM TO\n"
     "       brasswick book [FROM [TO]] [-f FUNCTIONS | --haversine] [-p PLACES]\n"
     "                      [-s 1|0.5|0.1] [--natural] [--pdf FILE [--paper a4|letter]]\n"
     "       brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO]\n"
@@ -44,31 +50,49 @@ constexpr std::string_view kUsage =
     "  track    the great-circle distance and initial course, line by line\n"
     "  --batch  the dialogue, its answers read from standard input in order\n"
     "\n"
-    "Options:\n"
-    "  -p, --places PLACES      decimal places, 5 to 11 (default 5)\n"
-    "  -n, --notation KIND      VALUE is natural (default), log (-1.69897)\n"
-    "                           or tabular (9.69897)\n"
-    "  -s, --step MINUTES       the step of a table\n"
-    "      --csv                comma-separated values: decimal degrees,\n"
-    "                           the natural value and its common logarithm\n"
+    "Options, before or after the operands; -- ends them:\n"
+    "  -p, --places=PLACES      decimal places, 5 to 11 (default 5)\n"
+    "  -n, --notation=NOTATION  VALUE is natural (default), log (-1.69897),\n"
+    "                           tabular (9.69897) or log10 (-0.30103); the\n"
+    "                           page's forms \"-1. .69897\" and \"(9) .69897\"\n"
+    "                           are read in theirs\n"
+    "  -s, --step=MINUTES       the step of a table\n"
+    "      --csv                comma-separated values: for a table decimal\n"
+    "                           degrees, the natural value and its common\n"
+    "                           logarithm; for arc the angles in decimal degrees\n"
     "  -h, --help               this usage\n"
     "      --version            the version\n"
     "\n"
-    "ANGLE, FROM and TO: degrees (47, 47.2233) or degrees and minutes (47:13.4,\n"
-    "47"
+    "Several ANGLEs or VALUEs give one result each; \"-\" reads one a line from\n"
+    "standard input. ANGLE, FROM and TO: degrees (47, 47.2233) or degrees and\n"
+    "minutes (47:13.4, 47"
     "\xF8"
-    "13.4' or \"47 13.4\"). FUNCTION: haversine (hav), sine (sin), cosecant\n"
-    "(csc, cosec), tangent (tan), cotangent (cot, cotan), secant (sec), cosine\n"
-    "(cos). LAT, DEC and LON: an angle with its name after it (50:12.3N,\n"
-    "004"
+    "13.4' or \"47 13.4\"); a negative one after --. FUNCTION:\n"
+    "haversine (hav), sine (sin), cosecant (csc, cosec), tangent (tan),\n"
+    "cotangent (cot, cotan), secant (sec), cosine (cos). LAT, DEC and LON: an\n"
+    "angle with its name after it (50:12.3N, 004"
     "\xF8"
-    "30.0'W) or a sign (north and east positive).\n";
+    "30.0'W) or a sign (north and east\n"
+    "positive).\n";
 
-constexpr KnownOption kPlaces{"-p", "--places", true};
-constexpr std::array<KnownOption, 1> kPageOptions = {kPlaces};
-constexpr std::array<KnownOption, 2> kArcOptions = {kPlaces, KnownOption{"-n", "--notation", true}};
-constexpr std::array<KnownOption, 3> kTableOptions = {kPlaces, KnownOption{"-s", "--step", true},
-                                                      KnownOption{"", "--csv", false}};
+constexpr OptionSpec kHelp{'h', "help", false};
+constexpr OptionSpec kPlaces{'p', "places", true};
+constexpr OptionSpec kNotation{'n', "notation", true};
+constexpr OptionSpec kStep{'s', "step", true};
+constexpr OptionSpec kCsv{0, "csv", false};
+
+int writeText(const std::string& text, const CommandStreams& streams) {
+  BlockOutput out(streams.encode, streams.out);
+  out.write(text);
+  return out.finish();
+}
+
+// An angle of 0 to 360 degrees as a plain decimal to the places of the
+// fraction pattern: "30.00000".
+std::string plainDecimal(double degrees, const std::string& fractionText) {
+  const std::string text = formatPattern("###" + fractionText, degrees);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
 
 void expectOperands(const ParsedWords& words, std::size_t count, std::string_view command,
                     std::string_view names) {
@@ -81,78 +105,149 @@ void expectOperands(const ParsedWords& words, std::size_t count, std::string_vie
   }
 }
 
-int placesOf(const ParsedWords& words) { return readPlaces(words.option("--places", "5")); }
-
-int notationOf(const ParsedWords& words) {
-  const std::string_view notation = words.option("--notation", "natural");
-  if (notation == "natural") return 1;
-  if (notation == "log") return 2;
-  if (notation == "tabular") return 3;
-  throw UsageError{"unknown notation \"" + std::string(notation) + "\" (natural, log or tabular)"};
+void expectItems(const ParsedWords& words, std::size_t before, std::string_view command,
+                 std::string_view names) {
+  if (words.operands.size() <= before) {
+    throw UsageError{std::string(command) + " needs " + std::string(names)};
+  }
 }
 
-int writeText(const std::string& text, const Encoder& encode) {
-  BlockOutput out(encode);
-  out.write(text);
-  return out.finish();
-}
+int placesOf(const ParsedWords& words) { return readPlaces(words.option("places", "5")); }
 
-int runPage(std::span<const std::string_view> rest, const Encoder& encode) {
-  const ParsedWords words = parseWords(rest, kPageOptions);
-  expectOperands(words, 1, "page", "an ANGLE");
-  const AngleArgument angle = readAngle(words.operands[0], "the angle");
-  return writeText(pageText(angle, placesOf(words)), encode);
-}
-
-int runArc(std::span<const std::string_view> rest, const Encoder& encode) {
-  const ParsedWords words = parseWords(rest, kArcOptions);
-  expectOperands(words, 2, "arc", "a FUNCTION and a VALUE");
-  const int function = readFunction(words.operands[0]);
-  const int notation = notationOf(words);
+int runPage(const ParsedWords& words, const CommandStreams& streams) {
+  expectItems(words, 0, "page", "an ANGLE");
   const int places = placesOf(words);
-  const double value = readNumber(words.operands[1], "the value");
-  return writeText(arcText(value, notation, function, places), encode);
+  BlockOutput out(streams.encode, streams.out);
+  const int items = writeItems(words.operands, streams, out, "\n", [places](std::string_view item) {
+    return pageText(readAngle(item, "the angle"), places);
+  });
+  out.finish();
+  return items;
 }
 
-int runTable(std::span<const std::string_view> rest, const Encoder& encode) {
-  const ParsedWords words = parseWords(rest, kTableOptions);
+int runArc(const ParsedWords& words, const CommandStreams& streams) {
+  expectItems(words, 1, "arc", "a FUNCTION and a VALUE");
+  const int function = readFunction(words.operands[0]);
+  std::optional<Notation> given;
+  if (words.has("notation")) given = readNotation(words.option("notation", ""));
+  const int places = placesOf(words);
+  const bool csv = words.has("csv");
+  const std::string fractionText = fractionPatternFor(places);
+  BlockOutput out(streams.encode, streams.out);
+  const auto values = std::span(words.operands).subspan(1);
+  const int items = writeItems(values, streams, out, csv ? "" : "\n", [&](std::string_view item) {
+    const NotatedValue value = readNotatedValue(item, given);
+    const InverseEntry entry = inverseEntryFor(value);
+    if (!csv) return arcText(entry, notationName(value.notation), function, places);
+    std::string line;
+    for (const double angle : arcAngles(entry, function)) {
+      if (!line.empty()) line += ',';
+      line += plainDecimal(angle, fractionText);
+    }
+    return line + '\n';
+  });
+  out.finish();
+  return items;
+}
+
+int runTable(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 3, "table", "a FUNCTION, FROM and TO");
   TableRequest request;
   request.function = readFunction(words.operands[0]);
   request.places = placesOf(words);
-  request.stepMinutes = readNumber(words.option("--step", "1"), "the step");
-  request.csv = words.has("--csv");
+  request.stepMinutes = readNumber(words.option("step", "1"), "the step");
+  request.csv = words.has("csv");
   request.from = readAngle(words.operands[1], "FROM");
   request.to = readAngle(words.operands[2], "TO");
   tableRows(request);  // refuses a bad range before anything is written
-  BlockOutput out(encode);
+  BlockOutput out(streams.encode, streams.out);
   writeTable(request, out);
   return out.finish();
 }
 
-int runWords(std::span<const std::string_view> words, const Encoder& encode) {
-  if (words.empty()) throw UsageError{"no command"};
-  const std::string_view command = words[0];
-  const auto rest = words.subspan(1);
-  if (command == "--help" || command == "-h") {
-    if (!rest.empty()) throw UsageError{std::string(command) + " takes no arguments"};
-    return writeText(std::string(kUsage), encode);
+// A command: its name, the options it takes and what runs it.
+struct Command {
+  std::string_view name;
+  std::span<const OptionSpec> options;
+  int (*run)(const ParsedWords& words, const CommandStreams& streams);
+};
+
+constexpr std::array<OptionSpec, 2> kPageOptions = {kHelp, kPlaces};
+constexpr std::array<OptionSpec, 4> kArcOptions = {kHelp, kPlaces, kNotation, kCsv};
+constexpr std::array<OptionSpec, 4> kTableOptions = {kHelp, kPlaces, kStep, kCsv};
+
+constexpr std::array<Command, 3> kCommands = {{
+    {"page", kPageOptions, runPage},
+    {"arc", kArcOptions, runArc},
+    {"table", kTableOptions, runTable},
+}};
+
+const Command* findCommand(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return &command;
   }
-  if (command == "--version") {
+  return nullptr;
+}
+
+// Whether `word` is an option of any command whose value is the next word:
+// "-p" or "--places", but not "-p7" or "--places=7".
+bool wantsNextWord(std::string_view word) {
+  for (const Command& command : kCommands) {
+    for (const OptionSpec& spec : command.options) {
+      if (!spec.takesValue) continue;
+      if (word.size() == 2 && word[0] == '-' && word[1] == spec.shortName) return true;
+      if (word.starts_with("--") && word.substr(2) == spec.longName) return true;
+    }
+  }
+  return false;
+}
+
+// "brasswick -p 7 page 47": the options in front of a command are the
+// command's, as if they followed its name. Returns the words with the
+// command first, or `words` as they are when no command follows options.
+std::vector<std::string_view> commandFirst(std::span<const std::string_view> words) {
+  std::vector<std::string_view> reordered(words.begin(), words.end());
+  bool valueNext = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (valueNext) {
+      valueNext = false;
+      continue;
+    }
+    if (word == "--" || word.empty() || word[0] != '-') {
+      if (findCommand(word) == nullptr) break;
+      reordered.erase(reordered.begin() + static_cast<std::ptrdiff_t>(i));
+      reordered.insert(reordered.begin(), word);
+      break;
+    }
+    valueNext = wantsNextWord(word);
+  }
+  return reordered;
+}
+
+int runWords(std::span<const std::string_view> given, const CommandStreams& streams) {
+  if (given.empty()) throw UsageError{"no command"};
+  const std::vector<std::string_view> words = commandFirst(given);
+  const std::string_view name = words[0];
+  const auto rest = std::span(words).subspan(1);
+  if (const Command* command = findCommand(name)) {
+    const ParsedWords parsed = parseWords(rest, command->options);
+    if (parsed.has("help")) return writeText(std::string(kUsage), streams);
+    return command->run(parsed, streams);
+  }
+  if (name == "--help" || name == "-h") return writeText(std::string(kUsage), streams);
+  if (name == "--version") {
     if (!rest.empty()) throw UsageError{"--version takes no arguments"};
-    return writeText("brasswick " BRASSWICK_VERSION "\n", encode);
+    return writeText("brasswick " BRASSWICK_VERSION "\n", streams);
   }
-  if (command == "--batch") throw UsageError{"--batch takes no arguments"};
-  if (command == "page") return runPage(rest, encode);
-  if (command == "arc") return runArc(rest, encode);
-  if (command == "table") return runTable(rest, encode);
-  if (command == "book") return runBook(rest, encode);
-  if (command == "sight") return runSight(rest, encode);
-  if (command == "track") return runTrack(rest, encode);
-  if (!command.empty() && command[0] == '-') {
-    throw UsageError{"unknown option \"" + std::string(command) + "\""};
+  if (name == "--batch") throw UsageError{"--batch takes no arguments"};
+  if (name == "book") return runBook(rest, streams);
+  if (name == "sight") return runSight(rest, streams);
+  if (name == "track") return runTrack(rest, streams);
+  if (!name.empty() && name[0] == '-') {
+    throw UsageError{"unknown option \"" + std::string(name) + "\""};
   }
-  throw UsageError{"unknown command \"" + std::string(command) + "\""};
+  throw UsageError{"unknown command \"" + std::string(name) + "\""};
 }
 
 }  // namespace
@@ -161,17 +256,16 @@ bool asksForBatch(std::span<const std::string_view> words) {
   return words.size() == 1 && words[0] == "--batch";
 }
 
-int runCommand(std::span<const std::string_view> words, const Encoder& encode) {
+int runCommand(std::span<const std::string_view> words, const CommandStreams& streams) {
   try {
-    return runWords(words, encode);
+    return runWords(words, streams);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "brasswick: %s; see 'brasswick --help'\n", error.message.c_str());
-    return kUsageStatus;
+    return reportUsage(streams.err, "", error.message);
   } catch (const RunError& error) {
-    std::fprintf(stderr, "brasswick: %s\n", std::string(error.message()).c_str());
+    std::fprintf(streams.err, "brasswick: %s\n", std::string(error.message()).c_str());
     return error.code();
   } catch (const OutputLost& lost) {
-    std::fputs(failureLine(lost).c_str(), stderr);
+    std::fputs(failureLine(lost).c_str(), streams.err);
     return statusOf(lost);
   }
 }

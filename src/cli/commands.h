@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/block_output.h"
+#include "cli/command_streams.h"
 
 namespace brasswick {
 
@@ -15,8 +15,11 @@ bool asksForBatch(std::span<const std::string_view> words);
 
 // Runs the command that `words` (the arguments after the program's name)
 // name and returns the exit status: 0; 2 for a command line that cannot be
-// run (one line on standard error, nothing on standard output); the code of
-// an error that the computation raises (its message on standard error).
-int runCommand(std::span<const std::string_view> words, const Encoder& encode);
+// run (one line on `streams.err`, nothing on `streams.out`); for a command
+// of several items, the status of the first item refused (2 for one that
+// cannot be read, else the code of the error the computation raised), each
+// refused item with its line on `streams.err` and the others written; 1
+// after a failed write.
+int runCommand(std::span<const std::string_view> words, const CommandStreams& streams);
 
 }  // namespace brasswick

@@ -2,9 +2,9 @@
 
 #include "angle/function_table.h"
 #include "cli/text_ends.h"
+#include "dialogue/fraction_pattern.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
-#include "menus/decimal_places.h"
 
 namespace brasswick {
 namespace {
@@ -36,13 +36,19 @@ std::string pageText(AngleArgument angle, int places) {
   return text;
 }
 
-std::string arcText(double value, int kind, int function, int places) {
-  InverseEntry entry;
-  entry.typedNumber = value;
-  entry.numberKind = kind;
-  naturalFromNotation(entry);
-  return collect(places,
-                 [&](Calculator& calculator) { writeInverseResult(calculator, entry, function); });
+std::string arcText(InverseEntry entry, std::string_view notation, int function, int places) {
+  std::string text = collect(
+      places, [&](Calculator& calculator) { writeInverseResult(calculator, entry, function); });
+  // The echo's number alone does not say which notation it was read in.
+  text.insert(text.find('\n'), "  (" + std::string(notation) + ")");
+  return text;
+}
+
+std::vector<double> arcAngles(const InverseEntry& entry, int function) {
+  const double a = inverseAngle(function, entry.naturalValue, makeTrigConstants()).principalAngle;
+  // The haversine's principal angle runs to 180 degrees: A and 360 - A.
+  if (function == 1) return {a, 360 - a};
+  return {a, 180 + a, 180 - a, 360 - a};
 }
 
 }  // namespace brasswick

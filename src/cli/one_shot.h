@@ -4,18 +4,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/arguments.h"
+#include "inverse/number_entry.h"
 
 namespace brasswick {
 
 // From "ANGLE =" to the last cosine row, with LF line ends, in code page 437.
 std::string pageText(AngleArgument angle, int places);
 
-// From the echo line ("NAT. NUMBER =" or "LOG NUMBER =") to the last angle
-// line. `kind` is the notation: 1 natural, 2 signed characteristic, 3
-// tabular; `function` 1 haversine to 7 cosine. A logarithm whose natural
-// value is beyond the double range raises "Overflow".
-std::string arcText(double value, int kind, int function, int places);
+// From the echo line ("NAT. NUMBER =" or "LOG NUMBER =", followed by
+// `notation` in brackets) to the last angle line; `function` 1 haversine to
+// 7 cosine.
+std::string arcText(InverseEntry entry, std::string_view notation, int function, int places);
+
+// The angles of arcText's last two lines in their order, in degrees: A,
+// 180 + A, 180 - A and 360 - A; for the haversine A and 360 - A.
+std::vector<double> arcAngles(const InverseEntry& entry, int function);
 
 }  // namespace brasswick

@@ -23,7 +23,7 @@ constexpr option kOptions[] = {{"lha", required_argument, nullptr, kLha},
 
 }  // namespace
 
-int runSight(std::span<const std::string_view> rest, const Encoder& encode) {
+int runSight(std::span<const std::string_view> rest, const CommandStreams& streams) {
   const FormWords words = readFormWords(rest, "p:", kOptions);
   if (words.operands.size() < 2) throw UsageError{"sight needs a latitude and a declination"};
   if (words.operands.size() > 2) {
@@ -57,7 +57,7 @@ int runSight(std::span<const std::string_view> rest, const Encoder& encode) {
   if (observed) request.observed = formAngle(readSignedAngle(*observed, "Ho"));
 
   const SightForm form = reduceSight(request);
-  BlockOutput out(encode);
+  BlockOutput out(streams.encode, streams.out);
   out.write(csv ? sightCsv(form) : sightText(form));
   return out.finish();
 }

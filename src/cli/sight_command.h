@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "cli/block_output.h"
+#include "cli/command_streams.h"
 
 namespace brasswick {
 
 // sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO] [-p PLACES]
 // [--csv]. A command line that cannot be run is UsageError.
-int runSight(std::span<const std::string_view> rest, const Encoder& encode);
+int runSight(std::span<const std::string_view> rest, const CommandStreams& streams);
 
 }  // namespace brasswick

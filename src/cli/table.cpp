@@ -10,7 +10,7 @@
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
 #include "dialogue/calculator.h"
-#include "menus/decimal_places.h"
+#include "dialogue/fraction_pattern.h"
 #include "numeric/pattern.h"
 
 namespace brasswick {

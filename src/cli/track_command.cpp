@@ -18,7 +18,7 @@ constexpr option kOptions[] = {{"places", required_argument, nullptr, 'p'},
 
 }  // namespace
 
-int runTrack(std::span<const std::string_view> rest, const Encoder& encode) {
+int runTrack(std::span<const std::string_view> rest, const CommandStreams& streams) {
   const FormWords words = readFormWords(rest, "p:", kOptions);
   if (words.operands.size() < 4) {
     throw UsageError{"track needs two positions, LAT1 LON1 LAT2 LON2"};
@@ -39,7 +39,7 @@ int runTrack(std::span<const std::string_view> rest, const Encoder& encode) {
   request.toLongitude = formAngle(readNamedAngle(w[3], "the second longitude", 'E', 'W', 180));
 
   const TrackForm form = workTrack(request);
-  BlockOutput out(encode);
+  BlockOutput out(streams.encode, streams.out);
   out.write(csv ? trackCsv(form) : trackText(form));
   return out.finish();
 }

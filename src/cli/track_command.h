@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "cli/block_output.h"
+#include "cli/command_streams.h"
 
 namespace brasswick {
 
 // track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]. A command line that cannot
 // be run is UsageError.
-int runTrack(std::span<const std::string_view> rest, const Encoder& encode);
+int runTrack(std::span<const std::string_view> rest, const CommandStreams& streams);
 
 }  // namespace brasswick

@@ -5,12 +5,6 @@
 
 namespace brasswick {
 
-std::string fractionPatternFor(double decimalPlaces) {
-  std::string pattern(1, '.');
-  for (double counter = 1; counter <= decimalPlaces; counter += 1) pattern += '#';
-  return pattern;
-}
-
 void setDecimalPlaces(Calculator& calculator) {
   SectionScope section(section::kPromptedEntry);
   Console& console = calculator.console;

@@ -1,14 +1,10 @@
 // Menu choice 3: the number of decimal places of every result, 5 to 11.
 #pragma once
 
-#include <string>
-
 #include "dialogue/calculator.h"
+#include "dialogue/fraction_pattern.h"
 
 namespace brasswick {
-
-// "." and one "#" per whole decimal place: ".#####" for 5.
-std::string fractionPatternFor(double decimalPlaces);
 
 // Asks until a value from 5 to 11 is entered, then rebuilds fractionPattern:
 // "." and one "#" per whole decimal place.

@@ -68,31 +68,9 @@ TEST(ReadPlaces, WholeNumbersFromFiveToEleven) {
   EXPECT_EQ(readPlaces("5"), 5);
   EXPECT_EQ(readPlaces("11"), 11);
   EXPECT_EQ(readPlaces("7.0"), 7);
-  for (std::string_view refused : {"4", "12", "5.5", "-7", "seven", ""}) {
+  for (std::string_view refused : {"4", "12", "5.5", "-7", "seven", "", "1e999"}) {
     EXPECT_THROW(readPlaces(refused), UsageError) << refused;
   }
-}
-
-constexpr std::array<KnownOption, 2> kOptions = {KnownOption{"-p", "--places", true},
-                                                 KnownOption{"", "--csv", false}};
-
-TEST(ParseWords, NegativeNumbersAreOperandsAndOptionsTakeTheirValues) {
-  const std::vector<std::string_view> words = {"-1.69897", "-p", "7",        "-.5",
-                                               "--csv",    "x",  "--places", "9"};
-  const ParsedWords parsed = parseWords(words, kOptions);
-  EXPECT_EQ(parsed.operands, (std::vector<std::string_view>{"-1.69897", "-.5", "x"}));
-  EXPECT_EQ(parsed.option("--places", "5"), "9");
-  EXPECT_TRUE(parsed.has("--csv"));
-  EXPECT_FALSE(parseWords(std::vector<std::string_view>{"1"}, kOptions).has("--csv"));
-  EXPECT_EQ(parseWords(std::vector<std::string_view>{"1"}, kOptions).option("--places", "5"), "5");
-}
-
-TEST(ParseWords, UnknownOptionsAndMissingValuesAreUsageErrors) {
-  EXPECT_THROW(parseWords(std::vector<std::string_view>{"-x"}, kOptions), UsageError);
-  EXPECT_THROW(parseWords(std::vector<std::string_view>{"--places"}, kOptions), UsageError);
-  // A lone "-" is an operand, as for other commands.
-  EXPECT_EQ(parseWords(std::vector<std::string_view>{"-"}, kOptions).operands,
-            std::vector<std::string_view>{"-"});
 }
 
 struct RowsCase {

@@ -18,11 +18,12 @@
 namespace brasswick::e2e {
 namespace {
 
-// Runs the binary with `words` after its name; standard input is an empty
-// file.
-RunResult runWords(const std::vector<std::string>& words) {
+// Runs the binary with `words` after its name; standard input is a file of
+// `input`.
+RunResult runWords(const std::vector<std::string>& words, std::string input = "") {
   PipeOptions options;
   options.input = InputKind::kFile;
+  options.fileInput = std::move(input);
   options.argv = {calculatorPath()};
   options.argv.insert(options.argv.end(), words.begin(), words.end());
   PipeSession session(std::move(options));
@@ -191,7 +192,9 @@ TEST_P(E2eArcCommand, IsTheResultTheDialogueShows) {
   ASSERT_TRUE(dialogue.answer(kNumberPrompt, arc.value));
   ASSERT_TRUE(dialogue.answer(kInverseChoicePrompt, arc.kind));
   ASSERT_TRUE(dialogue.answer(kInverseChoicePrompt, arc.choice));
-  const std::string expected = dialogue.screenUpToPause("NUMBER =");
+  std::string expected = dialogue.screenUpToPause("NUMBER =");
+  // The command's echo names the notation it read the value in.
+  expected.insert(expected.find('\n'), std::string("  (") + arc.notation + ")");
 
   const RunResult result =
       runWords({"arc", arc.function, arc.value, "-n", arc.notation, "-p", places});
@@ -220,11 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(E2eArcCommandSpot, SineOfAHalf) {
   const RunResult result = runWords({"arc", "sine", "0.5"});
   EXPECT_EQ(result.output,
-            "NAT. NUMBER =      0.50000\n"
+            "NAT. NUMBER =      0.50000  (natural)\n"
             "\n"
             "ARC SINE =\n"
             "  30°00.0', OR  210°00.0', PAGE TOP\n"
             " 150°00.0', OR  330°00.0', PAGE BOTTOM\n");
+}
+
+TEST(E2eArcCommandSpot, ReadsTheLogarithmsAsThePageWritesThem) {
+  // The sine of 30° on the page: "-1. .69897 OR (9) .69897".
+  const RunResult result = runWords({"arc", "sine", "-1. .69897", "(9) .69897", "--csv"});
+  EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+  EXPECT_EQ(result.output,
+            "30.00000,210.00000,150.00000,330.00000\n"
+            "30.00000,210.00000,150.00000,330.00000\n");
+  const RunResult echoed = runWords({"arc", "sine", "(9) .69897"});
+  EXPECT_TRUE(echoed.output.starts_with("LOG NUMBER =      9.69897  (tabular)\n")) << echoed.output;
 }
 
 // The natural value and the tabular logarithm of one row, as the page for
@@ -432,8 +446,9 @@ TEST(E2eUsage, HelpListsEveryCommand) {
     const RunResult result = runWords({help});
     EXPECT_EQ(result.status, exitedWith(0));
     EXPECT_EQ(result.errors, "");
-    for (const char* command : {"page ANGLE", "arc FUNCTION VALUE", "table FUNCTION FROM TO",
-                                "--batch", "--version", "--csv", "47°13.4'"}) {
+    for (const char* command :
+         {"page [-p PLACES] ANGLE...", "FUNCTION VALUE...", "FUNCTION FROM TO", "log10", "--batch",
+          "--version", "--csv", "47°13.4'"}) {
       EXPECT_NE(result.output.find(command), std::string::npos) << command;
     }
   }
@@ -471,7 +486,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCase{{"bogus"}, "unknown command \"bogus\""},
                     BadCase{{"--bogus"}, "unknown option \"--bogus\""},
                     BadCase{{"page"}, "page needs an ANGLE"},
-                    BadCase{{"page", "30", "31"}, "unexpected argument \"31\""},
+                    BadCase{{"page", "30", "-p", "1e999"}, "from 5 to 11, not \"1e999\""},
+                    BadCase{{"page", "-inf"}, "unknown option \"-i\""},
+                    BadCase{{"page", "30", "--places"}, "option \"--places\" needs a value"},
+                    BadCase{{"table", "sine", "0", "1", "--csv=no"}, "\"--csv\" takes no value"},
+                    BadCase{{"-s", "2", "page", "30"}, "unknown option \"-s\""},
+                    BadCase{{"arc", "sine", "-1. .69897", "-n", "tabular"},
+                            "is written in the log notation, not tabular"},
                     BadCase{{"page", "abc"}, "\"abc\" is not a number"},
                     BadCase{{"page", "30:abc"}, "\"abc\" is not a number"},
                     BadCase{{"page", "30:1:2"}, "is not degrees and minutes"},
@@ -486,7 +507,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"arc", "sinus", "0.5"}, "unknown function \"sinus\""},
                     BadCase{{"arc", "sine", "0.5", "-n", "decimal"},
                             "unknown notation \"decimal\""},
-                    BadCase{{"arc", "sine", "0.5", "0.6"}, "unexpected argument \"0.6\""},
                     BadCase{{"arc", "sine", ""}, "the value is empty"},
                     BadCase{{"table", "sine", "0"}, "table needs a FUNCTION, FROM and TO"},
                     BadCase{{"table", "sine", "0", "10", "20"}, "unexpected argument \"20\""},
@@ -495,7 +515,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"table", "sine", "0", "10", "-s", "-1"}, "the step must be above 0"},
                     BadCase{{"table", "tan", "0", "10", "-p", "13"}, "from 5 to 11"},
                     BadCase{{"table", "arcsine", "0", "10"}, "unknown function \"arcsine\""},
-                    BadCase{{"--help", "page"}, "--help takes no arguments"},
                     BadCase{{"--version", "x"}, "--version takes no arguments"},
                     BadCase{{"--batch", "x"}, "--batch takes no arguments"}));
 
@@ -527,6 +546,121 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{{"arc", "sine", "410", "-n", "tabular"}, "Overflow", 6},
                     RefusedCase{{"table", "sine", "0", "1e999"}, "Overflow", 6},
                     RefusedCase{{"page", "1.5%"}, "Type mismatch", 13}));
+
+}  // namespace
+}  // namespace brasswick::e2e
+
+namespace brasswick::e2e {
+namespace {
+
+// The forms of options a shell user writes, each giving the same page.
+class E2eOptionForms : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(E2eOptionForms, GiveThePageAtSevenPlaces) {
+  const RunResult result = runWords(GetParam());
+  EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+  EXPECT_TRUE(result.output.starts_with("ANGLE =  47°00.0'\n")) << result.output;
+  EXPECT_NE(result.output.find("NAT. SINE   =     0.7313537\n"), std::string::npos)
+      << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, E2eOptionForms,
+                         testing::Values(std::vector<std::string>{"page", "--places=7", "47"},
+                                         std::vector<std::string>{"page", "--places", "7", "47"},
+                                         std::vector<std::string>{"page", "-p7", "47"},
+                                         std::vector<std::string>{"page", "-p", "7", "47"},
+                                         std::vector<std::string>{"page", "47", "-p", "7"},
+                                         std::vector<std::string>{"-p", "7", "page", "47"},
+                                         std::vector<std::string>{"--places=7", "page", "--",
+                                                                  "47"}));
+
+TEST(E2eOptionForms, HelpAnywhereIsTheUsage) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"page", "47", "--help"},
+                                                std::vector<std::string>{"arc", "--bogus", "-h"},
+                                                std::vector<std::string>{"--help", "page"}}) {
+    const RunResult result = runWords(words);
+    EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+    EXPECT_TRUE(result.output.starts_with("Usage: brasswick")) << result.output;
+  }
+}
+
+TEST(E2eOptionForms, ANegativeAngleFollowsTheEndOfOptions) {
+  const RunResult dashed = runWords({"page", "--", "-47"});
+  const RunResult plain = runWords({"page", "-47"});
+  EXPECT_EQ(dashed.status, exitedWith(0)) << dashed.errors;
+  EXPECT_TRUE(dashed.output.starts_with("ANGLE =")) << dashed.output;
+  EXPECT_EQ(dashed.output, plain.output);
+}
+
+TEST(E2eSeveralItems, PagesOfSeveralAnglesWithABlankLineBetween) {
+  const RunResult both = runWords({"page", "47:13.4", "52:05.9"});
+  const RunResult first = runWords({"page", "47:13.4"});
+  const RunResult second = runWords({"page", "52:05.9"});
+  EXPECT_EQ(both.status, exitedWith(0)) << both.errors;
+  EXPECT_EQ(both.output, first.output + "\n" + second.output);
+}
+
+TEST(E2eSeveralItems, StandardInputGivesOneItemALine) {
+  const RunResult read = runWords({"arc", "sin", "0.5", "-"}, "0.75\r\n\n  1  \n");
+  const RunResult given = runWords({"arc", "sin", "0.5", "0.75", "1"});
+  EXPECT_EQ(read.status, exitedWith(0)) << read.errors;
+  EXPECT_EQ(read.output, given.output);
+  EXPECT_EQ(linesOf(read.output).size(), 3u * 5 + 2) << read.output;
+}
+
+TEST(E2eSeveralItems, ABadItemIsReportedAndTheRestWritten) {
+  const RunResult result = runWords({"page", "30", "x", "-", "1e999"}, "45\nabc\n60\n");
+  // The first item refused sets the status: "x" cannot be read.
+  EXPECT_EQ(result.status, exitedWith(2));
+  EXPECT_EQ(result.errors,
+            "brasswick: the angle \"x\" is not a number; see 'brasswick --help'\n"
+            "brasswick: line 2: the angle \"abc\" is not a number; see 'brasswick --help'\n"
+            "brasswick: Overflow\n");
+  std::vector<std::string> angles;
+  for (const std::string& line : linesOf(result.output)) {
+    if (line.starts_with("ANGLE =")) angles.push_back(line);
+  }
+  EXPECT_EQ(angles, (std::vector<std::string>{"ANGLE =  30°00.0'", "ANGLE =  45°00.0'",
+                                              "ANGLE =  60°00.0'"}));
+
+  const RunResult overflow = runWords({"arc", "sin", "0.5", "1e999"});
+  EXPECT_EQ(overflow.status, exitedWith(6));
+}
+
+TEST(E2eSeveralItems, AnUnreadableInputIsReportedAfterTheOtherItems) {
+  PipeOptions options;
+  options.input = InputKind::kPath;
+  options.inputPath = "/";
+  options.argv = {calculatorPath(), "page", "-", "30"};
+  PipeSession session(std::move(options));
+  EXPECT_EQ(session.waitForExit(), exitedWith(1));
+  EXPECT_EQ(session.errors(), "brasswick: standard input: Is a directory\n");
+  EXPECT_TRUE(session.output().starts_with("ANGLE =  30°00.0'\n")) << session.output();
+}
+
+TEST(E2eRoundTrip, TheCsvLogarithmColumnGivesTheAnglesBack) {
+  const RunResult table = runWords({"table", "sine", "10", "80", "-s", "600", "--csv", "-p", "9"});
+  ASSERT_EQ(table.status, exitedWith(0)) << table.errors;
+  std::string logarithms;
+  std::vector<std::string> degrees;
+  for (const std::string& row : linesOf(table.output)) {
+    if (row.starts_with("degrees")) continue;
+    degrees.push_back(row.substr(0, row.find(',')));
+    logarithms += row.substr(row.rfind(',') + 1) + "\n";
+  }
+  ASSERT_EQ(degrees.size(), 8u);
+  const RunResult arc =
+      runWords({"arc", "sine", "-n", "log10", "--csv", "-p", "9", "-"}, logarithms);
+  EXPECT_EQ(arc.status, exitedWith(0)) << arc.errors;
+  const std::vector<std::string> rows = linesOf(arc.output);
+  ASSERT_EQ(rows.size(), degrees.size()) << arc.output;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    // The first angle of each row is the principal one, the table's angle
+    // to within the nine places the logarithm was written with.
+    const double back = std::stod(rows[i].substr(0, rows[i].find(',')));
+    EXPECT_NEAR(back, std::stod(degrees[i]), 1e-5) << rows[i];
+  }
+}
 
 }  // namespace
 }  // namespace brasswick::e2e

@@ -1,0 +1,31 @@
+# Refuses a quoted include that leaves the layer's reach: each must name a
+# folder the layer may see and a file in it ("angle/show_angle.h"). A path
+# with "..", or a bare file name, would be found beside the including file
+# and slip past the include roots.
+#   cmake -DLAYER=cli -DREACH="cli|inverse|..." -DFILES="a.cpp|b.h" [-DSTAMP=file] -P
+cmake_policy(SET CMP0057 NEW)
+string(REPLACE "|" ";" REACH "${REACH}")
+string(REPLACE "|" ";" FILES "${FILES}")
+foreach(file IN LISTS FILES)
+  if(file STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" path "${line}")
+    set(folder "")
+    if(path MATCHES "^([A-Za-z0-9_]+)/[A-Za-z0-9_.]+$")
+      set(folder ${CMAKE_MATCH_1})
+    endif()
+    if(NOT folder IN_LIST REACH)
+      list(APPEND refused "${file}: #include \"${path}\"")
+    endif()
+  endforeach()
+endforeach()
+if(refused)
+  list(JOIN refused "\n  " text)
+  message(FATAL_ERROR "the ${LAYER} layer sees only ${REACH}; refused:\n  ${text}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()

@@ -1,0 +1,98 @@
+#include "cli/items.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "cli/arguments.h"
+#include "numeric/run_error.h"
+
+namespace brasswick {
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kReadFailedStatus = 1;
+
+class ItemWriter {
+ public:
+  ItemWriter(const CommandStreams& streams, BlockOutput& out, std::string_view between,
+             const ItemText& textOf)
+      : streams_(streams), out_(out), between_(between), textOf_(textOf) {}
+
+  void write(std::string_view item, std::string_view where) {
+    int status = 0;
+    try {
+      const std::string text = textOf_(item);
+      if (written_) out_.write(between_);
+      out_.write(text);
+      written_ = true;
+      out_.leaveIfLarge();
+    } catch (const UsageError& error) {
+      status = reportUsage(streams_.err, where, error.message);
+    } catch (const RunError& error) {
+      std::fprintf(streams_.err, "brasswick: %.*s%s\n", static_cast<int>(where.size()),
+                   where.data(), std::string(error.message()).c_str());
+      status = error.code();
+    }
+    refused(status);
+  }
+
+  void refused(int status) {
+    if (status_ == 0) status_ = status;
+  }
+
+  int status() const { return status_; }
+
+ private:
+  const CommandStreams& streams_;
+  BlockOutput& out_;
+  std::string_view between_;
+  const ItemText& textOf_;
+  bool written_ = false;
+  int status_ = 0;
+};
+
+void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
+  char* line = nullptr;
+  std::size_t capacity = 0;
+  long number = 0;
+  for (ssize_t length; (length = getline(&line, &capacity, in)) >= 0;) {
+    ++number;
+    std::string_view item(line, static_cast<std::size_t>(length));
+    if (item.ends_with('\n')) item.remove_suffix(1);
+    if (item.ends_with('\r')) item.remove_suffix(1);
+    if (item.find_first_not_of(" \t") == std::string_view::npos) continue;
+    writer.write(item, "line " + std::to_string(number) + ": ");
+  }
+  const int readError = std::ferror(in) ? errno : 0;
+  std::free(line);
+  if (readError != 0) {
+    std::fprintf(err, "brasswick: standard input: %s\n", std::strerror(readError));
+    writer.refused(kReadFailedStatus);
+  }
+}
+
+}  // namespace
+
+int reportUsage(std::FILE* err, std::string_view where, const std::string& message) {
+  std::fprintf(err, "brasswick: %.*s%s; see 'brasswick --help'\n", static_cast<int>(where.size()),
+               where.data(), message.c_str());
+  return kUsageStatus;
+}
+
+int writeItems(std::span<const std::string_view> operands, const CommandStreams& streams,
+               BlockOutput& out, std::string_view between, const ItemText& textOf) {
+  ItemWriter writer(streams, out, between, textOf);
+  for (const std::string_view operand : operands) {
+    if (operand == "-") {
+      writeLines(writer, streams.in, streams.err);
+    } else {
+      writer.write(operand, "");
+    }
+  }
+  return writer.status();
+}
+
+}  // namespace brasswick

@@ -1,0 +1,31 @@
+// The operands of a command taken one at a time: each angle or value is one
+// item, and an operand "-" stands for the lines of the command's input.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/command_streams.h"
+
+namespace brasswick {
+
+// The text of one item; a UsageError or RunError refuses the item.
+using ItemText = std::function<std::string(std::string_view item)>;
+
+// Writes the text of every item to `out`, with `between` between two
+// texts. An operand "-" reads `streams.in` to its end, one item a line
+// (blank lines skipped, a CR before the LF dropped). An item that is refused
+// writes one line on `streams.err` (the input's line number in front for a
+// line read) and the rest go on. Returns 0 when no item was refused, else
+// the status of the first that was: 2 for one that cannot be read, the
+// error's code for one the computation refuses, 1 for an input that cannot
+// be read (with its line on `streams.err`).
+int writeItems(std::span<const std::string_view> operands, const CommandStreams& streams,
+               BlockOutput& out, std::string_view between, const ItemText& textOf);
+
+// The line of a command line that cannot be run, and its status (2).
+int reportUsage(std::FILE* err, std::string_view where, const std::string& message);
+
+}  // namespace brasswick

@@ -1,0 +1,162 @@
+#include "cli/options.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "cli/arguments.h"
+
+namespace brasswick {
+namespace {
+
+constexpr int kOperand = 1;         // what getopt_long returns for an operand in order
+constexpr int kLongOnlyBase = 256;  // getopt_long's value of a long name without a letter
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+const OptionSpec* findLong(std::span<const OptionSpec> known, std::string_view name) {
+  const auto it = std::find_if(known.begin(), known.end(),
+                               [&](const OptionSpec& spec) { return spec.longName == name; });
+  return it == known.end() ? nullptr : &*it;
+}
+
+const OptionSpec* findShort(std::span<const OptionSpec> known, char name) {
+  const auto it = std::find_if(known.begin(), known.end(),
+                               [&](const OptionSpec& spec) { return spec.shortName == name; });
+  return it == known.end() ? nullptr : &*it;
+}
+
+// Whether the word after `word` is the value of an option that `word` ends
+// with ("-p", "--places"); a negative number there is a value, not an operand.
+bool wantsNextWord(std::string_view word, std::span<const OptionSpec> known) {
+  if (word.starts_with("--")) {
+    if (word.find('=') != std::string_view::npos) return false;
+    const OptionSpec* spec = findLong(known, word.substr(2));
+    return spec != nullptr && spec->takesValue;
+  }
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const OptionSpec* spec = findShort(known, word[i]);
+    if (spec == nullptr) return false;
+    if (spec->takesValue) return i + 1 == word.size();
+  }
+  return false;
+}
+
+int valueOf(const OptionSpec& spec, std::size_t index) {
+  return spec.shortName != 0 ? spec.shortName : kLongOnlyBase + static_cast<int>(index);
+}
+
+// The option getopt_long stopped at: `got` is ':' for a missing value, '?'
+// otherwise; optopt holds the option's value, or 0 for an unknown long name;
+// `lastWord` is the word it read last (a long option's own word).
+UsageError refusal(int got, std::span<const OptionSpec> known, std::string_view lastWord) {
+  const OptionSpec* spec = nullptr;
+  for (std::size_t i = 0; i < known.size(); ++i) {
+    if (valueOf(known[i], i) == optopt) spec = &known[i];
+  }
+  const std::string_view named = lastWord.substr(0, lastWord.find('='));
+  if (optopt == 0) return UsageError{"unknown option " + quoted(named)};
+  if (spec == nullptr) {
+    return UsageError{"unknown option " + quoted("-" + std::string(1, char(optopt)))};
+  }
+  const bool writtenLong = named == "--" + std::string(spec->longName);
+  const std::string name = writtenLong ? std::string(named) : "-" + std::string(1, spec->shortName);
+  return UsageError{"option " + quoted(name) + (got == ':' ? " needs a value" : " takes no value")};
+}
+
+}  // namespace
+
+std::string_view ParsedWords::option(std::string_view longName, std::string_view otherwise) const {
+  for (auto it = options.rbegin(); it != options.rend(); ++it) {
+    if (it->first == longName) return it->second;
+  }
+  return otherwise;
+}
+
+bool ParsedWords::has(std::string_view longName) const {
+  return std::any_of(options.begin(), options.end(),
+                     [&](const auto& option) { return option.first == longName; });
+}
+
+bool isOperandWord(std::string_view word) {
+  if (word == "-") return true;
+  return word.size() >= 2 && word[0] == '-' &&
+         (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
+}
+
+ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> known) {
+  // getopt_long reads a C argument vector. A negative number is handed to it
+  // as "0", so that it is not taken for options; every word is found again
+  // by its position in `texts`.
+  std::vector<std::string> texts;
+  texts.reserve(words.size() + 1);
+  texts.emplace_back("brasswick");
+  bool valueNext = false;
+  bool optionsEnded = false;
+  for (const std::string_view word : words) {
+    const bool negativeOperand = !optionsEnded && !valueNext && word != "-" && isOperandWord(word);
+    texts.emplace_back(negativeOperand ? std::string_view("0") : word);
+    if (optionsEnded || negativeOperand) continue;
+    if (valueNext) {
+      valueNext = false;
+    } else if (word == "--") {
+      optionsEnded = true;
+    } else if (word.size() > 1 && word[0] == '-') {
+      valueNext = wantsNextWord(word, known);
+    }
+  }
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const auto wordAt = [&](const char* text) {
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+      if (texts[i].data() == text) return words[i - 1];
+    }
+    return std::string_view(text);
+  };
+
+  // "-" first: operands come back in order, whatever POSIXLY_CORRECT says;
+  // ":" next: a missing value is told apart from an unknown option.
+  std::string shortNames = "-:";
+  std::vector<option> longOptions;
+  for (std::size_t i = 0; i < known.size(); ++i) {
+    const OptionSpec& spec = known[i];
+    const int value = valueOf(spec, i);
+    if (spec.shortName != 0) {
+      shortNames += spec.shortName;
+      if (spec.takesValue) shortNames += ':';
+    }
+    longOptions.push_back(
+        {spec.longName.data(), spec.takesValue ? required_argument : no_argument, nullptr, value});
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  ParsedWords parsed;
+  std::optional<UsageError> refused;
+  const int argc = static_cast<int>(argv.size()) - 1;
+  optind = 0;  // glibc starts afresh: getopt_long keeps its place between calls
+  opterr = 0;
+  for (;;) {
+    int index = -1;
+    const int got = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), &index);
+    if (got == -1) break;
+    if (got == kOperand) {
+      parsed.operands.push_back(wordAt(optarg));
+      continue;
+    }
+    if (got == ':' || got == '?') {
+      if (!refused) refused = refusal(got, known, argv[optind - 1]);
+      continue;
+    }
+    const OptionSpec& spec =
+        index >= 0 ? known[static_cast<std::size_t>(index)] : *findShort(known, char(got));
+    parsed.options.emplace_back(spec.longName, spec.takesValue ? std::string(optarg) : "");
+  }
+  for (int i = optind; i < argc; ++i) parsed.operands.push_back(wordAt(argv[i]));
+  if (refused && !parsed.has("help")) throw *refused;
+  return parsed;
+}
+
+}  // namespace brasswick

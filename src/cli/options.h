@@ -1,0 +1,41 @@
+// The options of a command, read with getopt_long as GNU tools read theirs:
+// "--places=7", "--places 7", "-p7", "-p 7", options anywhere among the
+// operands, and "--" to end them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace brasswick {
+
+// One option a command takes, as data.
+struct OptionSpec {
+  char shortName;             // 'p' for "-p"; 0 for a long name alone
+  std::string_view longName;  // "places" for "--places"; a literal, read as a C string
+  bool takesValue;
+};
+
+struct ParsedWords {
+  std::vector<std::string_view> operands;                         // in the order given
+  std::vector<std::pair<std::string_view, std::string>> options;  // long name, value
+
+  // The value of the last use of an option, or `otherwise`.
+  std::string_view option(std::string_view longName, std::string_view otherwise) const;
+  bool has(std::string_view longName) const;
+};
+
+// True for a word that is an operand although it starts with "-": "-"
+// itself, and "-" followed by a digit or a point (a negative number). Any
+// other operand that starts with "-" follows "--".
+bool isOperandWord(std::string_view word);
+
+// Reads the words after the command. An unknown option, a missing value or
+// a value given to an option that takes none is a UsageError, unless
+// "--help" is among the options: then the result has "help" and the rest is
+// not checked.
+ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> known);
+
+}  // namespace brasswick

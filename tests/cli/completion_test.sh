@@ -1,0 +1,41 @@
+#!/bin/bash
+# The bash completion, sourced in bash: the words offered after a few
+# command lines.
+set -u
+. "$1"
+
+failures=0
+# completes LINE EXPECTED: LINE is split as bash splits it for completion
+# ("=" a word of its own), the last word the one being completed.
+completes() {
+  local line=$1 expected=$2
+  COMP_LINE=$line
+  read -r -a COMP_WORDS <<< "${line//=/ = }"
+  [[ $line == *" " || $line == *= ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _brasswick
+  local got="${COMPREPLY[*]}"
+  if [[ $got != "$expected" ]]; then
+    echo "\"$line\": offered \"$got\", expected \"$expected\"" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+completes "brasswick " "page arc table"
+completes "brasswick ta" "table"
+completes "brasswick --v" "--version"
+completes "brasswick arc " "haversine hav sine sin cosecant csc cosec tangent tan cotangent cot cotan secant sec cosine cos"
+completes "brasswick arc co" "cosecant cosec cotangent cot cotan cosine cos"
+completes "brasswick arc -p 7 s" "sine sin secant sec"
+completes "brasswick arc sine 0.5 " ""
+completes "brasswick arc sine 0.5 -n " "natural log tabular log10"
+completes "brasswick arc sine 0.5 --notation=l" "log log10"
+completes "brasswick arc sine --" "--notation --places --csv --help"
+completes "brasswick page 47 -p 1" "10 11"
+completes "brasswick page --p" "--places"
+completes "brasswick table --s" "--step"
+completes "brasswick table -- -47 " ""
+
+complete -p brasswick > /dev/null || { echo "no completion for brasswick" >&2; exit 1; }
+exit $((failures > 0))
