@@ -92,11 +92,18 @@ int runPage(std::span<const std::string_view> rest, const Encoder& encode) {
 int runArc(std::span<const std::string_view> rest, const Encoder& encode) {
   const ParsedWords words = parseWords(rest, kArcOptions);
   expectOperands(words, 2, "arc", "a FUNCTION and a VALUE");
-  const int function = readFunction(words.operands[0]);
+  const TrigFunction function = readFunction(words.operands[0]);
   const int notation = notationOf(words);
   const int places = placesOf(words);
   const double value = readNumber(words.operands[1], "the value");
-  return writeText(arcText(value, notation, function, places), encode);
+  const ArcResult result = arcText(value, notationOfChoice(notation), function, places);
+  if (!result.hasAngle) {
+    std::fprintf(stderr, "brasswick: no angle has a %s of %s\n",
+                 std::string(namesOf(function).longName).c_str(),
+                 std::string(words.operands[1]).c_str());
+    return kNoAngleStatus;
+  }
+  return writeText(result.text, encode);
 }
 
 int runTable(std::span<const std::string_view> rest, const Encoder& encode) {
@@ -105,7 +112,7 @@ int runTable(std::span<const std::string_view> rest, const Encoder& encode) {
   TableRequest request;
   request.function = readFunction(words.operands[0]);
   request.places = placesOf(words);
-  request.stepMinutes = readNumber(words.option("--step", "1"), "the step");
+  request.stepMinutes = readExactNumber(words.option("--step", "1"), "the step");
   request.csv = words.has("--csv");
   request.from = readAngle(words.operands[1], "FROM");
   request.to = readAngle(words.operands[2], "TO");

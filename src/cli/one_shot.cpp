@@ -16,7 +16,7 @@ std::string collect(int places, Write write) {
   TextScreen screen;
   NoKeys keys;
   Console console(screen, keys);
-  Calculator calculator{console, makeTrigConstants(), {}};
+  Calculator calculator{console, {}};
   calculator.state.decimalPlaces = places;
   calculator.state.fractionPattern = fractionPatternFor(places);
   write(calculator);
@@ -27,22 +27,23 @@ std::string collect(int places, Write write) {
 
 std::string pageText(AngleArgument angle, int places) {
   std::string text = collect(places, [&](Calculator& calculator) {
-    calculator.state.angleDegrees = angle.degrees;
-    calculator.state.angleMinutes = angle.minutes;
-    showFunctionPage(calculator, pageAngle(angle.degrees, angle.minutes));
+    showFunctionPage(calculator, angle.degrees, angle.minutes);
   });
   // The screen's empty line under the cosine's rows belongs to the pause.
   if (text.ends_with("\n\n")) text.pop_back();
   return text;
 }
 
-std::string arcText(double value, int kind, int function, int places) {
+ArcResult arcText(double value, Notation notation, TrigFunction function, int places) {
   InverseEntry entry;
   entry.typedNumber = value;
-  entry.numberKind = kind;
+  entry.notation = notation;
   naturalFromNotation(entry);
-  return collect(places,
-                 [&](Calculator& calculator) { writeInverseResult(calculator, entry, function); });
+  ArcResult result;
+  result.text = collect(places, [&](Calculator& calculator) {
+    result.hasAngle = writeInverseResult(calculator, entry, namesOf(function).menuNumber);
+  });
+  return result;
 }
 
 }  // namespace brasswick

@@ -6,16 +6,24 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "dialogue/trig_functions.h"
+#include "inverse/number_entry.h"
 
 namespace brasswick {
 
 // From "ANGLE =" to the last cosine row, with LF line ends, in code page 437.
 std::string pageText(AngleArgument angle, int places);
 
+// The exit status of an arc command for a value that no angle has.
+inline constexpr int kNoAngleStatus = 3;
+
+struct ArcResult {
+  std::string text;
+  bool hasAngle = true;  // false: the value's magnitude is no function value
+};
+
 // From the echo line ("NAT. NUMBER =" or "LOG NUMBER =") to the last angle
-// line. `kind` is the notation: 1 natural, 2 signed characteristic, 3
-// tabular; `function` 1 haversine to 7 cosine. A logarithm whose natural
-// value is beyond the double range raises "Overflow".
-std::string arcText(double value, int kind, int function, int places);
+// line, or to the line that says no angle has the value.
+ArcResult arcText(double value, Notation notation, TrigFunction function, int places);
 
 }  // namespace brasswick

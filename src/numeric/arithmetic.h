@@ -8,9 +8,6 @@
 
 namespace brasswick {
 
-// The program's pi, a double: every angle in radians is made with it.
-inline constexpr double kPi = 3.141592653589793;
-
 // Angles in radians. |x| above 2^31 is "Illegal function call"; above 2^27
 // the result is of reduced accuracy, without an error.
 long double sine(long double x);
