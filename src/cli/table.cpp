@@ -48,11 +48,24 @@ ArcMinutes rowAngle(ArcMinutes from, const DecimalStep& step, long n) {
   return movedBy(from, whole, (units - whole * step.scale) / step.scale);
 }
 
-// The angle as asked: sign, degrees, degree sign, minutes to `decimals`
-// places (halves up) and a minute mark.
-void appendRowLabel(std::string& out, ArcMinutes angle, int decimals, std::string_view degreeSign) {
+// The angle as asked: sign, degrees, degree sign, minutes to the label's
+// decimals (halves up) and a minute mark.
+struct LabelForm {
+  int decimals;
+  long double scale;         // 10^decimals
+  std::string shortMinutes;  // "0#.#": below 10 minutes
+  std::string longMinutes;   // "##.#"
+};
+
+LabelForm labelForm(int decimals) {
+  const auto hashes = std::string(static_cast<std::size_t>(decimals), '#');
+  return {decimals, std::pow(10.0L, decimals), "0#." + hashes, "##." + hashes};
+}
+
+void appendRowLabel(std::string& out, ArcMinutes angle, const LabelForm& form,
+                    std::string_view degreeSign) {
   const ArcMinutes magnitude = magnitudeOf(angle);
-  const long double scale = std::pow(10.0L, decimals);
+  const long double scale = form.scale;
   long double tenths = std::floor(magnitude.fraction * scale + 0.5L);
   long double whole = magnitude.whole;
   if (tenths >= scale) {
@@ -65,9 +78,8 @@ void appendRowLabel(std::string& out, ArcMinutes angle, int decimals, std::strin
   out += angle.negative() && !shownAsZero ? '-' : ' ';
   appendPattern(out, "###", static_cast<double>(degrees));
   out += degreeSign;
-  std::string minutePattern = minutes < 10 ? "0#." : "##.";
-  minutePattern.append(static_cast<std::size_t>(decimals), '#');
-  appendPattern(out, minutePattern, static_cast<double>(minutes));
+  appendPattern(out, minutes < 10 ? form.shortMinutes : form.longMinutes,
+                static_cast<double>(minutes));
   out += '\'';
 }
 
@@ -80,6 +92,17 @@ void appendRightAligned(std::string& out, std::string_view piece, std::size_t wi
 void alignRight(std::string& out, std::size_t start, std::size_t width) {
   const std::size_t length = out.size() - start;
   if (length < width) out.insert(start, width - length, ' ');
+}
+
+// A cell right-aligned to `width` columns; the infinity sign "∞" takes one
+// column for the bytes of its encoding.
+void appendAlignedCell(std::string& out, const Pattern& pattern, long double value,
+                       std::string_view infinity, std::size_t width) {
+  const std::size_t start = out.size();
+  appendTableCell(out, pattern, value, infinity);
+  const std::size_t hidden =
+      std::isinf(value) && infinity != kPlainInfinity ? infinity.size() - 1 : 0;
+  alignRight(out, start, width + hidden);
 }
 
 // A plain decimal with the places asked, without blanks in front. A value
@@ -113,9 +136,7 @@ void appendPlain(std::string& out, const Pattern& pattern, long double value) {
 void appendTabular(std::string& out, double logarithm, const Pattern& fraction, std::size_t width,
                    std::string& pieces, std::string_view infinity) {
   if (std::isinf(logarithm)) {
-    const std::size_t start = out.size();
-    appendTableCell(out, fraction, logarithm, infinity);
-    alignRight(out, start, width);
+    appendAlignedCell(out, fraction, logarithm, infinity, width);
     return;
   }
   pieces.clear();
@@ -167,11 +188,11 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::string logarithmLabel = "LOG " + name;
   const std::size_t naturalWidth = std::max(naturalText.size(), naturalLabel.size());
   const std::size_t logarithmWidth = std::max(fractionText.size() + 2, logarithmLabel.size());
-  const int decimals = std::max(1, decimalStep(request.stepMinutes).decimals);
+  const LabelForm label = labelForm(std::max(1, decimalStep(request.stepMinutes).decimals));
   const std::string infinity = infinitySign(out);
 
   std::string& text = out.encoded();
-  appendRightAligned(text, "ANGLE", static_cast<std::size_t>(9 + decimals));
+  appendRightAligned(text, "ANGLE", static_cast<std::size_t>(9 + label.decimals));
   text += "  ";
   appendRightAligned(text, naturalLabel, naturalWidth);
   text += "  ";
@@ -181,11 +202,9 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
 
   std::string pieces;
   forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
-    appendRowLabel(text, angle, decimals, out.degreeSign());
+    appendRowLabel(text, angle, label, out.degreeSign());
     text += "  ";
-    const std::size_t naturalStart = text.size();
-    appendTableCell(text, natural, value.natural, infinity);
-    alignRight(text, naturalStart, naturalWidth);
+    appendAlignedCell(text, natural, value.natural, infinity, naturalWidth);
     text += "  ";
     appendTabular(text, value.logarithm, fraction, logarithmWidth, pieces, infinity);
   });

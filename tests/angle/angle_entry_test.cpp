@@ -51,7 +51,9 @@ TEST(AngleEntry, DegreesAndMinutesOnOneLine) {
     const TypedAngle angle = readDegreesAndMinutes(c.text);
     EXPECT_EQ(angle.degrees.value, c.degrees) << c.text;
     EXPECT_EQ(angle.minutes.has_value(), c.minutes.has_value()) << c.text;
-    if (angle.minutes && c.minutes) EXPECT_EQ(angle.minutes->value, *c.minutes) << c.text;
+    if (angle.minutes && c.minutes) {
+      EXPECT_EQ(angle.minutes->value, *c.minutes) << c.text;
+    }
   }
 }
 

@@ -343,6 +343,39 @@ TEST(AngleFunctionTable, SpecialAngles) {
   }
 }
 
+// Near the poles every digit is the angle's as typed: the angle is reduced
+// in minutes before it becomes radians, and the typed decimals are read
+// beyond a double. References: mpmath at 40 digits.
+TEST(AngleFunctionTable, ValuesNearThePolesHaveEveryDigit) {
+  const struct {
+    const char* degrees;
+    const char* minutes;
+    const char* fraction;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"359", "59.9", ".###########", 9, "NAT. COSEC. = 34377.46771269753"},
+      {"89.9990234375", "0", ".#######", 12, "NAT. TAN.   = 58670.8782157"},
+      {"0.1", "0", ".###########", 15, "NAT. COTAN. =   572.95721335429"},
+      {"180.1", "0", ".###########", 15, "NAT. COTAN. =   572.95721335429"},
+      {"-47 13.4", "", ".#####", 1, "ANGLE =  47°13.4'"},
+      {"13.4'", "", ".#####", 1, "ANGLE =   0°13.4'"},
+  };
+  for (const auto& c : cases) {
+    TableRun run(c.fraction);
+    const std::vector<std::string> page = run.page(c.degrees, c.minutes);
+    ASSERT_EQ(page.size(), 24u) << c.degrees;
+    EXPECT_EQ(page[c.row - 1], withDegreeSign(c.text)) << c.degrees << " " << c.minutes;
+  }
+}
+
+TEST(AngleFunctionTable, MinutesWithTheirOwnSignOnTheDegreeLineAreAskedForAgain) {
+  TableRun run;
+  const std::vector<std::string> page = run.page("47 -13.4\r47 13.4", "");
+  ASSERT_EQ(page.size(), 24u);
+  EXPECT_EQ(page[0], withDegreeSign("ANGLE =  47°13.4'"));
+}
+
 // Angles so small that the sine is below the double range or the cosecant
 // above it: every value is that of the angle as typed, the logarithms
 // never those of an underflowed value. References: mpmath at 40 digits.
