@@ -9,23 +9,32 @@ constexpr long double kPiExtended = 3.14159265358979323846264338327950288L;
 constexpr long double kMinutesPerRightAngle = 5400;
 constexpr long double kMinutesPerCircle = 21600;
 
-// Carries a fraction outside 0..1 into the whole minutes.
+// Carries a fraction outside 0..1 into the whole minutes. A fraction just
+// below 0 whose distance to 1 no long double holds stays as it is, below
+// the next whole minute.
 ArcMinutes normalized(long double whole, long double fraction) {
   const long double carry = std::floor(fraction);
+  if (fraction - carry >= 1) return {whole + carry + 1, fraction - (carry + 1)};
   return {whole + carry, fraction - carry};
 }
 
-// `minutes` minus the angle, for an angle not above it; `minutes` whole.
+// `minutes` minus the angle; `minutes` whole. Exact: the fraction only
+// changes its sign.
 ArcMinutes subtractFrom(long double minutes, ArcMinutes a) {
-  if (a.fraction == 0) return {minutes - a.whole, 0};
-  return {minutes - a.whole - 1, 1 - a.fraction};
+  return {minutes - a.whole, -a.fraction};
+}
+
+// Whether the angle lies above `minutes` (whole), exactly: their total may
+// round to it.
+bool above(ArcMinutes a, long double minutes) {
+  return a.whole > minutes || (a.whole == minutes && a.fraction > 0);
 }
 
 // A typed number of `unit` minutes as whole minutes and a fraction.
 ArcMinutes splitMinutes(long double value, long double unit) {
   long double whole = std::trunc(value);
   const long double fraction = (value - whole) * unit;
-  if (std::fabs(whole) >= 0x1p56L) whole = std::fmod(whole, kMinutesPerCircle / unit);
+  if (std::fabs(whole) >= kReducedFrom) whole = std::fmod(whole, kMinutesPerCircle / unit);
   return normalized(whole * unit, fraction);
 }
 
@@ -36,7 +45,7 @@ struct SineCosine {
   long double cosine;
 };
 SineCosine sineCosine(ArcMinutes a) {
-  const bool upperOctant = a.total() > kMinutesPerRightAngle / 2;
+  const bool upperOctant = above(a, kMinutesPerRightAngle / 2);
   const ArcMinutes octant = upperOctant ? subtractFrom(kMinutesPerRightAngle, a) : a;
   const long double radians = octant.total() * (kPiExtended / 10800);
   const long double s = std::sin(radians);
@@ -71,15 +80,18 @@ ArcMinutes pageAngle(long double degrees, long double minutes) {
 }
 
 ArcMinutes withinCircle(ArcMinutes angle) {
-  return {std::fmod(angle.whole, kMinutesPerCircle), angle.fraction};
+  const long double whole = std::fmod(angle.whole, kMinutesPerCircle);
+  // Just below a whole circle is not just below 0.
+  if (whole == 0 && angle.fraction < 0) return {kMinutesPerCircle, angle.fraction};
+  return {whole, angle.fraction};
 }
 
 QuadrantValues quadrantValues(ArcMinutes angle) {
   const ArcMinutes a = withinCircle(angle);
   const long double half = kMinutesPerCircle / 2;
   // The haversine's angle, 0..180 degrees, and the quadrant angle.
-  const ArcMinutes h = a.total() <= half ? a : subtractFrom(kMinutesPerCircle, a);
-  const ArcMinutes q = h.total() <= kMinutesPerRightAngle ? h : subtractFrom(half, h);
+  const ArcMinutes h = above(a, half) ? subtractFrom(kMinutesPerCircle, a) : a;
+  const ArcMinutes q = above(h, kMinutesPerRightAngle) ? subtractFrom(half, h) : h;
   // Half of h, exactly: an odd whole minute passes a half into the fraction.
   const long double halfWhole = std::floor(h.whole / 2);
   const ArcMinutes halfH = {halfWhole, (h.fraction + (h.whole - 2 * halfWhole)) / 2};

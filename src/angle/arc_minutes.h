@@ -8,17 +8,23 @@
 namespace brasswick {
 
 struct ArcMinutes {
-  long double whole = 0;     // a whole number of minutes, of either sign
-  long double fraction = 0;  // 0 up to below 1, always added to `whole`
+  long double whole = 0;  // a whole number of minutes, of either sign
+  // Added to `whole`: from 0 up to below 1, or above -1 and below 0 where
+  // the angle lies closer below the whole minute than a long double fraction
+  // above the minute before could hold, or after a subtraction.
+  long double fraction = 0;
 
   long double total() const { return whole + fraction; }
   long double degrees() const { return whole / 60 + fraction / 60; }
-  bool negative() const { return whole < 0; }
+  bool negative() const { return whole < 0 || (whole == 0 && fraction < 0); }
 };
 
+// Whole degrees or minutes from this magnitude on are reduced modulo 360
+// degrees before they are held in minutes, so that they stay exact.
+inline constexpr long double kReducedFrom = 0x1p56L;
+
 // degrees * 60 + minutes, each to all the digits it has: the two keep their
-// own signs (-30 degrees 30 minutes is -29.5 degrees). Whole minutes beyond
-// 2^56 are first reduced modulo 360 degrees, so that they stay exact.
+// own signs (-30 degrees 30 minutes is -29.5 degrees).
 ArcMinutes angleInMinutes(long double degrees, long double minutes);
 
 // `angle` moved by whole + fraction minutes (both whole minutes and the
@@ -48,7 +54,8 @@ struct QuadrantValues {
 };
 QuadrantValues quadrantValues(ArcMinutes angle);
 
-// The angle (0 or above) reduced to 0 up to below 360 degrees.
+// The angle (0 or above) reduced to 0 up to below 360 degrees (or to just
+// below 360 degrees, held as 360 less a fraction).
 ArcMinutes withinCircle(ArcMinutes angle);
 
 }  // namespace brasswick

@@ -16,10 +16,6 @@ namespace brasswick {
 
 namespace {
 
-// Beyond this many degrees or minutes the angle is reduced before it is
-// held in minutes; the heading then shows it as typed.
-constexpr long double kReducedFrom = 0x1p56L;
-
 // Degrees and minutes, each with its last value as the default.
 void enterAngle(Calculator& calculator) {
   Console& console = calculator.console;
@@ -67,14 +63,12 @@ FunctionValue pageFunctionValue(TrigFunction function, const QuadrantValues& val
   return {natural, static_cast<double>(std::log10(natural))};
 }
 
-void appendNatural(std::string& out, std::string_view pattern, long double natural) {
-  appendWidePattern(out, Pattern(pattern), natural);
-}
-
 void showFunctionPage(Calculator& calculator, long double degrees, long double minutes) {
   Console& console = calculator.console;
   const std::string& fractionPattern = calculator.state.fractionPattern;
   const ArcMinutes angle = pageAngle(degrees, minutes);
+  // The heading of an angle reduced before it was held in minutes shows it
+  // as typed.
   const bool reduced = !(std::fabs(degrees) < kReducedFrom && std::fabs(minutes) < kReducedFrom);
 
   console.writeText("ANGLE =");
@@ -89,8 +83,9 @@ void showFunctionPage(Calculator& calculator, long double degrees, long double m
     console.writeText(row.naturalLabel);
     std::string pattern(row.integerPattern);
     pattern += fractionPattern;
+    // A value beyond the double range is written in the overflow form.
     std::string natural;
-    appendNatural(natural, pattern, value.natural);
+    appendWidePattern(natural, Pattern(pattern), value.natural);
     console.writeCharacters(natural);
     console.endLine();
 

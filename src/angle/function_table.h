@@ -19,10 +19,6 @@ struct FunctionValue {
 };
 FunctionValue pageFunctionValue(TrigFunction function, const QuadrantValues& values);
 
-// The natural value through `pattern`, appended to `out`; one beyond the
-// double range is written in the pattern's overflow form.
-void appendNatural(std::string& out, std::string_view pattern, long double natural);
-
 // The page of pageAngle(degrees, minutes) from "ANGLE =" to the empty line
 // after the cosine's rows, on the current screen: no clearing and no pause.
 // The heading shows the angle the values are of; a huge one is shown as

@@ -41,7 +41,7 @@ ArcResult arcText(double value, Notation notation, TrigFunction function, int pl
   naturalFromNotation(entry);
   ArcResult result;
   result.text = collect(places, [&](Calculator& calculator) {
-    result.hasAngle = writeInverseResult(calculator, entry, namesOf(function).menuNumber);
+    result.hasAngle = writeInverseResult(calculator, entry, function);
   });
   return result;
 }

@@ -79,12 +79,20 @@ void showTwoAngles(Console& console, long double principalAngle) {
 
 bool writeInverseResult(Calculator& calculator, const InverseEntry& entry, double choice) {
   SectionScope section(section::kInverseMenu);
-  Console& console = calculator.console;
-  writeEcho(console, entry, calculator.state.fractionPattern);
-  console.writeLine();
+  writeEcho(calculator.console, entry, calculator.state.fractionPattern);
+  calculator.console.writeLine();
+  // The typed choice becomes a function here, once: a fault in it stops
+  // the program under the echo.
   const std::optional<TrigFunction> function =
       functionOfMenuNumber(selectBranch(roundToInteger(choice), kTrigFunctions));
   return !function || showResultBlock(calculator, entry, *function);
+}
+
+bool writeInverseResult(Calculator& calculator, const InverseEntry& entry, TrigFunction function) {
+  SectionScope section(section::kInverseMenu);
+  writeEcho(calculator.console, entry, calculator.state.fractionPattern);
+  calculator.console.writeLine();
+  return showResultBlock(calculator, entry, function);
 }
 
 void showInverseResult(Calculator& calculator, const InverseEntry& entry, double choice) {

@@ -34,6 +34,8 @@ void showTwoAngles(Console& console, long double principalAngle);
 // outside 16 bits "Overflow"; 0 and 8..255 show no angles) the heading and
 // the angles, or kNoAngleLine. Returns false where no angle has the value.
 bool writeInverseResult(Calculator& calculator, const InverseEntry& entry, double choice);
+// The same for a function already chosen.
+bool writeInverseResult(Calculator& calculator, const InverseEntry& entry, TrigFunction function);
 
 // Clears the screen, an empty line, writeInverseResult, an empty line, the
 // pause, and clears the screen.

@@ -64,6 +64,9 @@ struct TableRun {
     return rows;
   }
 
+  // The page alone, on the screen as it stands.
+  void showPage(double degrees, double minutes) { showFunctionPage(calculator, degrees, minutes); }
+
   MemoryScreen screen;
   WatchingKeyboard keyboard{screen};
   Console console{screen, keyboard};
@@ -366,6 +369,25 @@ TEST(AngleFunctionTable, ValuesNearThePolesHaveEveryDigit) {
     const std::vector<std::string> page = run.page(c.degrees, c.minutes);
     ASSERT_EQ(page.size(), 24u) << c.degrees;
     EXPECT_EQ(page[c.row - 1], withDegreeSign(c.text)) << c.degrees << " " << c.minutes;
+  }
+}
+
+// Angles closer to a quadrant angle than a long double fraction of a minute
+// can hold apart from the whole minutes: a whole page, no value infinite.
+TEST(AngleFunctionTable, AnglesAHairFromAQuadrantAngleGiveAWholePage) {
+  const struct {
+    double degrees;
+    double minutes;
+  } cases[] = {{-131040, 1.255e-321}, {90, 1e-300}, {90, -1e-300}, {360, -5e-324}, {0, 5e-324}};
+  for (const auto& c : cases) {
+    TableRun run;
+    run.showPage(c.degrees, c.minutes);
+    const std::vector<std::string> rows = run.screen.rows();
+    EXPECT_TRUE(rows[21].starts_with("LOG  COSINE =  ")) << c.degrees << " " << c.minutes;
+    for (const std::string& row : rows) {
+      EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+      EXPECT_EQ(row.find("nan"), std::string::npos) << row;
+    }
   }
 }
 
