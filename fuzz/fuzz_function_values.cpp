@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "angle/function_table.h"
@@ -24,9 +25,6 @@
 namespace brasswick::fuzz {
 namespace {
 
-// log10 of the largest double.
-constexpr double kLargestLogarithm = 308.25471555991675;
-
 double doubleAt(const std::uint8_t* data, std::size_t size, std::size_t from) {
   unsigned char bytes[8] = {};
   for (std::size_t i = 0; i < 8 && from + i < size; ++i) bytes[i] = data[from + i];
@@ -39,56 +37,47 @@ void checkPage(double degrees, double minutes, const std::string& fractionPatter
   MemoryScreen screen;
   ScriptedKeyboard keyboard;
   Console console(screen, keyboard);
-  Calculator calculator{console, makeTrigConstants(), {}};
+  Calculator calculator{console, {}};
   calculator.state.fractionPattern = fractionPattern;
-  const bool sumOverflows =
-      std::isinf(static_cast<double>(static_cast<long double>(minutes) / 60 + degrees));
   try {
-    showFunctionPage(calculator, pageAngle(degrees, minutes));
-  } catch (const RunError& error) {
-    check(error.code() == kOverflow && sumOverflows,
-          "the page stops only on a sum of degrees and minutes beyond the double range", degrees,
-          minutes, error.code());
-    return;
+    showFunctionPage(calculator, degrees, minutes);
+  } catch (const RunError&) {
+    fail("no angle stops the page");
   }
-  check(!sumOverflows, "a sum beyond the double range overflows", degrees, minutes);
   check(screen.row(22).starts_with("LOG  COSINE =  "), "the page is whole", degrees, minutes);
 }
 
 void checkInverse(double typed, double kind) {
   InverseEntry entry;
   entry.typedNumber = typed;
-  entry.numberKind = kind;
+  entry.notation = notationOfChoice(kind);
   try {
     naturalFromNotation(entry);
-  } catch (const RunError& error) {
-    const double logarithm = signedFormToLogarithm(kind == 3 ? tabularToSignedForm(typed) : typed);
-    check(error.code() == kOverflow && kind != 1 && logarithm > kLargestLogarithm - 1e-12,
-          "the notation stops only on a logarithm beyond the double range", typed, kind);
-    return;
+  } catch (const RunError&) {
+    fail("no typed number stops the notation");
   }
-  const TrigConstants trig = makeTrigConstants();
-  for (int function = 1; function <= 7; ++function) {
+  for (const TrigFunctionNames& names : kTrigFunctionNames) {
     MemoryScreen screen;
     ScriptedKeyboard keyboard;
     Console console(screen, keyboard);
-    InverseAngle angle;
+    std::optional<long double> angle;
     try {
-      angle = inverseAngle(function, entry.naturalValue, trig);
-      if (function == 1) {
-        showTwoAngles(console, angle.principalAngle);
+      angle = inverseAngle(names.function, entry.naturalValue);
+      if (!angle) continue;
+      if (names.function == TrigFunction::kHaversine) {
+        showTwoAngles(console, *angle);
       } else {
-        showFourAngles(console, angle.principalAngle);
+        showFourAngles(console, *angle);
       }
     } catch (const RunError&) {
       fail("no natural value makes an inverse function fail");
     }
-    const double limit = function == 1 ? 180 : 90;
-    check(angle.principalAngle >= 0 && angle.principalAngle <= limit,
-          "the principal angle lies in its range", typed, kind, function, angle.principalAngle);
+    const long double limit = names.function == TrigFunction::kHaversine ? 180 : 90;
+    check(*angle >= 0 && *angle <= limit, "the principal angle lies in its range", typed, kind,
+          names.menuNumber, static_cast<double>(*angle));
     for (const std::string& row : screen.rows()) {
       check(row.find('-') == std::string::npos, "no angle is written with a minus sign", typed,
-            kind, function);
+            kind, names.menuNumber);
     }
   }
 }

@@ -5,14 +5,13 @@
 
 #include "console/code_page.h"
 #include "dialogue/calculator.h"
+#include "dialogue/prompted_entry.h"
 #include "numeric/number_text.h"
 #include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {
-
-constexpr std::string_view kUtf8DegreeSign = "\xC2\xB0";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -50,20 +49,55 @@ std::size_t numberEnd(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+TypedNumber typedNumber(std::string_view text) {
+  const ParsedNumber parsed = parseNumber(text);
+  return {parsed.value, parsed.exact};
+}
+
+// The texts of the degrees and the minutes on one line. A minute sign
+// directly behind the first number makes it the minutes.
+struct AnglePieces {
+  std::string_view degrees;
+  std::string_view minutes;
+  bool minutesAlone = false;
+};
+
+AnglePieces anglePieces(std::string_view text) {
+  AnglePieces pieces;
+  std::size_t pos = skipBlanks(text, 0);
+  const std::size_t degreesEnd = numberEnd(text, pos);
+  pieces.degrees = text.substr(pos, degreesEnd - pos);
+  pos = skipBlanks(text, degreesEnd);
+  if (pos < text.size() && text[pos] == '\'') {
+    pieces.minutesAlone = true;
+    return pieces;
+  }
+  pos = skipBlanks(text, pos + degreeSignAt(text.substr(pos)));
+  const std::string_view rest = text.substr(pos);
+  if (startsNumber(rest)) pieces.minutes = rest.substr(0, numberEnd(rest, 0));
+  return pieces;
+}
+
+TypedNumber negated(TypedNumber n) { return {-n.value, -n.exact}; }
+
 }  // namespace
 
 TypedAngle readDegreesAndMinutes(std::string_view text) {
+  const AnglePieces pieces = anglePieces(text);
   TypedAngle angle;
-  std::size_t pos = skipBlanks(text, 0);
-  const std::size_t degreesEnd = numberEnd(text, pos);
-  angle.degrees = parseNumber(text.substr(pos, degreesEnd - pos)).value;
-
-  pos = skipBlanks(text, degreesEnd);
-  pos = skipBlanks(text, pos + degreeSignAt(text.substr(pos)));
-  const std::string_view rest = text.substr(pos);
-  if (startsNumber(rest)) angle.minutes = parseNumber(rest.substr(0, numberEnd(rest, 0))).value;
+  if (pieces.minutesAlone) {
+    angle.minutes = typedNumber(pieces.degrees);
+    return angle;
+  }
+  angle.degrees = typedNumber(pieces.degrees);
+  if (!pieces.minutes.empty()) {
+    angle.minutes = typedNumber(pieces.minutes);
+    if (pieces.degrees.starts_with('-')) angle.minutes = negated(*angle.minutes);
+  }
   return angle;
 }
+
+bool hasSignedMinutes(std::string_view text) { return anglePieces(text).minutes.starts_with('-'); }
 
 bool holdsTwoNumbers(std::string_view text) {
   const std::size_t first = skipBlanks(text, 0);
@@ -72,21 +106,27 @@ bool holdsTwoNumbers(std::string_view text) {
   return startsNumber(text.substr(first)) && startsNumber(text.substr(skipBlanks(text, firstEnd)));
 }
 
-void enterDegrees(Console& console, double& degrees, double& minutes) {
-  const std::string text = enterField(console, degrees);
+void enterDegrees(Console& console, CalculatorState& state) {
+  const std::string text = enterField(console, state.angleDegrees, hasSignedMinutes);
   if (text.empty()) return;
   // A number that does not convert stops the program, as in enterNumber.
   SectionScope section(section::kPromptedEntry);
   const TypedAngle angle = readDegreesAndMinutes(text);
-  degrees = angle.degrees;
-  if (angle.minutes) minutes = *angle.minutes;
+  state.angleDegrees = angle.degrees.value;
+  state.typedDegrees = angle.degrees.exact;
+  if (angle.minutes) {
+    state.angleMinutes = angle.minutes->value;
+    state.typedMinutes = angle.minutes->exact;
+  }
 }
 
-void enterMinutes(Console& console, double& minutes) {
-  const std::string text = enterField(console, minutes, holdsTwoNumbers);
+void enterMinutes(Console& console, CalculatorState& state) {
+  const std::string text = enterField(console, state.angleMinutes, holdsTwoNumbers);
   if (text.empty()) return;
   SectionScope section(section::kPromptedEntry);
-  minutes = parseNumber(text).value;
+  const ParsedNumber minutes = parseNumber(text);
+  state.angleMinutes = minutes.value;
+  state.typedMinutes = minutes.exact;
 }
 
 }  // namespace brasswick

@@ -1,16 +1,13 @@
 #include "angle/function_table.h"
 
-#include <cfloat>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
 #include "angle/angle_entry.h"
-#include "angle/derived_functions.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
-#include "numeric/arithmetic.h"
+#include "dialogue/prompted_entry.h"
 #include "numeric/pattern.h"
 #include "numeric/report_lines.h"
 #include "numeric/run_error.h"
@@ -19,160 +16,77 @@ namespace brasswick {
 
 namespace {
 
-constexpr double kMinutesPerDegree = 60;
-// 0.1 minute in single precision, widened: stands in for an angle of 0.
-constexpr double kTenthOfMinute = 0.0016666667070239782;
-// 89 degrees 59.9 minutes in single precision, widened: stands in for a
-// quadrant angle of 90.
-constexpr double kJustBelowRightAngle = 89.99833679199219;
-// The logarithm of a natural value of exactly 0 is taken of this instead.
-constexpr double kTinyNatural = 1e-12;
-// The program's degrees per radian, as the start-up computes them.
-constexpr double kDegreesPerRadian = 180 / kPi;
-
-// One row's natural value before it is stored. An angle in radians goes to
-// the elementary functions as it is and to a derived function as a double.
-using NaturalValue = long double (*)(const ReducedAngles&, double degreesPerRadian);
-
-struct Row {
-  NaturalValue natural;
-  bool zeroBecomesTiny;
-  std::string_view naturalLabel;
-  std::string_view integerPattern;
-  std::string_view logarithmLabel;
-};
-
-long double radians(double degrees, double degreesPerRadian) {
-  return divide(degrees, degreesPerRadian);
-}
-
-constexpr Row kRows[] = {
-    {[](const ReducedAngles& a, double perRadian) {
-       return haversine(store(radians(a.haversine, perRadian)));
-     },
-     true, "NAT. HAVERSINE = ", "####", "LOG  HAVERSINE = "},
-    {[](const ReducedAngles& a, double perRadian) { return sine(radians(a.quadrant, perRadian)); },
-     true, "NAT. SINE   = ", "#####", "LOG  SINE   =  "},
-    {[](const ReducedAngles& a, double perRadian) {
-       return cosecant(store(radians(a.offPole, perRadian)));
-     },
-     true, "NAT. COSEC. = ", "#####", "LOG  COSEC. =  "},
-    {[](const ReducedAngles& a, double perRadian) {
-       return tangent(radians(a.quadrant, perRadian));
-     },
-     true, "NAT. TAN.   = ", "#####", "LOG  TAN.   =  "},
-    {[](const ReducedAngles& a, double perRadian) {
-       return cotangent(store(radians(a.offPole, perRadian)));
-     },
-     true, "NAT. COTAN. = ", "#####", "LOG  COTAN. =  "},
-    {[](const ReducedAngles& a, double perRadian) {
-       return secant(store(radians(a.quadrant, perRadian)));
-     },
-     false, "NAT. SECANT = ", "#####", "LOG  SECANT =  "},
-    {[](const ReducedAngles& a, double perRadian) {
-       return cosine(radians(a.quadrant, perRadian));
-     },
-     true, "NAT. COSINE = ", "#####", "LOG  COSINE =  "},
-};
-
-// Degrees and minutes, each with its last value as the default; the angle
-// that the page is made for.
-double enterAngle(Calculator& calculator) {
+// Degrees and minutes, each with its last value as the default.
+void enterAngle(Calculator& calculator) {
   Console& console = calculator.console;
   CalculatorState& state = calculator.state;
 
   console.writeLine();
   console.writeText("ENTER ANGLE (DEG) ");
-  enterDegrees(console, state.angleDegrees, state.angleMinutes);
+  enterDegrees(console, state);
   console.writeText("ENTER ANGLE (MIN) ");
-  enterMinutes(console, state.angleMinutes);
-  const double angle = pageAngle(state.angleDegrees, state.angleMinutes);
+  enterMinutes(console, state);
   console.writeLine();
-  return angle;
-}
-
-// The cosecant and the cotangent of an angle this close to 0 are 1 over its
-// radians, which below about 3.2e-307 degrees passes the largest double.
-// From 1e-300 degrees on the radians are a normal double above 1.7e-302,
-// whose reciprocal is finite: the two divisions are spared.
-bool hasReciprocal(double degrees) {
-  if (degrees >= 1e-300) return true;
-  const double radians = store(divide(degrees, kDegreesPerRadian));
-  return radians != 0 && std::isfinite(static_cast<double>(1 / static_cast<long double>(radians)));
-}
-
-// The common logarithm of a positive natural value. naturalLog refuses a
-// subnormal one, which is exact when scaled by 2^64 into the normal range.
-double commonLogarithm(double natural, double log10e) {
-  if (natural >= DBL_MIN) return store(naturalLog(natural) * log10e);
-  constexpr int kScale = 64;
-  const long double logarithm =
-      naturalLog(std::ldexp(natural, kScale)) - kScale * std::numbers::ln2_v<long double>;
-  return store(logarithm * log10e);
 }
 
 }  // namespace
 
-double pageAngle(double degrees, double minutes) {
-  // Degrees and minutes keep their own signs: -30 degrees 30 minutes is 29.5.
-  const double angle = std::fabs(store(divide(minutes, kMinutesPerDegree) + degrees));
-  return angle == 0 ? kTenthOfMinute : angle;
-}
-
-// An angle above 360 is taken modulo 360 (exactly), so that every angle
-// falls into one of the intervals below.
-ReducedAngles reduceAngle(double angle) {
-  const double a = angle > 360 ? std::fmod(angle, 360.0) : angle;
-
-  ReducedAngles reduced{};
-  if (a < 90) {
-    reduced.quadrant = a;
-  } else if (a < 180) {
-    reduced.quadrant = store(180 - static_cast<long double>(a));
-  } else if (a < 270) {
-    reduced.quadrant = store(static_cast<long double>(a) - 180);
-  } else {
-    reduced.quadrant = store(360 - static_cast<long double>(a));
+FunctionValue pageFunctionValue(TrigFunction function, const QuadrantValues& values) {
+  const long double s = values.sine;
+  const long double c = values.cosine;
+  long double natural = 0;
+  switch (function) {
+    case TrigFunction::kHaversine:
+      natural = values.halfSine * values.halfSine;
+      break;
+    case TrigFunction::kSine:
+      natural = s;
+      break;
+    case TrigFunction::kCosecant:
+      natural = 1 / s;
+      break;
+    case TrigFunction::kTangent:
+      natural = s / c;
+      break;
+    case TrigFunction::kCotangent:
+      natural = c / s;
+      break;
+    case TrigFunction::kSecant:
+      natural = 1 / c;
+      break;
+    case TrigFunction::kCosine:
+      natural = c;
+      break;
   }
-  // Only 90 and 270 give exactly 90.
-  if (reduced.quadrant >= 90) reduced.quadrant = kJustBelowRightAngle;
-
-  reduced.haversine = a < 180 ? a : store(360 - static_cast<long double>(a));
-
-  // 180 and 360 (and their multiples) give a quadrant angle of 0, where the
-  // cosecant and the cotangent have no value; they are taken 0.1 minute from
-  // it, as for an entered angle of 0, and so is an angle too close to 0 for
-  // them to have a value as a double.
-  reduced.offPole = hasReciprocal(reduced.quadrant) ? reduced.quadrant : kTenthOfMinute;
-  return reduced;
+  // Every angle of a page lies at least a typed double's smallest step off
+  // the poles, so each natural value is positive and finite in long double.
+  return {natural, static_cast<double>(std::log10(natural))};
 }
 
-FunctionValue pageFunctionValue(PageFunction function, const ReducedAngles& angles,
-                                const TrigConstants& trig) {
-  const Row& row = kRows[static_cast<int>(function)];
-  double natural = store(row.natural(angles, trig.degreesPerRadian));
-  if (row.zeroBecomesTiny && natural == 0) natural = kTinyNatural;
-  return {natural, commonLogarithm(natural, trig.log10e)};
-}
-
-void showFunctionPage(Calculator& calculator, double angle) {
+void showFunctionPage(Calculator& calculator, long double degrees, long double minutes) {
   Console& console = calculator.console;
   const std::string& fractionPattern = calculator.state.fractionPattern;
+  const ArcMinutes angle = pageAngle(degrees, minutes);
+  // The heading of an angle reduced before it was held in minutes shows it
+  // as typed.
+  const bool reduced = !(std::fabs(degrees) < kReducedFrom && std::fabs(minutes) < kReducedFrom);
 
   console.writeText("ANGLE =");
-  showAngle(console, angle);
+  showAngle(console, reduced ? std::fabs(degrees + minutes / 60) : angle.degrees());
   console.endLine();
 
-  const ReducedAngles angles = reduceAngle(angle);
+  const QuadrantValues values = quadrantValues(angle);
   console.writeLine();
-  for (int f = 0; f < kPageFunctions; ++f) {
-    const Row& row = kRows[f];
-    const FunctionValue value = pageFunctionValue(PageFunction(f), angles, calculator.trig);
+  for (const TrigFunctionNames& row : kTrigFunctionNames) {
+    const FunctionValue value = pageFunctionValue(row.function, values);
 
     console.writeText(row.naturalLabel);
     std::string pattern(row.integerPattern);
     pattern += fractionPattern;
-    console.writeCharacters(formatPattern(pattern, value.natural));
+    // A value beyond the double range is written in the overflow form.
+    std::string natural;
+    appendWidePattern(natural, Pattern(pattern), value.natural);
+    console.writeCharacters(natural);
     console.endLine();
 
     console.writeText(row.logarithmLabel);
@@ -185,9 +99,9 @@ void showFunctionPage(Calculator& calculator, double angle) {
 
 void showFunctionTable(Calculator& calculator) {
   SectionScope section(section::kFunctionTable);
-  const double angle = enterAngle(calculator);
+  enterAngle(calculator);
   calculator.console.clearScreen();
-  showFunctionPage(calculator, angle);
+  showFunctionPage(calculator, calculator.state.typedDegrees, calculator.state.typedMinutes);
   waitForEnter(calculator.console);
   calculator.console.clearScreen();
 }

@@ -2,40 +2,28 @@
 // functions out.
 #pragma once
 
+#include "angle/arc_minutes.h"
 #include "dialogue/calculator.h"
+#include "dialogue/trig_functions.h"
 
 namespace brasswick {
 
-// The page's functions, in the order of its rows.
-enum class PageFunction { kHaversine, kSine, kCosecant, kTangent, kCotangent, kSecant, kCosine };
-inline constexpr int kPageFunctions = 7;
-
-// The angles that the rows take their functions of, in degrees.
-struct ReducedAngles {
-  double quadrant;   // 0 to below 90
-  double haversine;  // 0 to 180
-  double offPole;    // the quadrant angle; 0.1 minute where it is 0 or too
-                     // close to 0 for a cosecant and cotangent as doubles
-};
-
-// The angle a page is made for: degrees plus minutes, without its sign; 0
-// becomes 0.1 minute.
-double pageAngle(double degrees, double minutes);
-
-// The quadrant angle (90 moved to 89 degrees 59.9 minutes) and the angle of
-// the haversine, 0 to 180; an angle above 360 is taken modulo 360.
-ReducedAngles reduceAngle(double angle);
-
+// A function's value at an angle, from the exact reduction of the angle in
+// long double. The natural value is positive (the page's functions are taken
+// of the angle reduced to the first quadrant, the haversine of it reduced to
+// 0..180 degrees) and may lie beyond the double range; the logarithm is
+// taken of it in long double, never of a value rounded to a double first.
 struct FunctionValue {
-  double natural;    // as the page writes it: a zero becomes 1e-12 where the row says so
+  long double natural;
   double logarithm;  // common logarithm of `natural`
 };
-FunctionValue pageFunctionValue(PageFunction function, const ReducedAngles& angles,
-                                const TrigConstants& trig);
+FunctionValue pageFunctionValue(TrigFunction function, const QuadrantValues& values);
 
-// The page from "ANGLE =" to the empty line after the cosine's rows, on the
-// current screen: no clearing and no pause.
-void showFunctionPage(Calculator& calculator, double angle);
+// The page of pageAngle(degrees, minutes) from "ANGLE =" to the empty line
+// after the cosine's rows, on the current screen: no clearing and no pause.
+// The heading shows the angle the values are of; a huge one is shown as
+// typed, not reduced. No angle stops the page with a fault.
+void showFunctionPage(Calculator& calculator, long double degrees, long double minutes);
 
 // Asks for the angle, clears the screen, shows the page, pauses for Enter and
 // clears the screen.

@@ -22,9 +22,9 @@ const Pattern kLeadingZeroMinutesPattern("0#.#");
 
 }  // namespace
 
-void appendAngleText(std::string& out, double degrees, std::string_view degreeSign) {
+void appendAngleText(std::string& out, long double degrees, std::string_view degreeSign) {
   SectionScope section(section::kShowAngle);
-  double angle = std::fabs(degrees);
+  long double angle = std::fabs(degrees);
 
   // Minutes to the nearest tenth, halves up.
   double minutes = store(divide(floorOf((angle - truncate(angle)) * 600 + 0.5L), 10));
@@ -32,21 +32,21 @@ void appendAngleText(std::string& out, double degrees, std::string_view degreeSi
   // Only exactly 60.0 can come out here; it carries into the degrees.
   if (minutes >= 60) {
     minutes = 0;
-    angle = store(static_cast<long double>(angle) + 1);
+    angle += 1;
   }
 
-  const double wholeDegrees = store(floorOf(angle));
+  const long double wholeDegrees = floorOf(angle);
   // An angle that shows as 0 degrees 0.0 minutes has no sign.
   const bool shownAsZero = wholeDegrees == 0 && minutes == 0;
   out += signOf(degrees) == -1 && !shownAsZero ? '-' : ' ';
-  appendPattern(out, kDegreesPattern, wholeDegrees);
+  appendWidePattern(out, kDegreesPattern, wholeDegrees);
   out += degreeSign;
   appendPattern(out, minutes >= kTwoDigitMinutes ? kMinutesPattern : kLeadingZeroMinutesPattern,
                 minutes);
   out += '\'';
 }
 
-std::string angleText(double degrees) {
+std::string angleText(long double degrees) {
   std::string text;
   appendAngleText(text, degrees, std::string_view(&kDegreeSign, 1));
   return text;
@@ -54,6 +54,8 @@ std::string angleText(double degrees) {
 
 // Each piece is one character or a pattern's output, so writing the whole
 // text character by character places it exactly as the pieces would be.
-void showAngle(Console& console, double degrees) { console.writeCharacters(angleText(degrees)); }
+void showAngle(Console& console, long double degrees) {
+  console.writeCharacters(angleText(degrees));
+}
 
 }  // namespace brasswick

@@ -1,4 +1,5 @@
-// An angle in decimal degrees written as sign, degrees, degree sign, minutes
+// An angle in decimal degrees (a double, or the long double of an angle
+// held to more digits) written as sign, degrees, degree sign, minutes
 // to a tenth and a minute mark: "  30°00.0'".
 #pragma once
 
@@ -10,12 +11,12 @@
 namespace brasswick {
 
 // The text that showAngle writes, in code page 437.
-std::string angleText(double degrees);
+std::string angleText(long double degrees);
 
 // The same text appended to `out`, with `degreeSign` for the degree sign:
 // every other character of it is ASCII, the same in any encoding.
-void appendAngleText(std::string& out, double degrees, std::string_view degreeSign);
+void appendAngleText(std::string& out, long double degrees, std::string_view degreeSign);
 
-void showAngle(Console& console, double degrees);
+void showAngle(Console& console, long double degrees);
 
 }  // namespace brasswick

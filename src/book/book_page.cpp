@@ -20,27 +20,27 @@ constexpr std::size_t kTerminalWidth = 80;
 constexpr char kDegreeSign = '\xF8';
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-constexpr std::array<std::string_view, kPageFunctions> kNames = {
+constexpr std::array<std::string_view, kTrigFunctions> kNames = {
     "Hav.", "Sine", "Cosec.", "Tan.", "Cotan.", "Secant", "Cosine"};
 
 // Sine to cosine: the log-trig page's order. A function and its reciprocal
 // share one column of differences, which sits after the first of the pair.
-constexpr std::array<PageFunction, 6> kLogTrigOrder = {
-    PageFunction::kSine,      PageFunction::kCosecant, PageFunction::kTangent,
-    PageFunction::kCotangent, PageFunction::kSecant,   PageFunction::kCosine};
+constexpr std::array<TrigFunction, 6> kLogTrigOrder = {
+    TrigFunction::kSine,      TrigFunction::kCosecant, TrigFunction::kTangent,
+    TrigFunction::kCotangent, TrigFunction::kSecant,   TrigFunction::kCosine};
 
-int pairOf(PageFunction function) {
+int pairOf(TrigFunction function) {
   switch (function) {
-    case PageFunction::kSine:
-    case PageFunction::kCosecant:
+    case TrigFunction::kSine:
+    case TrigFunction::kCosecant:
       return 0;
-    case PageFunction::kTangent:
-    case PageFunction::kCotangent:
+    case TrigFunction::kTangent:
+    case TrigFunction::kCotangent:
       return 1;
-    case PageFunction::kSecant:
-    case PageFunction::kCosine:
+    case TrigFunction::kSecant:
+    case TrigFunction::kCosine:
       return 2;
-    case PageFunction::kHaversine:
+    case TrigFunction::kHaversine:
       break;
   }
   return 3;
@@ -48,32 +48,32 @@ int pairOf(PageFunction function) {
 
 // Natural values that never pass 1 need one place before the point; the
 // others reach 34377 at 0.1' from their poles.
-bool isBounded(PageFunction function) {
-  return function == PageFunction::kHaversine || function == PageFunction::kSine ||
-         function == PageFunction::kCosine;
+bool isBounded(TrigFunction function) {
+  return function == TrigFunction::kHaversine || function == TrigFunction::kSine ||
+         function == TrigFunction::kCosine;
 }
 
 // At a multiple of 90 degrees every function is exactly 0, 1 or infinite:
 // the row shows those, not the values 0.1' away that the function page
 // stands in with.
-FunctionValue quadrantValue(PageFunction function, bool rightAngle) {
+FunctionValue quadrantValue(TrigFunction function, bool rightAngle) {
   const FunctionValue zero{0, -kInfinity};
   const FunctionValue one{1, 0};
   const FunctionValue infinite{kInfinity, kInfinity};
   switch (function) {
-    case PageFunction::kHaversine:  // only its 0 degrees is one of these
+    case TrigFunction::kHaversine:  // only its 0 degrees is one of these
       return zero;
-    case PageFunction::kSine:
+    case TrigFunction::kSine:
       return rightAngle ? one : zero;
-    case PageFunction::kCosecant:
+    case TrigFunction::kCosecant:
       return rightAngle ? one : infinite;
-    case PageFunction::kTangent:
+    case TrigFunction::kTangent:
       return rightAngle ? infinite : zero;
-    case PageFunction::kCotangent:
+    case TrigFunction::kCotangent:
       return rightAngle ? zero : infinite;
-    case PageFunction::kSecant:
+    case TrigFunction::kSecant:
       return rightAngle ? infinite : one;
-    case PageFunction::kCosine:
+    case TrigFunction::kCosine:
       return rightAngle ? zero : one;
   }
   return zero;
@@ -89,17 +89,17 @@ struct Column {
 };
 
 struct Page {
-  std::vector<PageFunction> functions;
+  std::vector<TrigFunction> functions;
   std::vector<Column> columns;
   std::size_t minuteWidth;
   std::size_t width;
 };
 
 // The chosen functions in the page's order.
-std::vector<PageFunction> pageFunctions(const BookLayout& layout) {
-  if (isHaversinePage(layout)) return {PageFunction::kHaversine};
-  std::vector<PageFunction> functions;
-  for (PageFunction function : kLogTrigOrder) {
+std::vector<TrigFunction> pageFunctions(const BookLayout& layout) {
+  if (isHaversinePage(layout)) return {TrigFunction::kHaversine};
+  std::vector<TrigFunction> functions;
+  for (TrigFunction function : kLogTrigOrder) {
     if (std::find(layout.functions.begin(), layout.functions.end(), function) !=
         layout.functions.end()) {
       functions.push_back(function);
@@ -108,7 +108,7 @@ std::vector<PageFunction> pageFunctions(const BookLayout& layout) {
   return functions;
 }
 
-Page planColumns(const BookLayout& layout, const std::vector<PageFunction>& functions, int places,
+Page planColumns(const BookLayout& layout, const std::vector<TrigFunction>& functions, int places,
                  bool differences) {
   Page page;
   page.functions = functions;
@@ -117,7 +117,7 @@ Page planColumns(const BookLayout& layout, const std::vector<PageFunction>& func
   const std::size_t differenceWidth =
       std::max<std::size_t>(placesWidth + (layout.tenthsPerStep == 1 ? 1 : 0), 5);
   for (std::size_t f = 0; f < functions.size(); ++f) {
-    const PageFunction function = functions[f];
+    const TrigFunction function = functions[f];
     const std::string name(kNames[static_cast<int>(function)]);
     const int index = static_cast<int>(f);
     page.columns.push_back(
@@ -139,7 +139,7 @@ Page planColumns(const BookLayout& layout, const std::vector<PageFunction>& func
 }
 
 struct Sheet {
-  std::vector<PageFunction> functions;
+  std::vector<TrigFunction> functions;
   bool differences;
 };
 
@@ -149,18 +149,18 @@ struct Sheet {
 // those fit too; else as many pairs of a function and its reciprocal to a
 // page as fit.
 std::vector<Sheet> sheetsOf(const BookLayout& layout) {
-  const auto fits = [&layout](const std::vector<PageFunction>& functions, bool differences) {
+  const auto fits = [&layout](const std::vector<TrigFunction>& functions, bool differences) {
     return planColumns(layout, functions, 5, differences).width <= kTerminalWidth;
   };
-  const std::vector<PageFunction> all = pageFunctions(layout);
+  const std::vector<TrigFunction> all = pageFunctions(layout);
   if (fits(all, true)) return {{all, true}};
   if (fits(all, false)) return {{all, false}};
   std::vector<Sheet> sheets;
   for (std::size_t f = 0; f < all.size();) {
-    std::vector<PageFunction> pair = {all[f++]};
+    std::vector<TrigFunction> pair = {all[f++]};
     if (f < all.size() && pairOf(all[f]) == pairOf(pair[0])) pair.push_back(all[f++]);
     if (!sheets.empty()) {
-      std::vector<PageFunction> joined = sheets.back().functions;
+      std::vector<TrigFunction> joined = sheets.back().functions;
       joined.insert(joined.end(), pair.begin(), pair.end());
       if (sheets.back().differences && fits(joined, true)) {
         sheets.back().functions = joined;
@@ -282,12 +282,12 @@ int minuteStretches(const BookLayout& layout) {
 
 }  // namespace
 
-std::vector<PageFunction> logTrigFunctions() {
+std::vector<TrigFunction> logTrigFunctions() {
   return {kLogTrigOrder.begin(), kLogTrigOrder.end()};
 }
 
 bool isHaversinePage(const BookLayout& layout) {
-  return std::find(layout.functions.begin(), layout.functions.end(), PageFunction::kHaversine) !=
+  return std::find(layout.functions.begin(), layout.functions.end(), TrigFunction::kHaversine) !=
          layout.functions.end();
 }
 
@@ -297,8 +297,7 @@ int pagesPerDegree(const BookLayout& layout) {
 
 int lastBookDegree(const BookLayout& layout) { return isHaversinePage(layout) ? 179 : 89; }
 
-void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
-                    const TrigConstants& trig) {
+void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part) {
   const std::vector<Sheet> sheets = sheetsOf(layout);
   const Sheet& sheet = sheets[static_cast<std::size_t>(part) % sheets.size()];
   const int stretch = part / static_cast<int>(sheets.size());
@@ -317,13 +316,12 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     const int tenths = firstTenths + r * layout.tenthsPerStep;
     const bool zeroAngle = degree == 0 && tenths == 0;
     const bool rightAngle = !haversine && degree == 89 && tenths == kTenthsPerDegree;
-    // The angle as the function page and the table make it from degrees
-    // and minutes.
-    const ReducedAngles angles = reduceAngle(pageAngle(degree, tenths / 10.0));
-    for (PageFunction function : page.functions) {
-      const FunctionValue value = zeroAngle || rightAngle
-                                      ? quadrantValue(function, rightAngle)
-                                      : pageFunctionValue(function, angles, trig);
+    // The angle itself, as a table makes it from degrees and minutes: a
+    // quadrant angle is not moved off as a page moves it.
+    const QuadrantValues angles = quadrantValues(angleInMinutes(degree, tenths / 10.0L));
+    for (TrigFunction function : page.functions) {
+      const FunctionValue value = zeroAngle || rightAngle ? quadrantValue(function, rightAngle)
+                                                          : pageFunctionValue(function, angles);
       rows[r].logarithms.push_back(tabularText(value.logarithm, fraction, layout.infinitySign));
       rows[r].naturals.push_back(
           naturalText(value.natural, isBounded(function) ? bounded : wide, layout.infinitySign));

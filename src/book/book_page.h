@@ -14,7 +14,7 @@ namespace brasswick {
 struct BookLayout {
   // Log-trig pages: any of sine to cosine, written in the page's order
   // whatever their order here. Haversine pages: the haversine alone.
-  std::vector<PageFunction> functions;
+  std::vector<TrigFunction> functions;
   bool natural = false;      // a natural column beside each log column
   int places = 5;            // 5 to 11
   int tenthsPerStep = 10;    // the step in tenths of a minute: 10, 5 or 1
@@ -23,7 +23,7 @@ struct BookLayout {
 
 // The six functions of a log-trig page; whether a layout is of haversine
 // pages.
-std::vector<PageFunction> logTrigFunctions();
+std::vector<TrigFunction> logTrigFunctions();
 bool isHaversinePage(const BookLayout& layout);
 
 // Pages a degree. A page has 61 rows, so a degree takes 1 stretch of
@@ -45,7 +45,6 @@ int lastBookDegree(const BookLayout& layout);
 // the four angles of a row. Haversine pages: D on top, 359-D at the bottom.
 // The column names are repeated above the footings. Lines of '-' alone are
 // the rules that set the headings and footings apart.
-void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
-                    const TrigConstants& trig);
+void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part);
 
 }  // namespace brasswick

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "console/code_page.h"
 #include "numeric/number_text.h"
 #include "numeric/run_error.h"
 
@@ -18,49 +19,34 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-struct FunctionName {
-  std::string_view name;
-  int function;
-};
-
-constexpr std::array<FunctionName, 16> kFunctionNames = {{
-    {"haversine", 1},
-    {"hav", 1},
-    {"sine", 2},
-    {"sin", 2},
-    {"cosecant", 3},
-    {"csc", 3},
-    {"cosec", 3},
-    {"tangent", 4},
-    {"tan", 4},
-    {"cotangent", 5},
-    {"cot", 5},
-    {"cotan", 5},
-    {"secant", 6},
-    {"sec", 6},
-    {"cosine", 7},
-    {"cos", 7},
-}};
-
 // What may stand between degrees and minutes: the degree sign in UTF-8, a
 // colon, the degree sign in Latin-1, blanks.
-constexpr std::array<std::string_view, 4> kSeparators = {"\xC2\xB0", ":", "\xB0", " "};
+constexpr std::array<std::string_view, 4> kSeparators = {kUtf8DegreeSign, ":", "\xB0", " "};
 
-}  // namespace
-
-double readNumber(std::string_view text, std::string_view what) {
+ParsedNumber readWholeNumber(std::string_view text, std::string_view what) {
   const std::string_view number = trimmed(text);
   if (number.empty()) throw UsageError{std::string(what) + " is empty"};
   const ParsedNumber parsed = parseNumber(number);
   if (parsed.next != number.size()) {
     throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
   }
-  return parsed.value;
+  return parsed;
+}
+
+}  // namespace
+
+long double readExactNumber(std::string_view text, std::string_view what) {
+  return readWholeNumber(text, what).exact;
+}
+
+double readNumber(std::string_view text, std::string_view what) {
+  return readWholeNumber(text, what).value;
 }
 
 AngleArgument readAngle(std::string_view text, std::string_view what) {
   std::string_view angle = trimmed(text);
-  if (!angle.empty() && angle.back() == '\'') angle = trimmed(angle.substr(0, angle.size() - 1));
+  const bool minuteSign = !angle.empty() && angle.back() == '\'';
+  if (minuteSign) angle = trimmed(angle.substr(0, angle.size() - 1));
 
   // The first of the separators that the angle holds, in this order.
   std::size_t at = std::string_view::npos;
@@ -70,23 +56,33 @@ AngleArgument readAngle(std::string_view text, std::string_view what) {
     length = separator.size();
     if (at != std::string_view::npos) break;
   }
-  if (at == std::string_view::npos) return {readNumber(angle, what), 0};
+  if (at == std::string_view::npos) {
+    const long double number = readExactNumber(angle, what);
+    return minuteSign ? AngleArgument{0, number} : AngleArgument{number, 0};  // "13.4'"
+  }
 
   const std::string_view degrees = angle.substr(0, at);
   const std::string_view minutes = trimmed(angle.substr(at + length));
-  if (minutes.empty() && angle[at] != ':') return {readNumber(degrees, what), 0};  // "47°"
-  if (minutes.empty() || minutes.find_first_of(":\t \xB0") != std::string_view::npos) {
+  if (minutes.empty() && angle[at] != ':') return {readExactNumber(degrees, what), 0};  // "47°"
+  if (minutes.empty() || minutes.find_first_of(":\t \xB0") != std::string_view::npos ||
+      minutes.starts_with('-')) {
     throw UsageError{std::string(what) + " " + quoted(text) + " is not degrees and minutes"};
   }
-  return {readNumber(degrees, what), readNumber(minutes, what)};
+  const long double minuteValue = readExactNumber(minutes, what);
+  // The sign in front is the whole angle's.
+  const bool negative = trimmed(degrees).starts_with('-');
+  return {readExactNumber(degrees, what), negative ? -minuteValue : minuteValue};
 }
 
-int readFunction(std::string_view name) {
+TrigFunction readFunction(std::string_view name) {
   std::string folded;
   for (const char c : name)
     folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const FunctionName& known : kFunctionNames) {
-    if (known.name == folded) return known.function;
+  for (const TrigFunctionNames& known : kTrigFunctionNames) {
+    if (folded == known.longName || folded == known.shortName ||
+        (!known.otherShortName.empty() && folded == known.otherShortName)) {
+      return known.function;
+    }
   }
   throw UsageError{"unknown function " + quoted(name)};
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/trig_functions.h"
 #include "numeric/stops.h"
 
 namespace brasswick {
@@ -12,18 +13,21 @@ namespace brasswick {
 // The whole text as one number of the program's number syntax; `what` names
 // it in the message. A number beyond the double range raises "Overflow".
 double readNumber(std::string_view text, std::string_view what);
+// The same number to the 18 digits a long double keeps.
+long double readExactNumber(std::string_view text, std::string_view what);
 
 // Degrees and minutes as they are given: "47", "47.2233", "47:13.4",
-// "47°13.4'" or "47 13.4".
+// "47°13.4'", "47 13.4", or minutes alone, "13.4'". A sign in front applies
+// to the whole angle ("-47:13.4" is -47 degrees and -13.4 minutes); a sign
+// on the minutes is refused. Each to the 18 digits a long double keeps.
 struct AngleArgument {
-  double degrees = 0;
-  double minutes = 0;
+  long double degrees = 0;
+  long double minutes = 0;
 };
 AngleArgument readAngle(std::string_view text, std::string_view what);
 
-// 1 haversine, 2 sine, 3 cosecant, 4 tangent, 5 cotangent, 6 secant, 7
-// cosine, by full or short name in either case.
-int readFunction(std::string_view name);
+// A function by its long or short name, in either case.
+TrigFunction readFunction(std::string_view name);
 
 // A whole number from 5 to 11; anything else, one beyond the double range
 // too, is a UsageError.

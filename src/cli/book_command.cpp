@@ -45,11 +45,11 @@ int readStep(std::string_view text) {
 }
 
 // Names separated by commas, each as `table` takes it.
-std::vector<PageFunction> readFunctions(std::string_view list) {
-  std::vector<PageFunction> functions;
+std::vector<TrigFunction> readFunctions(std::string_view list) {
+  std::vector<TrigFunction> functions;
   while (true) {
     const std::size_t comma = list.find(',');
-    functions.push_back(static_cast<PageFunction>(readFunction(list.substr(0, comma)) - 1));
+    functions.push_back(readFunction(list.substr(0, comma)));
     if (comma == std::string_view::npos) break;
     list.remove_prefix(comma + 1);
   }
@@ -75,7 +75,7 @@ BookRequest readRequest(std::span<const std::string_view> rest) {
                                     {nullptr, 0, nullptr, 0}};
   BookRequest request;
   bool haversine = false;
-  std::vector<PageFunction> functions;
+  std::vector<TrigFunction> functions;
   opterr = 0;
   optind = 0;  // a fresh scan
   const int count = static_cast<int>(argv.size()) - 1;
@@ -114,7 +114,7 @@ BookRequest readRequest(std::span<const std::string_view> rest) {
   }
 
   const bool listsHaversine =
-      std::find(functions.begin(), functions.end(), PageFunction::kHaversine) != functions.end();
+      std::find(functions.begin(), functions.end(), TrigFunction::kHaversine) != functions.end();
   if (listsHaversine && functions.size() > 1) {
     throw UsageError{"the haversine has pages of its own: no other function goes with it"};
   }
@@ -122,7 +122,7 @@ BookRequest readRequest(std::span<const std::string_view> rest) {
     throw UsageError{"--haversine pages hold the haversine alone"};
   }
   if (haversine || listsHaversine) {
-    request.layout.functions = {PageFunction::kHaversine};
+    request.layout.functions = {TrigFunction::kHaversine};
   } else {
     request.layout.functions = functions.empty() ? logTrigFunctions() : functions;
   }
@@ -142,13 +142,12 @@ BookRequest readRequest(std::span<const std::string_view> rest) {
 // Each page goes out as soon as it is made.
 template <typename WritePage>
 bool forEachPage(const BookRequest& request, WritePage writePage) {
-  const TrigConstants trig = makeTrigConstants();
   std::string cp437;
   bool first = true;
   for (int degree = request.from; degree <= request.to; ++degree) {
     for (int part = 0; part < pagesPerDegree(request.layout); ++part) {
       cp437.clear();
-      appendBookPage(cp437, request.layout, degree, part, trig);
+      appendBookPage(cp437, request.layout, degree, part);
       if (!writePage(cp437, first)) return false;
       first = false;
     }

@@ -127,8 +127,8 @@ int runPage(const ParsedWords& words, const CommandStreams& streams) {
 
 int runArc(const ParsedWords& words, const CommandStreams& streams) {
   expectItems(words, 1, "arc", "a FUNCTION and a VALUE");
-  const int function = readFunction(words.operands[0]);
-  std::optional<Notation> given;
+  const TrigFunction function = readFunction(words.operands[0]);
+  std::optional<ValueNotation> given;
   if (words.has("notation")) given = readNotation(words.option("notation", ""));
   const int places = placesOf(words);
   const bool csv = words.has("csv");
@@ -138,11 +138,21 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
   const int items = writeItems(values, streams, out, csv ? "" : "\n", [&](std::string_view item) {
     const NotatedValue value = readNotatedValue(item, given);
     const InverseEntry entry = inverseEntryFor(value);
-    if (!csv) return arcText(entry, notationName(value.notation), function, places);
+    const auto noAngle = [&] {
+      return NoAngle{"no angle has a " + std::string(namesOf(function).longName) + " of " +
+                     std::string(item)};
+    };
+    if (!csv) {
+      ArcResult result = arcText(entry, notationName(value.notation), function, places);
+      if (!result.hasAngle) throw noAngle();
+      return result.text;
+    }
+    const std::vector<long double> angles = arcAngles(entry, function);
+    if (angles.empty()) throw noAngle();
     std::string line;
-    for (const double angle : arcAngles(entry, function)) {
+    for (const long double angle : angles) {
       if (!line.empty()) line += ',';
-      line += plainDecimal(angle, fractionText);
+      line += plainDecimal(static_cast<double>(angle), fractionText);
     }
     return line + '\n';
   });
@@ -155,7 +165,7 @@ int runTable(const ParsedWords& words, const CommandStreams& streams) {
   TableRequest request;
   request.function = readFunction(words.operands[0]);
   request.places = placesOf(words);
-  request.stepMinutes = readNumber(words.option("step", "1"), "the step");
+  request.stepMinutes = readExactNumber(words.option("step", "1"), "the step");
   request.csv = words.has("csv");
   request.from = readAngle(words.operands[1], "FROM");
   request.to = readAngle(words.operands[2], "TO");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "numeric/run_error.h"
+#include "numeric/stops.h"
 
 namespace brasswick {
 namespace {
@@ -31,6 +31,10 @@ class ItemWriter {
       out_.leaveIfLarge();
     } catch (const UsageError& error) {
       status = reportUsage(streams_.err, where, error.message);
+    } catch (const NoAngle& refusal) {
+      std::fprintf(streams_.err, "brasswick: %.*s%s\n", static_cast<int>(where.size()),
+                   where.data(), refusal.message.c_str());
+      status = kStatusNoAngle;
     } catch (const RunError& error) {
       std::fprintf(streams_.err, "brasswick: %.*s%s\n", static_cast<int>(where.size()),
                    where.data(), std::string(error.message()).c_str());

@@ -11,7 +11,7 @@
 
 namespace brasswick {
 
-// The text of one item; a UsageError or RunError refuses the item.
+// The text of one item; a UsageError, NoAngle or RunError refuses the item.
 using ItemText = std::function<std::string(std::string_view item)>;
 
 // Writes the text of every item to `out`, with `between` between two
@@ -19,9 +19,10 @@ using ItemText = std::function<std::string(std::string_view item)>;
 // (blank lines skipped, a CR before the LF dropped). An item that is refused
 // writes one line on `streams.err` (the input's line number in front for a
 // line read) and the rest go on. Returns 0 when no item was refused, else
-// the status of the first that was: 2 for one that cannot be read, the
-// error's code for one the computation refuses, 1 for an input that cannot
-// be read (with its line on `streams.err`).
+// the status of the first that was: 2 for one that cannot be read, 3 for a
+// value that no angle has, the error's code for one the computation
+// refuses, 1 for an input that cannot be read (with its line on
+// `streams.err`).
 int writeItems(std::span<const std::string_view> operands, const CommandStreams& streams,
                BlockOutput& out, std::string_view between, const ItemText& textOf);
 

@@ -1,10 +1,10 @@
 #include "cli/notations.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "cli/arguments.h"
-#include "numeric/arithmetic.h"
 
 namespace brasswick {
 namespace {
@@ -25,7 +25,7 @@ bool isWholeNumber(std::string_view text) {
 // The page's form of a logarithm, its characteristic and its mantissa apart:
 // "-1. .69897" and "(9) .69897" give "-1.69897" and "9.69897" in their
 // notations; any other text gives nothing.
-std::optional<std::pair<std::string, Notation>> pageForm(std::string_view text) {
+std::optional<std::pair<std::string, ValueNotation>> pageForm(std::string_view text) {
   const std::size_t blank = text.find_first_of(" \t");
   if (blank == std::string_view::npos) return std::nullopt;
   const std::string_view characteristic = text.substr(0, blank);
@@ -38,34 +38,34 @@ std::optional<std::pair<std::string, Notation>> pageForm(std::string_view text) 
       isWholeNumber(characteristic.substr(1, characteristic.size() - 2))) {
     return std::pair{
         std::string(characteristic.substr(1, characteristic.size() - 2)) + std::string(mantissa),
-        Notation::kTabular};
+        ValueNotation::kTabular};
   }
   if (characteristic.size() > 1 && characteristic.back() == '.' &&
       isWholeNumber(characteristic.substr(0, characteristic.size() - 1))) {
     return std::pair{
         std::string(characteristic.substr(0, characteristic.size() - 1)) + std::string(mantissa),
-        Notation::kLog};
+        ValueNotation::kLog};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-Notation readNotation(std::string_view name) {
+ValueNotation readNotation(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<Notation>(i);
+    if (kNames[i] == name) return static_cast<ValueNotation>(i);
   }
   throw UsageError{"unknown notation \"" + std::string(name) +
                    "\" (natural, log, tabular or log10)"};
 }
 
-std::string_view notationName(Notation notation) {
+std::string_view notationName(ValueNotation notation) {
   return kNames[static_cast<std::size_t>(notation)];
 }
 
-NotatedValue readNotatedValue(std::string_view text, std::optional<Notation> given) {
+NotatedValue readNotatedValue(std::string_view text, std::optional<ValueNotation> given) {
   const auto form = pageForm(trimmed(text));
-  if (!form) return {readNumber(text, "the value"), given.value_or(Notation::kNatural)};
+  if (!form) return {readNumber(text, "the value"), given.value_or(ValueNotation::kNatural)};
   if (given && *given != form->second) {
     throw UsageError{"the value \"" + std::string(text) + "\" is written in the " +
                      std::string(notationName(form->second)) + " notation, not " +
@@ -78,20 +78,19 @@ InverseEntry inverseEntryFor(NotatedValue value) {
   InverseEntry entry;
   entry.typedNumber = value.number;
   switch (value.notation) {
-    case Notation::kNatural:
-      entry.numberKind = 1;
+    case ValueNotation::kNatural:
+      entry.notation = Notation::kNatural;
       break;
-    case Notation::kLog:
-      entry.numberKind = 2;
+    case ValueNotation::kLog:
+      entry.notation = Notation::kSignedCharacteristic;
       break;
-    case Notation::kTabular:
-      entry.numberKind = 3;
+    case ValueNotation::kTabular:
+      entry.notation = Notation::kTabular;
       break;
-    case Notation::kLog10:
+    case ValueNotation::kLog10:
       // Not a notation of the dialogue: the value is the logarithm itself.
-      entry.numberKind = 2;
-      entry.isLogarithm = 1;
-      entry.naturalValue = store(power(10, value.number));
+      entry.notation = Notation::kSignedCharacteristic;
+      entry.naturalValue = std::pow(10.0L, static_cast<long double>(value.number));
       return entry;
   }
   naturalFromNotation(entry);

@@ -10,7 +10,7 @@
 
 namespace brasswick {
 
-enum class Notation {
+enum class ValueNotation {
   kNatural,  // 0.5
   kLog,      // signed characteristic, positive mantissa: -1.69897
   kTabular,  // characteristic + 10: 9.69897
@@ -18,23 +18,23 @@ enum class Notation {
 };
 
 // "natural", "log", "tabular" or "log10"; anything else is a UsageError.
-Notation readNotation(std::string_view name);
-std::string_view notationName(Notation notation);
+ValueNotation readNotation(std::string_view name);
+std::string_view notationName(ValueNotation notation);
 
 struct NotatedValue {
   double number = 0;  // as written, in its notation
-  Notation notation = Notation::kNatural;
+  ValueNotation notation = ValueNotation::kNatural;
 };
 
 // A value as the page writes a logarithm, "-1. .69897" (log) or "(9) .69897"
 // (tabular), is read in that notation; any other text is a number in
 // `given`, natural when no notation is given. A page form in another
 // notation than the one given is a UsageError.
-NotatedValue readNotatedValue(std::string_view text, std::optional<Notation> given);
+NotatedValue readNotatedValue(std::string_view text, std::optional<ValueNotation> given);
 
 // The entry the inverse path takes: the number as written and its natural
-// value. A logarithm whose natural value is beyond the double range raises
-// "Overflow".
+// value, in extended precision: a logarithm beyond the double range still
+// has its angle.
 InverseEntry inverseEntryFor(NotatedValue value);
 
 }  // namespace brasswick

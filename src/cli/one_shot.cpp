@@ -16,7 +16,7 @@ std::string collect(int places, Write write) {
   TextScreen screen;
   NoKeys keys;
   Console console(screen, keys);
-  Calculator calculator{console, makeTrigConstants(), {}};
+  Calculator calculator{console, {}};
   calculator.state.decimalPlaces = places;
   calculator.state.fractionPattern = fractionPatternFor(places);
   write(calculator);
@@ -27,27 +27,30 @@ std::string collect(int places, Write write) {
 
 std::string pageText(AngleArgument angle, int places) {
   std::string text = collect(places, [&](Calculator& calculator) {
-    calculator.state.angleDegrees = angle.degrees;
-    calculator.state.angleMinutes = angle.minutes;
-    showFunctionPage(calculator, pageAngle(angle.degrees, angle.minutes));
+    showFunctionPage(calculator, angle.degrees, angle.minutes);
   });
   // The screen's empty line under the cosine's rows belongs to the pause.
   if (text.ends_with("\n\n")) text.pop_back();
   return text;
 }
 
-std::string arcText(InverseEntry entry, std::string_view notation, int function, int places) {
-  std::string text = collect(
-      places, [&](Calculator& calculator) { writeInverseResult(calculator, entry, function); });
+ArcResult arcText(const InverseEntry& entry, std::string_view notation, TrigFunction function,
+                  int places) {
+  ArcResult result;
+  result.text = collect(places, [&](Calculator& calculator) {
+    result.hasAngle = writeInverseResult(calculator, entry, function);
+  });
   // The echo's number alone does not say which notation it was read in.
-  text.insert(text.find('\n'), "  (" + std::string(notation) + ")");
-  return text;
+  result.text.insert(result.text.find('\n'), "  (" + std::string(notation) + ")");
+  return result;
 }
 
-std::vector<double> arcAngles(const InverseEntry& entry, int function) {
-  const double a = inverseAngle(function, entry.naturalValue, makeTrigConstants()).principalAngle;
+std::vector<long double> arcAngles(const InverseEntry& entry, TrigFunction function) {
+  const std::optional<long double> principal = inverseAngle(function, entry.naturalValue);
+  if (!principal) return {};
+  const long double a = *principal;
   // The haversine's principal angle runs to 180 degrees: A and 360 - A.
-  if (function == 1) return {a, 360 - a};
+  if (function == TrigFunction::kHaversine) return {a, 360 - a};
   return {a, 180 + a, 180 - a, 360 - a};
 }
 

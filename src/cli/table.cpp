@@ -1,38 +1,87 @@
 #include "cli/table.h"
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "angle/arc_minutes.h"
 #include "angle/function_table.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
-#include "dialogue/calculator.h"
+#include "angle/table_cell.h"
 #include "dialogue/fraction_pattern.h"
 #include "numeric/pattern.h"
 
 namespace brasswick {
 namespace {
 
-constexpr std::array<std::string_view, kPageFunctions> kNames = {
-    "HAVERSINE", "SINE", "COSECANT", "TANGENT", "COTANGENT", "SECANT", "COSINE"};
-constexpr std::array<std::string_view, kPageFunctions> kCsvNames = {
-    "haversine", "sine", "cosecant", "tangent", "cotangent", "secant", "cosine"};
-
 // A table much longer than any printed one is a mistake on the command line.
 constexpr long kMostRows = 100'000'000;
+// The most decimals of a minute a step is taken to, and a label shows.
+constexpr int kMostStepDecimals = 12;
+// From here on a comma-separated value is written in the exponent form.
+constexpr long double kLargestPlainValue = 1e15L;
 
-// The angle of a row as it is typed into the dialogue: the starting degrees,
-// and the minutes counted on from the starting minutes.
-double rowAngle(const TableRequest& request, long row) {
-  return pageAngle(request.from.degrees,
-                   request.from.minutes + static_cast<double>(row) * request.stepMinutes);
+// The step as a decimal: units / 10^decimals minutes, units whole, so that
+// the offset of every row is an exact whole number of units.
+struct DecimalStep {
+  long double units;
+  long double scale;  // 10^decimals
+  int decimals;
+};
+
+DecimalStep decimalStep(long double step) {
+  long double scale = 1;
+  for (int decimals = 0; decimals <= kMostStepDecimals; ++decimals, scale *= 10) {
+    const long double units = std::round(step * scale);
+    if (std::fabs(units / scale - step) <= step * 1e-17L) return {units, scale, decimals};
+  }
+  return {step, 1, kMostStepDecimals};  // not a short decimal: a plain multiple
 }
 
-// The pieces of a row, appended where the block is put together: labels and
-// patterns' outputs, all ASCII but for the angle's degree sign.
+// FROM plus n steps, the whole minutes of the offset apart from the fraction.
+ArcMinutes rowAngle(ArcMinutes from, const DecimalStep& step, long n) {
+  const long double units = static_cast<long double>(n) * step.units;
+  const long double whole = std::floor(units / step.scale);
+  return movedBy(from, whole, (units - whole * step.scale) / step.scale);
+}
+
+// The angle as asked: sign, degrees, degree sign, minutes to the label's
+// decimals (halves up) and a minute mark.
+struct LabelForm {
+  int decimals;
+  long double scale;         // 10^decimals
+  std::string shortMinutes;  // "0#.#": below 10 minutes
+  std::string longMinutes;   // "##.#"
+};
+
+LabelForm labelForm(int decimals) {
+  const auto hashes = std::string(static_cast<std::size_t>(decimals), '#');
+  return {decimals, std::pow(10.0L, decimals), "0#." + hashes, "##." + hashes};
+}
+
+void appendRowLabel(std::string& out, ArcMinutes angle, const LabelForm& form,
+                    std::string_view degreeSign) {
+  const ArcMinutes magnitude = magnitudeOf(angle);
+  const long double scale = form.scale;
+  long double tenths = std::floor(magnitude.fraction * scale + 0.5L);
+  long double whole = magnitude.whole;
+  if (tenths >= scale) {
+    whole += 1;
+    tenths -= scale;
+  }
+  const long double degrees = std::floor(whole / 60);
+  const long double minutes = whole - degrees * 60 + tenths / scale;
+  const bool shownAsZero = degrees == 0 && whole == 0 && tenths == 0;
+  out += angle.negative() && !shownAsZero ? '-' : ' ';
+  appendPattern(out, "###", static_cast<double>(degrees));
+  out += degreeSign;
+  appendPattern(out, minutes < 10 ? form.shortMinutes : form.longMinutes,
+                static_cast<double>(minutes));
+  out += '\'';
+}
 
 void appendRightAligned(std::string& out, std::string_view piece, std::size_t width) {
   if (piece.size() < width) out.append(width - piece.size(), ' ');
@@ -45,11 +94,33 @@ void alignRight(std::string& out, std::size_t start, std::size_t width) {
   if (length < width) out.insert(start, width - length, ' ');
 }
 
+// A cell right-aligned to `width` columns; the infinity sign "∞" takes one
+// column for the bytes of its encoding.
+void appendAlignedCell(std::string& out, const Pattern& pattern, long double value,
+                       std::string_view infinity, std::size_t width) {
+  const std::size_t start = out.size();
+  appendTableCell(out, pattern, value, infinity);
+  const std::size_t hidden =
+      std::isinf(value) && infinity != kPlainInfinity ? infinity.size() - 1 : 0;
+  alignRight(out, start, width + hidden);
+}
+
 // A plain decimal with the places asked, without blanks in front. A value
 // that rounds to zero there has no sign: "-0.00000" would read as a fault.
-void appendPlain(std::string& out, const Pattern& pattern, double value) {
+void appendPlain(std::string& out, const Pattern& pattern, long double value) {
+  if (std::isinf(value) || std::fabs(value) >= kLargestPlainValue) {
+    if (std::isinf(value)) {
+      out += value < 0 ? "-inf" : "inf";
+      return;
+    }
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                   std::chars_format::scientific, 15);
+    out.append(text, end.ptr);
+    return;
+  }
   const std::size_t start = out.size();
-  appendPattern(out, pattern, value);
+  appendPattern(out, pattern, static_cast<double>(value));
   const std::string_view text = std::string_view(out).substr(start);
   std::size_t first = text.find_first_not_of(' ');
   if (first != std::string_view::npos && text[first] == '-' &&
@@ -63,7 +134,11 @@ void appendPlain(std::string& out, const Pattern& pattern, double value) {
 // mantissa ("9.69897"), right-aligned. The notation's pieces are put
 // together in `pieces` first, as the mantissa decides the characteristic.
 void appendTabular(std::string& out, double logarithm, const Pattern& fraction, std::size_t width,
-                   std::string& pieces) {
+                   std::string& pieces, std::string_view infinity) {
+  if (std::isinf(logarithm)) {
+    appendAlignedCell(out, fraction, logarithm, infinity, width);
+    return;
+  }
   pieces.clear();
   const double characteristic = appendMantissa(pieces, logarithm, fraction);
   const std::size_t mantissaLength = pieces.size();
@@ -77,16 +152,27 @@ void appendTabular(std::string& out, double logarithm, const Pattern& fraction, 
   out.append(mantissa);
 }
 
+// The infinity sign in standard output's encoding: code page 437's, where
+// the encoding has it.
+std::string infinitySign(BlockOutput& out) {
+  std::string& text = out.encoded();
+  const std::size_t start = text.size();
+  out.write("\xEC");
+  std::string sign = text.substr(start);
+  text.resize(start);
+  return sign == "?" ? std::string(kPlainInfinity) : sign;
+}
+
 // Each row's angle and the function's value there, in order; the block
 // leaves whenever it has grown large.
 template <typename WriteRow>
 void forEachRow(const TableRequest& request, BlockOutput& out, WriteRow writeRow) {
-  const TrigConstants trig = makeTrigConstants();
-  const auto function = static_cast<PageFunction>(request.function - 1);
+  const ArcMinutes from = angleInMinutes(request.from.degrees, request.from.minutes);
+  const DecimalStep step = decimalStep(request.stepMinutes);
   const long rows = tableRows(request);
   for (long n = 0; n < rows; ++n) {
-    const double angle = rowAngle(request, n);
-    writeRow(angle, pageFunctionValue(function, reduceAngle(angle), trig));
+    const ArcMinutes angle = rowAngle(from, step, n);
+    writeRow(angle, pageFunctionValue(request.function, quadrantValues(magnitudeOf(angle))));
     out.encoded() += '\n';
     out.leaveIfLarge();
   }
@@ -97,14 +183,16 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::string naturalText = "#####" + fractionText;
   const Pattern fraction(fractionText);
   const Pattern natural(naturalText);
-  const std::string name(kNames[request.function - 1]);
+  const std::string name(namesOf(request.function).columnName);
   const std::string naturalLabel = "NAT. " + name;
   const std::string logarithmLabel = "LOG " + name;
   const std::size_t naturalWidth = std::max(naturalText.size(), naturalLabel.size());
   const std::size_t logarithmWidth = std::max(fractionText.size() + 2, logarithmLabel.size());
+  const LabelForm label = labelForm(std::max(1, decimalStep(request.stepMinutes).decimals));
+  const std::string infinity = infinitySign(out);
 
   std::string& text = out.encoded();
-  appendRightAligned(text, "ANGLE", 10);
+  appendRightAligned(text, "ANGLE", static_cast<std::size_t>(9 + label.decimals));
   text += "  ";
   appendRightAligned(text, naturalLabel, naturalWidth);
   text += "  ";
@@ -113,21 +201,19 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   out.leaveIfLarge();
 
   std::string pieces;
-  forEachRow(request, out, [&](double angle, const FunctionValue& value) {
-    appendAngleText(text, angle, out.degreeSign());
+  forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
+    appendRowLabel(text, angle, label, out.degreeSign());
     text += "  ";
-    const std::size_t naturalStart = text.size();
-    appendPattern(text, natural, value.natural);
-    alignRight(text, naturalStart, naturalWidth);
+    appendAlignedCell(text, natural, value.natural, infinity, naturalWidth);
     text += "  ";
-    appendTabular(text, value.logarithm, fraction, logarithmWidth, pieces);
+    appendTabular(text, value.logarithm, fraction, logarithmWidth, pieces, infinity);
   });
 }
 
 void writeCsv(const TableRequest& request, BlockOutput& out) {
   const std::string plainText = "##########" + fractionPatternFor(request.places);
   const Pattern plain(plainText);
-  const std::string_view name = kCsvNames[request.function - 1];
+  const std::string_view name = namesOf(request.function).longName;
 
   std::string& text = out.encoded();
   text += "degrees,";
@@ -137,10 +223,10 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  forEachRow(request, out, [&](double angle, const FunctionValue& value) {
-    appendPlain(text, plain, angle);
+  forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
+    appendPlain(text, plain, angle.degrees());
     text += ',';
-    appendPlain(text, plain, value.natural);
+    appendPlain(text, plain, signedNatural(request.function, angle, value.natural));
     text += ',';
     appendPlain(text, plain, value.logarithm);
   });
@@ -150,11 +236,11 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
 
 long tableRows(const TableRequest& request) {
   if (!(request.stepMinutes > 0)) throw UsageError{"the step must be above 0 minutes"};
-  const double from = request.from.degrees * 60 + request.from.minutes;
-  const double to = request.to.degrees * 60 + request.to.minutes;
+  const long double from = request.from.degrees * 60 + request.from.minutes;
+  const long double to = request.to.degrees * 60 + request.to.minutes;
   if (from > to) throw UsageError{"FROM lies above TO"};
   // A last step that falls short of TO by a rounding error still counts.
-  const double steps = std::floor((to - from) / request.stepMinutes + 1e-9);
+  const long double steps = std::floor((to - from) / request.stepMinutes + 1e-9L);
   if (!(steps < kMostRows)) throw UsageError{"the table would have too many rows"};
   return static_cast<long>(steps) + 1;
 }

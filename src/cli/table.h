@@ -4,14 +4,15 @@
 
 #include "cli/arguments.h"
 #include "cli/block_output.h"
+#include "dialogue/trig_functions.h"
 
 namespace brasswick {
 
 struct TableRequest {
-  int function = 2;  // 1 haversine .. 7 cosine
+  TrigFunction function = TrigFunction::kSine;
   AngleArgument from;
   AngleArgument to;
-  double stepMinutes = 1;
+  long double stepMinutes = 1;  // as typed, to the digits a long double keeps
   int places = 5;
   bool csv = false;
 };
@@ -20,10 +21,17 @@ struct TableRequest {
 // steps) every step. FROM above TO and a step of 0 or below are UsageError.
 long tableRows(const TableRequest& request);
 
-// A heading row and one row per angle: the angle as the page shows it, the
-// natural value and its logarithm in the tabular form ("9.69897"). With csv,
-// a header and the decimal angle, the natural value and the common
-// logarithm, each a plain decimal to the places asked.
+// A heading row and one row per angle, each at FROM plus a whole multiple of
+// the step: the angle as asked, with its sign and as many decimals of a
+// minute as the step has (at least one), the natural value without its sign
+// and its logarithm in the tabular form ("9.69897"). A natural value of 0
+// has the logarithm minus infinity and an infinite one is infinity: "∞"
+// where standard output's character set has it, else "inf".
+//
+// With csv, a header and the decimal angle, the natural value with its sign
+// and the common logarithm of its magnitude, each a plain decimal to the
+// places asked ("inf" and "-inf" for infinities; a value of 10^15 or more in
+// the exponent form of C, 15 digits after the point).
 void writeTable(const TableRequest& request, BlockOutput& out);
 
 }  // namespace brasswick

@@ -8,6 +8,8 @@
 namespace brasswick {
 
 inline constexpr char kDegreeSign = static_cast<char>(248);
+// The degree sign U+00B0 in UTF-8, as typed on most terminals today.
+inline constexpr std::string_view kUtf8DegreeSign = "\xC2\xB0";
 
 // The Unicode code point of a code page 437 character; control characters
 // 1..31 and 127 map to their glyphs (1 is U+263A), 0 to a blank.

@@ -1,7 +1,10 @@
+#include "dialogue/prompted_entry.h"
+
 #include <array>
 #include <string>
+#include <variant>
+#include <vector>
 
-#include "dialogue/calculator.h"
 #include "numeric/number_text.h"
 #include "numeric/report_lines.h"
 #include "numeric/run_error.h"
@@ -19,12 +22,6 @@ void discardWaitingKeys(Console& console) {
 }
 
 }  // namespace
-
-TrigConstants makeTrigConstants() {
-  TrigConstants trig;
-  trig.degreesPerRadian = 180 / trig.pi;
-  return trig;
-}
 
 void enterNumber(Console& console, double& value) {
   SectionScope section(section::kPromptedEntry);

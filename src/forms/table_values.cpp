@@ -7,7 +7,7 @@
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
 #include "console/code_page.h"
-#include "dialogue/calculator.h"
+#include "dialogue/fraction_pattern.h"
 #include "inverse/inverse_functions.h"
 #include "numeric/pattern.h"
 
@@ -23,16 +23,6 @@ long long powerOfTen(int places) {
   return power;
 }
 
-// "." and one "#" a place: the fraction of the page's patterns.
-std::string fractionPatternFor(int places) {
-  return "." + std::string(static_cast<std::size_t>(places), '#');
-}
-
-const TrigConstants& trig() {
-  static const TrigConstants constants = makeTrigConstants();
-  return constants;
-}
-
 // The digits of a written decimal, its point left out, as a count of its
 // last place.
 long long unitsOf(std::string_view text) {
@@ -43,10 +33,11 @@ long long unitsOf(std::string_view text) {
   return text.find('-') == std::string_view::npos ? units : -units;
 }
 
-// The angle of a table's row, as the page is made for it.
-double rowAngle(long tenths) {
-  return pageAngle(static_cast<double>(tenths / kTenthsPerDegree),
-                   static_cast<double>(tenths % kTenthsPerDegree) / 10);
+// The functions at a table's row, at the angle itself: a table row of 90
+// degrees is of 90 degrees, not of the angle a page moves it to.
+QuadrantValues rowValues(long tenths) {
+  return quadrantValues(angleInMinutes(static_cast<long double>(tenths / kTenthsPerDegree),
+                                       static_cast<long double>(tenths % kTenthsPerDegree) / 10));
 }
 
 long circleTenths(long tenths) { return std::labs(tenths) % kTenthsPerCircle; }
@@ -82,25 +73,24 @@ TableNumber tableHaversine(long tenths, int places) {
   long t = circleTenths(tenths);
   if (t > kTenthsPerCircle / 2) t = kTenthsPerCircle - t;
   if (t == 0) return {0, places, 0};
-  const FunctionValue value =
-      pageFunctionValue(PageFunction::kHaversine, reduceAngle(rowAngle(t)), trig());
+  const FunctionValue value = pageFunctionValue(TrigFunction::kHaversine, rowValues(t));
   const std::string pattern = "####" + fractionPatternFor(places);
   return {unitsOf(formatPattern(pattern, value.natural)), places, 0};
 }
 
-TableNumber tableLogarithm(PageFunction function, long tenths, int places) {
+TableNumber tableLogarithm(TrigFunction function, long tenths, int places) {
   const long t = circleTenths(tenths);
-  if (function == PageFunction::kHaversine) {
+  if (function == TrigFunction::kHaversine) {
     if (t == 0) return {0, places, -1};
   } else {
     // The cosine and the secant are 1 in magnitude at 0 and 180 degrees,
     // 0 and infinite at 90 and 270.
     if (t % kTenthsPerRightAngle == 0) {
       if ((t / kTenthsPerRightAngle) % 2 == 0) return {10 * powerOfTen(places), places, 0};
-      return {0, places, function == PageFunction::kSecant ? 1 : -1};
+      return {0, places, function == TrigFunction::kSecant ? 1 : -1};
     }
   }
-  const FunctionValue value = pageFunctionValue(function, reduceAngle(rowAngle(t)), trig());
+  const FunctionValue value = pageFunctionValue(function, rowValues(t));
   return tabularFromLogarithm(value.logarithm, places);
 }
 
@@ -120,7 +110,8 @@ TableNumber logarithmOfNatural(const TableNumber& natural) {
 }
 
 long haversineAngle(long double natural) {
-  const double degrees = inverseAngle(1, static_cast<double>(natural), trig()).principalAngle;
+  // A written haversine lies within 0 to 1, where every value has its angle.
+  const long double degrees = inverseAngle(TrigFunction::kHaversine, natural).value_or(0);
   const std::string text = angleText(degrees);
   const std::size_t sign = text.find(kDegreeSign);
   return static_cast<long>(unitsOf(text.substr(0, sign))) * kTenthsPerDegree +

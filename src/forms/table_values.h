@@ -36,7 +36,7 @@ TableNumber lessTen(const TableNumber& tabularLogarithm);
 TableNumber tableHaversine(long tenths, int places);
 // The common logarithm in the tabular notation (9.69897) of the haversine,
 // the cosine or the secant at an angle's magnitude, as the page writes it.
-TableNumber tableLogarithm(PageFunction function, long tenths, int places);
+TableNumber tableLogarithm(TrigFunction function, long tenths, int places);
 // The natural value of a tabular logarithm, rounded to its places, and the
 // tabular logarithm of a written natural value, as the page writes it.
 TableNumber naturalOfLogarithm(const TableNumber& tabularLogarithm);

@@ -43,9 +43,9 @@ FormAngle formAngle(long double degrees) {
 
 AltitudeWorking workAltitude(long latitude, long declination, long hourAngle, int places) {
   AltitudeWorking w;
-  w.logHavHourAngle = tableLogarithm(PageFunction::kHaversine, hourAngle, places);
-  w.logCosLatitude = tableLogarithm(PageFunction::kCosine, latitude, places);
-  w.logCosDeclination = tableLogarithm(PageFunction::kCosine, declination, places);
+  w.logHavHourAngle = tableLogarithm(TrigFunction::kHaversine, hourAngle, places);
+  w.logCosLatitude = tableLogarithm(TrigFunction::kCosine, latitude, places);
+  w.logCosDeclination = tableLogarithm(TrigFunction::kCosine, declination, places);
   w.logHavTheta =
       lessTen(lessTen(sum(sum(w.logHavHourAngle, w.logCosLatitude), w.logCosDeclination)));
   w.natHavTheta = naturalOfLogarithm(w.logHavTheta);
@@ -76,8 +76,8 @@ AzimuthWorking workAzimuth(long latitude, long declination, long altitude, int p
   w.difference.units -= w.natHavLatitudeLessAltitude.units;
   if (w.difference.units < 0) w.difference.units = 0;
   w.logDifference = logarithmOfNatural(w.difference);
-  w.logSecLatitude = tableLogarithm(PageFunction::kSecant, latitude, places);
-  w.logSecAltitude = tableLogarithm(PageFunction::kSecant, altitude, places);
+  w.logSecLatitude = tableLogarithm(TrigFunction::kSecant, latitude, places);
+  w.logSecAltitude = tableLogarithm(TrigFunction::kSecant, altitude, places);
   w.logHavZ = lessTen(lessTen(sum(sum(w.logDifference, w.logSecLatitude), w.logSecAltitude)));
   w.z = angleOfLogarithm(w.logHavZ);
   return w;

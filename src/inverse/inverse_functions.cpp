@@ -1,12 +1,12 @@
 #include "inverse/inverse_functions.h"
 
-#include <array>
+#include <cmath>
 #include <string>
-#include <string_view>
 
-#include "angle/derived_functions.h"
 #include "angle/show_angle.h"
+#include "dialogue/prompted_entry.h"
 #include "inverse/number_field.h"
+#include "inverse/principal_angle.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
 #include "numeric/report_lines.h"
@@ -16,75 +16,49 @@ namespace brasswick {
 
 namespace {
 
-// One function of the menu, in menu order.
-struct InverseFunctionRow {
-  std::string_view menuLine;
-  std::string_view heading;
-  double lowerBound;  // a value not above it becomes lowerReplacement
-  double lowerReplacement;
-  bool hasUpperBound;              // a value not below 1 becomes 0.999999999999
-  long double (*inverse)(double);  // in radians
-  bool fourAngles;                 // the angles that share the value's magnitude, else two
-};
-
-constexpr std::array<InverseFunctionRow, 7> kFunctions = {{
-    {" 1 = HAVERSINE", "ARC-HAVERSINE =", 0, 1e-12, true,
-     [](double x) -> long double { return arcHaversine(x); }, false},
-    {" 2 = SINE", "ARC SINE =", 0, 1e-12, true, [](double x) { return arcSine(x); }, true},
-    {" 3 = COSECANT", "ARC COSECANT =", 1, 1.000000000001, false,
-     [](double x) { return arcCosecant(x); }, true},
-    {" 4 = TANGENT", "ARC TAN =", 0, 1e-12, false, [](double x) { return arcTangent(x); }, true},
-    {" 5 = COTANGENT", "ARC COTAN =", 0, 1e-12, false, [](double x) { return arcCotangent(x); },
-     true},
-    {" 6 = SECANT", "ARC SECANT =", 1, 1.000000000001, false,
-     [](double x) -> long double { return arcSecant(x); }, true},
-    {" 7 = COSINE", "ARC COSINE =", 0, 1e-12, true, [](double x) { return arcCosine(x); }, true},
-}};
-
 // The number as typed, in its own notation, through "######" and the
 // fraction pattern.
 void writeEcho(Console& console, const InverseEntry& entry, const std::string& fractionPattern) {
-  console.writeText(entry.isLogarithm == 1 ? "LOG " : "NAT. ");
+  console.writeText(entry.isLogarithm() ? "LOG " : "NAT. ");
   console.writeText("NUMBER = ");
   console.writeCharacters(formatPattern("######" + fractionPattern, entry.typedNumber));
   console.endLine();
 }
 
-void showResultBlock(Calculator& calculator, InverseEntry& entry, int function) {
-  SectionScope section(section::kFirstInverseResult + 10 * (function - 1));
-  const InverseFunctionRow& row = kFunctions[function - 1];
-  calculator.console.writeLine(row.heading);
-  const InverseAngle angle = inverseAngle(function, entry.naturalValue, calculator.trig);
-  entry.naturalValue = angle.clampedValue;
-  if (row.fourAngles) {
-    showFourAngles(calculator.console, angle.principalAngle);
+bool showResultBlock(Calculator& calculator, const InverseEntry& entry, TrigFunction function) {
+  const TrigFunctionNames& names = namesOf(function);
+  SectionScope section(section::kFirstInverseResult + 10 * (names.menuNumber - 1));
+  calculator.console.writeLine(names.inverseHeading);
+  const std::optional<long double> angle = inverseAngle(function, entry.naturalValue);
+  if (!angle) {
+    calculator.console.writeLine(kNoAngleLine);
+  } else if (function == TrigFunction::kHaversine) {
+    showTwoAngles(calculator.console, *angle);
   } else {
-    showTwoAngles(calculator.console, angle.principalAngle);
+    showFourAngles(calculator.console, *angle);
   }
+  return angle.has_value();
 }
 
 }  // namespace
 
 double chooseInverseFunction(Console& console) {
   console.writeLine();
-  for (const InverseFunctionRow& row : kFunctions) {
-    console.writeLine(row.menuLine);
+  for (const TrigFunctionNames& names : kTrigFunctionNames) {
+    console.writeLine(names.menuLine);
   }
   console.writeLine();
   return enterOneNumber(console, "ENTER CHOICE ");
 }
 
-InverseAngle inverseAngle(int function, double naturalValue, const TrigConstants& trig) {
-  const InverseFunctionRow& row = kFunctions[function - 1];
-  double value = naturalValue;
-  if (value <= row.lowerBound) value = row.lowerReplacement;
-  if (row.hasUpperBound && value >= 1) value = 0.999999999999;
-  return {value, store(row.inverse(value) * trig.degreesPerRadian)};
+std::optional<long double> inverseAngle(TrigFunction function, long double naturalValue) {
+  // A negative value counts by its magnitude, as the angles listed do.
+  return principalAngle(function, std::fabs(naturalValue));
 }
 
-void showFourAngles(Console& console, double principalAngle) {
+void showFourAngles(Console& console, long double principalAngle) {
   SectionScope section(section::kFourAngles);
-  const double a = principalAngle;
+  const long double a = principalAngle;
   showAngle(console, a);
   console.writeText(", OR ");
   showAngle(console, 180 + a);
@@ -95,7 +69,7 @@ void showFourAngles(Console& console, double principalAngle) {
   console.writeLine(", PAGE BOTTOM");
 }
 
-void showTwoAngles(Console& console, double principalAngle) {
+void showTwoAngles(Console& console, long double principalAngle) {
   SectionScope section(section::kTwoAngles);
   showAngle(console, principalAngle);
   console.writeLine(", PAGE TOP");
@@ -103,16 +77,25 @@ void showTwoAngles(Console& console, double principalAngle) {
   console.writeLine(", PAGE BOTTOM");
 }
 
-void writeInverseResult(Calculator& calculator, InverseEntry& entry, double choice) {
+bool writeInverseResult(Calculator& calculator, const InverseEntry& entry, double choice) {
   SectionScope section(section::kInverseMenu);
-  Console& console = calculator.console;
-  writeEcho(console, entry, calculator.state.fractionPattern);
-  console.writeLine();
-  const int function = selectBranch(roundToInteger(choice), 7);
-  if (function != 0) showResultBlock(calculator, entry, function);
+  writeEcho(calculator.console, entry, calculator.state.fractionPattern);
+  calculator.console.writeLine();
+  // The typed choice becomes a function here, once: a fault in it stops
+  // the program under the echo.
+  const std::optional<TrigFunction> function =
+      functionOfMenuNumber(selectBranch(roundToInteger(choice), kTrigFunctions));
+  return !function || showResultBlock(calculator, entry, *function);
 }
 
-void showInverseResult(Calculator& calculator, InverseEntry& entry, double choice) {
+bool writeInverseResult(Calculator& calculator, const InverseEntry& entry, TrigFunction function) {
+  SectionScope section(section::kInverseMenu);
+  writeEcho(calculator.console, entry, calculator.state.fractionPattern);
+  calculator.console.writeLine();
+  return showResultBlock(calculator, entry, function);
+}
+
+void showInverseResult(Calculator& calculator, const InverseEntry& entry, double choice) {
   SectionScope section(section::kInverseMenu);
   Console& console = calculator.console;
   console.clearScreen();

@@ -16,21 +16,25 @@ InverseEntry enterInverseNumber(Console& console) {
   console.writeLine(" 2 = LOG,  + - CHARACTERISTIC TYPE");
   console.writeLine(" 3 = LOG,  () CHARACTERISTIC + 10,  TABULAR FORM TYPE");
   console.writeLine();
-  entry.numberKind = enterOneNumber(console, "ENTER CHOICE ");
+  entry.notation = notationOfChoice(enterOneNumber(console, "ENTER CHOICE "));
   return entry;
 }
 
+Notation notationOfChoice(double choice) {
+  if (choice == 1) return Notation::kNatural;
+  if (choice == 3) return Notation::kTabular;
+  return Notation::kSignedCharacteristic;
+}
+
 void naturalFromNotation(InverseEntry& entry) {
-  if (entry.numberKind == 1) {
-    entry.isLogarithm = 0;
+  if (entry.notation == Notation::kNatural) {
     entry.naturalValue = entry.typedNumber;
     return;
   }
-  entry.isLogarithm = 1;
   double signedForm = entry.typedNumber;
-  if (entry.numberKind == 3) signedForm = tabularToSignedForm(entry.typedNumber);
+  if (entry.notation == Notation::kTabular) signedForm = tabularToSignedForm(entry.typedNumber);
   const double logarithm = signedFormToLogarithm(signedForm);
-  entry.naturalValue = store(power(10, logarithm));
+  entry.naturalValue = std::pow(10.0L, static_cast<long double>(logarithm));
 }
 
 double tabularToSignedForm(double x) {

@@ -6,22 +6,31 @@
 
 namespace brasswick {
 
+// The three notations of a function value in navigation tables.
+enum class Notation { kNatural, kSignedCharacteristic, kTabular };
+
+// The notation of a typed choice: exactly 1 is natural, exactly 3 tabular,
+// any other value the signed characteristic.
+Notation notationOfChoice(double choice);
+
 // The values of one pass of the inverse path; each pass assigns them again.
 struct InverseEntry {
-  double typedNumber = 0;   // as typed; the result screen echoes it
-  double numberKind = 0;    // exactly 1 natural, exactly 3 tabular, else signed
-  double isLogarithm = 0;   // 0 for a natural value, else 1
-  double naturalValue = 0;  // may lie outside the function's range
+  double typedNumber = 0;  // as typed; the result screen echoes it
+  Notation notation = Notation::kSignedCharacteristic;
+  // May lie outside the function's range, or beyond the double range (the
+  // natural value of a logarithm above about 308.25 is, and one of a
+  // logarithm beyond the long double range is infinite).
+  long double naturalValue = 0;
+
+  bool isLogarithm() const { return notation != Notation::kNatural; }
 };
 
 // "ENTER NUMBER ? ", the notation menu and "ENTER CHOICE ? ". Returns the
-// entry with typedNumber and numberKind set; no default is shown and the
+// entry with typedNumber and notation set; no default is shown and the
 // type-ahead is kept.
 InverseEntry enterInverseNumber(Console& console);
 
-// Sets isLogarithm and naturalValue from typedNumber and numberKind; writes
-// nothing. A logarithm whose natural value is beyond the double range (above
-// about 308.25) is "Overflow".
+// Sets naturalValue from typedNumber and notation; writes nothing.
 void naturalFromNotation(InverseEntry& entry);
 
 // A tabular logarithm (characteristic + 10) in the signed notation, where the

@@ -1,5 +1,6 @@
 #include "menus/decimal_places.h"
 
+#include "dialogue/prompted_entry.h"
 #include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 

@@ -3,6 +3,7 @@
 #include "angle/function_table.h"
 #include "console/stops.h"
 #include "dialogue/calculator.h"
+#include "dialogue/prompted_entry.h"
 #include "inverse/inverse_path.h"
 #include "menus/decimal_places.h"
 #include "numeric/arithmetic.h"
@@ -74,7 +75,7 @@ using ReportCopy = std::function<void(const std::string& report)>;
 
 int runMenus(Console& console, bool endOnlyAtMenu, const ReportCopy& alsoReport = {}) {
   try {
-    Calculator calculator{console, makeTrigConstants(), {}};
+    Calculator calculator{console, {}};
     console.clearScreen();
     writeBanner(console);
     while (runMenuPass(calculator, endOnlyAtMenu)) {

@@ -1,6 +1,5 @@
 #include "numeric/arithmetic.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "numeric/run_error.h"
@@ -13,96 +12,10 @@ namespace {
 // neighbour, infinity).
 constexpr long double kDoubleOverflow = 0x1.fffffffffffff8p1023L;
 
-// Below this an argument of an elementary function counts as zero.
-constexpr long double kSmallestNormal = DBL_MIN;
-
-// Beyond 2^31 no bit of a reduced angle is left.
-constexpr long double kTrigLimit = 0x1p31L;
-
-// A whole exponent of a negative base must be held as a 64-bit integer.
-constexpr long double kWholeExponentLimit = 0x1p64L;
-
-bool countsAsZero(long double x) { return std::fabs(x) < kSmallestNormal; }
-
 // True for NaN too, which compares false with everything.
 bool beyondDoubleRange(long double x) { return !(std::fabs(x) < kDoubleOverflow); }
 
 }  // namespace
-
-// A NaN operand, which no stored value can be, is an invalid operation:
-// "Overflow", as for 0 / 0.
-
-long double sine(long double x) {
-  if (std::isnan(x)) raiseError(kOverflow);
-  if (std::fabs(x) > kTrigLimit) raiseError(kIllegalFunctionCall);
-  if (countsAsZero(x)) return x;
-  return std::sin(x);
-}
-
-long double cosine(long double x) {
-  if (std::isnan(x)) raiseError(kOverflow);
-  if (std::fabs(x) > kTrigLimit) raiseError(kIllegalFunctionCall);
-  if (countsAsZero(x)) return 1;
-  return std::cos(x);
-}
-
-long double tangent(long double x) {
-  if (std::isnan(x)) raiseError(kOverflow);
-  if (std::fabs(x) > kTrigLimit) raiseError(kIllegalFunctionCall);
-  if (countsAsZero(x)) return x;
-  // No extended argument lies close enough to an odd multiple of pi/2 for
-  // the result to leave the double range; the check guards that all the same.
-  const long double result = std::tan(x);
-  if (beyondDoubleRange(result)) raiseError(kOverflow);
-  return result;
-}
-
-long double arcTangent(long double x) {
-  if (std::isnan(x)) raiseError(kOverflow);
-  if (countsAsZero(x)) return x;
-  return std::atan(x);
-}
-
-long double naturalLog(long double x) {
-  if (std::isnan(x)) raiseError(kOverflow);
-  if (!(x >= kSmallestNormal)) raiseError(kIllegalFunctionCall);
-  const long double result = std::log(x);
-  if (beyondDoubleRange(result)) raiseError(kOverflow);
-  return result;
-}
-
-long double power(long double base, long double exponent) {
-  if (std::isnan(base) || std::isnan(exponent)) raiseError(kOverflow);
-  if (countsAsZero(exponent)) return 1;
-  if (countsAsZero(base)) {
-    if (exponent < 0) raiseError(kIllegalFunctionCall);
-    return 0;
-  }
-  bool negative = false;
-  if (base < 0) {
-    if (std::trunc(exponent) != exponent || !(std::fabs(exponent) < kWholeExponentLimit)) {
-      raiseError(kIllegalFunctionCall);
-    }
-    negative = std::fmod(exponent, 2.0L) != 0;
-    base = -base;
-  }
-  // The extended range ends where exponent * log2(base) reaches 32767.5;
-  // any result beyond the double range overflows well before that.
-  long double result = std::pow(base, exponent);
-  if (beyondDoubleRange(result)) raiseError(kOverflow);
-  if (negative) result = -result;
-  // Underflow is quiet: the result is the subnormal double or zero.
-  if (std::fabs(result) < kSmallestNormal) return static_cast<double>(result);
-  return result;
-}
-
-long double squareRoot(long double x) {
-  if (std::isnan(x)) raiseError(kOverflow);
-  if (x < 0) raiseError(kIllegalFunctionCall);
-  const long double root = std::sqrt(x);  // -0 gives -0
-  if (beyondDoubleRange(root)) raiseError(kOverflow);
-  return root;
-}
 
 long double truncate(long double x) { return std::trunc(x); }
 

@@ -1,4 +1,4 @@
-// Elementary functions, whole-number conversions and menu dispatch, with the
+// Whole-number conversions, division, storing and menu dispatch, with the
 // program's fault rules: every fault raises RunError, so no infinity or NaN
 // ever reaches a stored value.
 //
@@ -7,27 +7,6 @@
 #pragma once
 
 namespace brasswick {
-
-// The program's pi, a double: every angle in radians is made with it.
-inline constexpr double kPi = 3.141592653589793;
-
-// Angles in radians. |x| above 2^31 is "Illegal function call"; above 2^27
-// the result is of reduced accuracy, without an error.
-long double sine(long double x);
-long double cosine(long double x);
-long double tangent(long double x);
-long double arcTangent(long double x);  // in (-pi/2, pi/2)
-
-// Zero, negative or below the smallest normal double: "Illegal function call".
-long double naturalLog(long double x);
-
-// A negative base needs a whole exponent; zero to a negative power and a
-// negative base to a fractional one are "Illegal function call"; a result
-// beyond the double range is "Overflow", one below it is 0 or subnormal.
-long double power(long double base, long double exponent);
-
-// Negative: "Illegal function call"; negative zero gives negative zero.
-long double squareRoot(long double x);
 
 long double truncate(long double x);  // toward zero
 long double floorOf(long double x);

@@ -242,6 +242,19 @@ double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
   return value;
 }
 
+// The long double nearest to digits * 10^exponent, for a number whose
+// nearest double is neither 0 nor beyond the double range.
+long double nearestLongDouble(const KeptDigits& digits, std::int64_t exponent) {
+  char text[32];
+  std::copy(digits.text, digits.text + digits.count, text);
+  char* end = text + digits.count;
+  *end++ = 'e';
+  end = std::to_chars(end, text + sizeof text, exponent).ptr;
+  long double value = 0;
+  std::from_chars(text, end, value);
+  return value;
+}
+
 // A number after "&": hexadecimal after "H", octal after "O" or after
 // anything else. Its type mark must follow the last digit directly.
 ParsedNumber parseRadix(std::string_view text, std::size_t i) {
@@ -295,7 +308,7 @@ ParsedNumber parseRadix(std::string_view text, std::size_t i) {
       ++i;
     }
   }
-  return {value, i};
+  return {value, i, value};
 }
 
 // Reading position in the text of one number.
@@ -405,14 +418,19 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
   if (exponent) m.scale += *exponent;
 
   double value = 0;
+  long double exact = 0;
   if (m.kept.count > 0) {
     value = nearestDouble(m.kept, m.scale);
-    if (negative) value = -value;
+    exact = value == 0 ? 0 : nearestLongDouble(m.kept, m.scale);
+    if (negative) {
+      value = -value;
+      exact = -exact;
+    }
   }
 
   in.skipBlanksInNumber();
   takeTypeMark(in, value, m, exponent.has_value());
-  return {value, in.i};
+  return {value, in.i, exact};
 }
 
 }  // namespace brasswick

@@ -29,6 +29,10 @@ std::string formatFree(double value);
 struct ParsedNumber {
   double value = 0;
   std::size_t next = 0;  // first character not taken
+  // The long double nearest the decimal number as typed (its first 18
+  // significant digits), for a computation that must not lose the digits
+  // a double drops; `value` itself where that is 0 or a radix number.
+  long double exact = 0;
 };
 
 // Reads one number from text[start...]. Text without a number gives 0.

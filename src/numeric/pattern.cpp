@@ -200,8 +200,7 @@ bool writeFieldFast(const Field& field, double value, char* out) {
   return true;
 }
 
-void writeFieldByDigits(const Field& field, double value, FieldText& out) {
-  DecimalDigits source = decimalDigits(value);
+void writeFieldByDigits(const Field& field, const DecimalDigits& source, FieldText& out) {
   bool negative = source.sign == '-';
   RoundedDigits rounded = roundDigits(source, source.pointPosition + field.decimals);
 
@@ -239,6 +238,15 @@ void writeFieldByDigits(const Field& field, double value, FieldText& out) {
   }
 }
 
+void appendFieldOfDigits(std::string& out, const Pattern& pattern, const DecimalDigits& digits) {
+  const Field& field = pattern.field();
+  FieldText text;
+  writeFieldByDigits(field, digits, text);
+  out.append(pattern.text().substr(0, field.begin));
+  out.append(text.view());
+  out.append(pattern.text().substr(field.end));
+}
+
 void appendPatternThrough(std::string& out, const Pattern& pattern, double value, bool fast) {
   const Field& field = pattern.field();
 
@@ -256,11 +264,7 @@ void appendPatternThrough(std::string& out, const Pattern& pattern, double value
     out.resize(start);
   }
 
-  FieldText text;
-  writeFieldByDigits(field, value, text);
-  out.append(pattern.text().substr(0, field.begin));
-  out.append(text.view());
-  out.append(pattern.text().substr(field.end));
+  appendFieldOfDigits(out, pattern, decimalDigits(value));
 }
 
 }  // namespace
@@ -273,6 +277,20 @@ void appendPattern(std::string& out, const Pattern& pattern, double value) {
 
 void appendPattern(std::string& out, std::string_view pattern, double value) {
   appendPatternThrough(out, Pattern(pattern), value, true);
+}
+
+void appendWidePattern(std::string& out, const Pattern& pattern, long double value) {
+  if (std::fabs(value) <= std::numeric_limits<double>::max()) {
+    appendPattern(out, pattern, static_cast<double>(value));
+    return;
+  }
+  // value = m * 10^k with m a double of 16 digits before its point: the
+  // digits of m, placed k places further left.
+  const int k = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 15;
+  const auto m = static_cast<double>(value / std::pow(10.0L, static_cast<long double>(k)));
+  DecimalDigits digits = decimalDigits(m);
+  digits.pointPosition += k;
+  appendFieldOfDigits(out, pattern, digits);
 }
 
 std::string formatPattern(std::string_view pattern, double value) {

@@ -40,6 +40,10 @@ void appendPattern(std::string& out, std::string_view pattern, double value);
 
 std::string formatPattern(std::string_view pattern, double value);
 
+// appendPattern for a value that may lie beyond the double range (it is
+// then always too wide for the field, and written in the marked forms).
+void appendWidePattern(std::string& out, const Pattern& pattern, long double value);
+
 // The same text, always made from the 16 significant digits of
 // decimalDigits. formatPattern and appendPattern take a shorter way for most
 // values that fit their field; this is what they must agree with.

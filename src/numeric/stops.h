@@ -18,6 +18,10 @@
 //                   it becomes "Input past end of file".
 //   UsageError      a command line that cannot be run: one line on standard
 //                   error that points to --help. Status 2.
+//   NoAngle         a command's function value whose magnitude no angle has
+//                   (a sine above 1, a secant below 1): one line on standard
+//                   error, "no angle has a sine of 2". Status 3. The
+//                   dialogue answers such a value on its result screen.
 //   OutputLost      standard output that cannot be written. A reader that
 //                   has gone (EPIPE) or a terminal that went away (EIO) ends
 //                   the run quietly with status 0; any other failure (a full
@@ -50,6 +54,10 @@ struct UsageError {
   std::string message;  // names the problem
 };
 
+struct NoAngle {
+  std::string message;  // "no angle has a sine of 2"
+};
+
 struct OutputLost {
   int errorNumber;  // the errno of the write that failed
 };
@@ -65,6 +73,7 @@ struct AnswerTooLong {
 inline constexpr int kStatusDone = 0;
 inline constexpr int kStatusStreamFailed = 1;  // OutputLost, InputUnreadable, AnswerTooLong
 inline constexpr int kStatusUsage = 2;
+inline constexpr int kStatusNoAngle = 3;
 
 // The exit status of a failed stream: 0 for a reader that has gone, 1 else.
 int statusOf(const OutputLost& lost);

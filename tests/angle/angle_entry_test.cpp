@@ -30,22 +30,51 @@ TEST(AngleEntry, DegreesAndMinutesOnOneLine) {
        "13.4'",
        47, 13.4},
       {withDegreeSign("47°"), 47, std::nullopt},
-      {"-30 30", -30, 30},
-      {"- 47 13", -47, 13},
-      {"1.5E2 -.5", 150, -0.5},
+      // A sign in front is the whole angle's.
+      {"-30 30", -30, -30},
+      {"- 47 13", -47, -13},
+      {withDegreeSign("-47°13.4'"), -47, -13.4},
+      {"-47 +13.4", -47, -13.4},
+      {"1.5E2 .5", 150, 0.5},
       {"&H1F 7", 31, 7},
+      // A minute sign right behind the first number makes it the minutes.
+      {"13.4'", 0, 13.4},
+      {"-13.4 '", 0, -13.4},
+      {"47'13", 0, 47},
       // What is not a number after the degrees is ignored, as is a third
       // number.
       {"47 abc", 47, std::nullopt},
       {"47 13 20", 47, 13},
-      {"47'13", 47, std::nullopt},
       {"abc", 0, std::nullopt},
   };
   for (const auto& c : cases) {
     const TypedAngle angle = readDegreesAndMinutes(c.text);
-    EXPECT_EQ(angle.degrees, c.degrees) << c.text;
-    EXPECT_EQ(angle.minutes, c.minutes) << c.text;
+    EXPECT_EQ(angle.degrees.value, c.degrees) << c.text;
+    EXPECT_EQ(angle.minutes.has_value(), c.minutes.has_value()) << c.text;
+    if (angle.minutes && c.minutes) {
+      EXPECT_EQ(angle.minutes->value, *c.minutes) << c.text;
+    }
   }
+}
+
+TEST(AngleEntry, MinutesWithASignOfTheirOwnAreABadAngle) {
+  for (const char* text : {"47 -13.4", "1.5E2 -.5", "-47 -13"}) {
+    EXPECT_TRUE(hasSignedMinutes(text)) << text;
+  }
+  for (const char* text : {"47 13.4", "-47 13.4", "-13.4'", "47", "-47"}) {
+    EXPECT_FALSE(hasSignedMinutes(text)) << text;
+  }
+}
+
+TEST(AngleEntry, TheTypedDigitsAreKeptBeyondADouble) {
+  // 180.1 and 59.9 as the nearest long doubles, not as widened doubles: the
+  // distance to 180 degrees, 0.1, keeps all its digits.
+  const TypedAngle angle = readDegreesAndMinutes("180.1 59.9");
+  EXPECT_EQ(angle.degrees.exact, 180.1L);
+  EXPECT_EQ(angle.degrees.value, 180.1);
+  ASSERT_TRUE(angle.minutes);
+  EXPECT_EQ(angle.minutes->exact, 59.9L);
+  EXPECT_NE(angle.minutes->exact, static_cast<long double>(59.9));
 }
 
 TEST(AngleEntry, ConversionErrorsOfThePieces) {

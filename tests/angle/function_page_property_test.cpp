@@ -1,9 +1,7 @@
 // The page of every finite angle, over every binade as degrees and as
-// minutes, is written whole: the only fault is a sum of degrees and minutes
-// beyond the largest double.
+// minutes, is written whole, without a fault.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,22 +14,15 @@
 namespace brasswick {
 namespace {
 
-// Writes the page of degrees and minutes; false when it stopped with a fault
-// other than "Overflow" for a sum beyond the double range.
+// Writes the page of degrees and minutes; false when it stopped with a fault.
 ::testing::AssertionResult pageIsWhole(Calculator& calculator, support::Dialogue& dialogue,
                                        double degrees, double minutes) {
-  const bool sumOverflows =
-      std::isinf(static_cast<double>(static_cast<long double>(minutes) / 60 + degrees));
   dialogue.console.clearScreen();
   try {
-    showFunctionPage(calculator, pageAngle(degrees, minutes));
+    showFunctionPage(calculator, degrees, minutes);
   } catch (const RunError& error) {
-    if (error.code() == kOverflow && sumOverflows) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << degrees << " deg " << minutes << " min: " << error.message();
-  }
-  if (sumOverflows) {
-    return ::testing::AssertionFailure() << degrees << " deg " << minutes << " min: no overflow";
   }
   const std::vector<std::string> rows = dialogue.textRows();
   if (!rows[21].starts_with("LOG  COSINE =  ")) {
@@ -42,7 +33,7 @@ namespace {
 
 TEST(AnglePageProperty, EveryFiniteAngleGivesTheWholePage) {
   support::Dialogue dialogue;
-  Calculator calculator{dialogue.console, makeTrigConstants(), {}};
+  Calculator calculator{dialogue.console, {}};
   const std::vector<double> values = support::everyBinade();
   for (const char* fraction : {".#####", ".###########"}) {
     calculator.state.fractionPattern = fraction;

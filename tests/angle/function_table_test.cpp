@@ -64,10 +64,13 @@ struct TableRun {
     return rows;
   }
 
+  // The page alone, on the screen as it stands.
+  void showPage(double degrees, double minutes) { showFunctionPage(calculator, degrees, minutes); }
+
   MemoryScreen screen;
   WatchingKeyboard keyboard{screen};
   Console console{screen, keyboard};
-  Calculator calculator{console, makeTrigConstants(), {}};
+  Calculator calculator{console, {}};
 };
 
 // Page rows, counted from 1 as on the screen.
@@ -161,36 +164,44 @@ TEST(AngleFunctionTable, SpecialAngles) {
         {4, "LOG  HAVERSINE = -10. .32539 OR (0) .32539"},
         {6, "NAT. SINE   =     0.00003"},
         {7, "LOG  SINE   =  -5. .46373 OR (5) .46373"},
-        {9, "NAT. COSEC. = 34377.46688"},
+        {9, "NAT. COSEC. = 34377.46771"},
         {10, "LOG  COSEC. =   4. .53627 OR (14) .53627"},
         {12, "NAT. TAN.   =     0.00003"},
-        {15, "NAT. COTAN. = 34377.46687"},
+        {15, "NAT. COTAN. = 34377.46770"},
         {18, "NAT. SECANT =     1.00000"},
         {21, "NAT. COSINE =     1.00000"},
         {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
+      // A quadrant angle gives the page of the angle 0.1 minute inside it.
       {"90",
        "0",
        ".#####",
-       {{1, "ANGLE =  90°00.0'"},
-        {3, "NAT. HAVERSINE =    0.50000"},
+       {{1, "ANGLE =  89°59.9'"},
+        {3, "NAT. HAVERSINE =    0.49999"},
+        {4, "LOG  HAVERSINE = -1. .69896 OR (9) .69896"},
         {6, "NAT. SINE   =     1.00000"},
         {7, "LOG  SINE   =   0. .00000 OR (10) .00000"},
         {9, "NAT. COSEC. =     1.00000"},
-        {12, "NAT. TAN.   = 34448.95601"},
-        {13, "LOG  TAN.   =   4. .53718 OR (14) .53718"},
+        {12, "NAT. TAN.   = 34377.46770"},
+        {13, "LOG  TAN.   =   4. .53627 OR (14) .53627"},
         {15, "NAT. COTAN. =     0.00003"},
-        {16, "LOG  COTAN. =  -5. .46282 OR (5) .46282"},
-        {18, "NAT. SECANT = 34448.95602"},
+        {16, "LOG  COTAN. =  -5. .46373 OR (5) .46373"},
+        {18, "NAT. SECANT = 34377.46771"},
         {21, "NAT. COSINE =     0.00003"}}},
+      {"90",
+       "0",
+       ".###########",
+       {{6, "NAT. SINE   =     0.99999999958"},
+        {12, "NAT. TAN.   = 34377.46769815312"},
+        {18, "NAT. SECANT = 34377.46771269753"}}},
       {"270",
        "",
        ".#####",
-       {{1, "ANGLE = 270°00.0'"},
-        {3, "NAT. HAVERSINE =    0.50000"},
+       {{1, "ANGLE = 269°59.9'"},
+        {3, "NAT. HAVERSINE =    0.50001"},
         {7, "LOG  SINE   =   0. .00000 OR (10) .00000"},
-        {12, "NAT. TAN.   = 34448.95601"},
-        {18, "NAT. SECANT = 34448.95602"},
-        {22, "LOG  COSINE =  -5. .46282 OR (5) .46282"}}},
+        {12, "NAT. TAN.   = 34377.46770"},
+        {18, "NAT. SECANT = 34377.46771"},
+        {22, "LOG  COSINE =  -5. .46373 OR (5) .46373"}}},
       // Logarithms just below 0 whose mantissas round up to 1, also where
       // k + L is 1 as a double.
       {"179",
@@ -222,33 +233,32 @@ TEST(AngleFunctionTable, SpecialAngles) {
         {6, "NAT. SINE   =     0.86163"},
         {12, "NAT. TAN.   =     1.69766"},
         {21, "NAT. COSINE =     0.50754"}}},
-      // Quadrant and haversine angle 0: zero natural values become 1e-12,
-      // whose logarithm is -12; the cosecant and the cotangent are taken at
-      // 0.1 minute.
+      // 360 and 180 too: no row is a stand-in's.
       {"360",
        "",
        ".#####",
-       {{1, "ANGLE = 360°00.0'"},
+       {{1, "ANGLE = 359°59.9'"},
         {3, "NAT. HAVERSINE =    0.00000"},
-        {4, "LOG  HAVERSINE = -12. .00000 OR (%-2) .00000"},
-        {6, "NAT. SINE   =     0.00000"},
-        {7, "LOG  SINE   =  -12. .00000 OR (%-2) .00000"},
-        {9, "NAT. COSEC. = 34377.46688"},
-        {12, "NAT. TAN.   =     0.00000"},
-        {13, "LOG  TAN.   =  -12. .00000 OR (%-2) .00000"},
-        {15, "NAT. COTAN. = 34377.46687"},
+        {4, "LOG  HAVERSINE = -10. .32539 OR (0) .32539"},
+        {6, "NAT. SINE   =     0.00003"},
+        {7, "LOG  SINE   =  -5. .46373 OR (5) .46373"},
+        {9, "NAT. COSEC. = 34377.46771"},
+        {12, "NAT. TAN.   =     0.00003"},
+        {13, "LOG  TAN.   =  -5. .46373 OR (5) .46373"},
+        {15, "NAT. COTAN. = 34377.46770"},
         {18, "NAT. SECANT =     1.00000"},
         {19, "LOG  SECANT =   0. .00000 OR (10) .00000"},
         {21, "NAT. COSINE =     1.00000"}}},
       {"180",
        "",
        ".#####",
-       {{1, "ANGLE = 180°00.0'"},
+       {{1, "ANGLE = 179°59.9'"},
         {3, "NAT. HAVERSINE =    1.00000"},
         {4, "LOG  HAVERSINE =  0. .00000 OR (10) .00000"},
-        {6, "NAT. SINE   =     0.00000"},
-        {9, "NAT. COSEC. = 34377.46688"},
-        {15, "NAT. COTAN. = 34377.46687"}}},
+        {6, "NAT. SINE   =     0.00003"},
+        {7, "LOG  SINE   =  -5. .46373 OR (5) .46373"},
+        {9, "NAT. COSEC. = 34377.46771"},
+        {15, "NAT. COTAN. = 34377.46770"}}},
       {"-30",
        "",
        ".#####",
@@ -309,9 +319,9 @@ TEST(AngleFunctionTable, SpecialAngles) {
       {"720",
        "",
        ".#####",
-       {{1, "ANGLE = 720°00.0'"},
+       {{1, "ANGLE = 719°59.9'"},
         {3, "NAT. HAVERSINE =    0.00000"},
-        {9, "NAT. COSEC. = 34377.46688"}}},
+        {9, "NAT. COSEC. = 34377.46771"}}},
       {"30",
        "0",
        ".###########",
@@ -336,9 +346,61 @@ TEST(AngleFunctionTable, SpecialAngles) {
   }
 }
 
-// Angles so small that the sine is subnormal or the cosecant passes the
-// largest double. The logarithms are log10 of the angle in radians (of
-// 2^-1074 where the sine rounds to it), worked out to 40 digits.
+// Near the poles every digit is the angle's as typed: the angle is reduced
+// in minutes before it becomes radians, and the typed decimals are read
+// beyond a double. References: mpmath at 40 digits.
+TEST(AngleFunctionTable, ValuesNearThePolesHaveEveryDigit) {
+  const struct {
+    const char* degrees;
+    const char* minutes;
+    const char* fraction;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"359", "59.9", ".###########", 9, "NAT. COSEC. = 34377.46771269753"},
+      {"89.9990234375", "0", ".#######", 12, "NAT. TAN.   = 58670.8782157"},
+      {"0.1", "0", ".###########", 15, "NAT. COTAN. =   572.95721335429"},
+      {"180.1", "0", ".###########", 15, "NAT. COTAN. =   572.95721335429"},
+      {"-47 13.4", "", ".#####", 1, "ANGLE =  47°13.4'"},
+      {"13.4'", "", ".#####", 1, "ANGLE =   0°13.4'"},
+  };
+  for (const auto& c : cases) {
+    TableRun run(c.fraction);
+    const std::vector<std::string> page = run.page(c.degrees, c.minutes);
+    ASSERT_EQ(page.size(), 24u) << c.degrees;
+    EXPECT_EQ(page[c.row - 1], withDegreeSign(c.text)) << c.degrees << " " << c.minutes;
+  }
+}
+
+// Angles closer to a quadrant angle than a long double fraction of a minute
+// can hold apart from the whole minutes: a whole page, no value infinite.
+TEST(AngleFunctionTable, AnglesAHairFromAQuadrantAngleGiveAWholePage) {
+  const struct {
+    double degrees;
+    double minutes;
+  } cases[] = {{-131040, 1.255e-321}, {90, 1e-300}, {90, -1e-300}, {360, -5e-324}, {0, 5e-324}};
+  for (const auto& c : cases) {
+    TableRun run;
+    run.showPage(c.degrees, c.minutes);
+    const std::vector<std::string> rows = run.screen.rows();
+    EXPECT_TRUE(rows[21].starts_with("LOG  COSINE =  ")) << c.degrees << " " << c.minutes;
+    for (const std::string& row : rows) {
+      EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+      EXPECT_EQ(row.find("nan"), std::string::npos) << row;
+    }
+  }
+}
+
+TEST(AngleFunctionTable, MinutesWithTheirOwnSignOnTheDegreeLineAreAskedForAgain) {
+  TableRun run;
+  const std::vector<std::string> page = run.page("47 -13.4\r47 13.4", "");
+  ASSERT_EQ(page.size(), 24u);
+  EXPECT_EQ(page[0], withDegreeSign("ANGLE =  47°13.4'"));
+}
+
+// Angles so small that the sine is below the double range or the cosecant
+// above it: every value is that of the angle as typed, the logarithms
+// never those of an underflowed value. References: mpmath at 40 digits.
 TEST(AngleFunctionTable, TinyAnglesGiveTheWholePage) {
   const struct {
     const char* degrees;
@@ -347,21 +409,23 @@ TEST(AngleFunctionTable, TinyAnglesGiveTheWholePage) {
       {"1E-307",
        {{6, "NAT. SINE   =     0.00000"},
         {7, "LOG  SINE   =  -%309. .24188 OR (%-299) .24188"},
-        {9, "NAT. COSEC. = 34377.46688"},
+        {9, "NAT. COSEC. = % 5729.57795D+%5"},
         {13, "LOG  TAN.   =  -%309. .24188 OR (%-299) .24188"},
-        {15, "NAT. COTAN. = 34377.46687"}}},
+        {15, "NAT. COTAN. = % 5729.57795D+%5"}}},
       {"1.27E-306", {{7, "LOG  SINE   =  -%308. .34568 OR (%-298) .34568"}}},
-      {"1.5E-322", {{7, "LOG  SINE   =  -%324. .69378 OR (%-314) .69378"}}},
+      {"1.5E-322", {{7, "LOG  SINE   =  -%324. .41797 OR (%-314) .41797"}}},
+      {"1E-300", {{4, "LOG  HAVERSINE = -%605. .88169 OR (%-595) .88169"}}},
+      {"1E-320", {{7, "LOG  SINE   =  -%322. .24188 OR (%-312) .24188"}}},
       // The cosecant still a double, then no longer one.
       {"3.2E-307", {{10, "LOG  COSEC. =  %308. .25297 OR (%318) .25297"}}},
       {"3.1E-307",
-       {{9, "NAT. COSEC. = 34377.46688"}, {10, "LOG  COSEC. =   4. .53627 OR (14) .53627"}}},
-      // The angle in radians is 0: the zero natural values become 1e-12.
+       {{9, "NAT. COSEC. = % 1848.25095D+%5"},
+        {10, "LOG  COSEC. =  %308. .26676 OR (%318) .26676"}}},
       {"5E-324",
        {{1, "ANGLE =   0°00.0'"},
-        {7, "LOG  SINE   =  -12. .00000 OR (%-2) .00000"},
-        {9, "NAT. COSEC. = 34377.46688"},
-        {15, "NAT. COTAN. = 34377.46687"},
+        {7, "LOG  SINE   =  -%326. .94085 OR (%-316) .94085"},
+        {9, "NAT. COSEC. = % 1145.91559D+%2"},
+        {15, "NAT. COTAN. = % 1145.91559D+%2"},
         {22, "LOG  COSINE =   0. .00000 OR (10) .00000"}}},
   };
   for (const auto& c : cases) {
@@ -527,8 +591,8 @@ TEST(AngleFunctionTable, RowsNearZeroDegreesAreTheTrueValuesRounded) {
     for (int m : hundredths) {
       char minutes[16];
       std::snprintf(minutes, sizeof minutes, "%d.%02d", m / 100, m % 100);
-      // An angle of 0 is taken at 0.1 minute in single precision.
-      const long double angle = m == 0 ? 0.0016666667070239782L : m / 6000.0L;
+      // An angle of 0 is taken at 0.1 minute.
+      const long double angle = m == 0 ? 0.1L / 60 : m / 6000.0L;
       TableRun run(fraction);
       const std::vector<std::string> page = run.page("0", minutes);
       ASSERT_EQ(page.size(), 24u) << minutes;
@@ -560,19 +624,13 @@ TEST(AngleFunctionTable, RowsNearZeroDegreesAreTheTrueValuesRounded) {
 
 // --- Faults and breaks -------------------------------------------------------
 
-TEST(AngleFunctionTable, AFaultInThePageNamesItsSection) {
-  // Degrees and minutes that each fit a double but whose sum does not.
+TEST(AngleFunctionTable, DegreesAndMinutesWhoseSumPassesTheDoubleRangeGiveAPage) {
+  // Each fits a double, their sum does not; the angle is reduced in whole
+  // minutes before the two are added.
   TableRun run;
-  run.keyboard.type("1.79E+308\r");
-  run.keyboard.type("1E+308\r");
-  try {
-    showFunctionTable(run.calculator);
-    ADD_FAILURE() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kOverflow);
-    EXPECT_EQ(error.section(), 100);
-    EXPECT_EQ(errorReport(error).substr(0, 20), "Overflow in line 100");
-  }
+  const std::vector<std::string> page = run.page("1.79E+308", "1E+308");
+  ASSERT_EQ(page.size(), 24u);
+  EXPECT_EQ(page[0].substr(0, 9), "ANGLE = %");
 }
 
 TEST(AngleFunctionTable, HugeAnglesAreReducedWithoutAFault) {
@@ -580,8 +638,9 @@ TEST(AngleFunctionTable, HugeAnglesAreReducedWithoutAFault) {
   const std::vector<std::string> page = run.page("1.2345E+300", "");
   ASSERT_EQ(page.size(), 24u);
   EXPECT_EQ(page[0].substr(0, 9), "ANGLE = %");
-  // The double nearest 1.2345e300 is a whole number, 352 modulo 360.
-  const Reference reference = referenceValues(352);
+  // The long double nearest 1.2345e300 is a whole number, 192 modulo 360
+  // (worked out in exact rational arithmetic).
+  const Reference reference = referenceValues(192);
   EXPECT_EQ(page[5], "NAT. SINE   = " + fixed(reference.natural[1], 11, 5));
   EXPECT_EQ(page[2], "NAT. HAVERSINE = " + fixed(reference.natural[0], 10, 5));
 }

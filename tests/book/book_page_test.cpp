@@ -34,7 +34,7 @@ class PageText {
  public:
   PageText(const BookLayout& layout, int degree, int part = 0) {
     std::string text;
-    appendBookPage(text, layout, degree, part, makeTrigConstants());
+    appendBookPage(text, layout, degree, part);
     lines_ = linesOf(text);
   }
 
@@ -81,7 +81,7 @@ BookLayout logTrig(int places = 5) {
 
 BookLayout haversine() {
   BookLayout layout;
-  layout.functions = {PageFunction::kHaversine};
+  layout.functions = {TrigFunction::kHaversine};
   return layout;
 }
 
@@ -226,7 +226,7 @@ TEST(BookPageTest, DifferencesAreForOneMinuteOfThePrintedValues) {
   EXPECT_EQ(thirty.cell(60, "Diff."), "");  // no next row on the page
 
   BookLayout tenths = logTrig(7);
-  tenths.functions = {PageFunction::kSine};
+  tenths.functions = {TrigFunction::kSine};
   tenths.tenthsPerStep = 1;
   const PageText three(tenths, 3);
   EXPECT_EQ(three.cell(0, "Sine"), "8.7188002");

@@ -14,8 +14,8 @@ namespace {
 
 struct AngleCase {
   const char* text;
-  double degrees;
-  double minutes;
+  long double degrees;  // to the digits typed
+  long double minutes;
 };
 
 void PrintTo(const AngleCase& c, std::ostream* out) { *out << '|' << c.text << '|'; }
@@ -28,19 +28,20 @@ TEST_P(ReadAngle, GivesDegreesAndMinutesAsTyped) {
   EXPECT_EQ(angle.minutes, GetParam().minutes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ReadAngle,
-                         testing::Values(AngleCase{"47", 47, 0}, AngleCase{"47.2233", 47.2233, 0},
-                                         AngleCase{"47:13.4", 47, 13.4},
-                                         AngleCase{"47°13.4'", 47, 13.4},
-                                         AngleCase{"47°13.4", 47, 13.4},
-                                         AngleCase{"47\xB0"
-                                                   "13.4",
-                                                   47, 13.4},
-                                         AngleCase{"47 13.4", 47, 13.4},
-                                         AngleCase{" 47 : 13.4 ", 47, 13.4},
-                                         AngleCase{"47\t13.4", 47, 13.4}, AngleCase{"47°", 47, 0},
-                                         AngleCase{"-30:30", -30, 30}, AngleCase{"0:90", 0, 90},
-                                         AngleCase{"1e2", 100, 0}, AngleCase{"&H1F:0", 31, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadAngle,
+    testing::Values(AngleCase{"47", 47, 0}, AngleCase{"47.2233", 47.2233L, 0},
+                    AngleCase{"47:13.4", 47, 13.4L}, AngleCase{"47°13.4'", 47, 13.4L},
+                    AngleCase{"47°13.4", 47, 13.4L},
+                    AngleCase{"47\xB0"
+                              "13.4",
+                              47, 13.4L},
+                    AngleCase{"47 13.4", 47, 13.4L}, AngleCase{" 47 : 13.4 ", 47, 13.4L},
+                    AngleCase{"47\t13.4", 47, 13.4L}, AngleCase{"47°", 47, 0},
+                    AngleCase{"-30:30", -30, -30}, AngleCase{"-47°13.4'", -47, -13.4L},
+                    AngleCase{"13.4'", 0, 13.4L}, AngleCase{"-13.4'", 0, -13.4L},
+                    AngleCase{"0:90", 0, 90}, AngleCase{"1e2", 100, 0},
+                    AngleCase{"&H1F:0", 31, 0}));
 
 class ReadAngleRefused : public testing::TestWithParam<const char*> {};
 
@@ -50,14 +51,20 @@ TEST_P(ReadAngleRefused, IsAUsageError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadAngleRefused,
                          testing::Values("", " ", "abc", "47:", "47:1:2", "47 13 2", "47°13°",
-                                         "12abc", "1,5", "47:x"));
+                                         "12abc", "1,5", "47:x", "47:-13.4", "-47 -13.4"));
 
 TEST(ReadFunction, FullAndShortNamesInEitherCase) {
-  const std::vector<std::pair<std::string_view, int>> names = {
-      {"haversine", 1}, {"hav", 1},   {"sine", 2},    {"sin", 2}, {"cosecant", 3},
-      {"csc", 3},       {"cosec", 3}, {"tangent", 4}, {"tan", 4}, {"cotangent", 5},
-      {"cot", 5},       {"cotan", 5}, {"secant", 6},  {"sec", 6}, {"cosine", 7},
-      {"cos", 7},       {"SINE", 2},  {"Cos", 7}};
+  using F = TrigFunction;
+  const std::vector<std::pair<std::string_view, F>> names = {
+      {"haversine", F::kHaversine}, {"hav", F::kHaversine},
+      {"sine", F::kSine},           {"sin", F::kSine},
+      {"cosecant", F::kCosecant},   {"csc", F::kCosecant},
+      {"cosec", F::kCosecant},      {"tangent", F::kTangent},
+      {"tan", F::kTangent},         {"cotangent", F::kCotangent},
+      {"cot", F::kCotangent},       {"cotan", F::kCotangent},
+      {"secant", F::kSecant},       {"sec", F::kSecant},
+      {"cosine", F::kCosine},       {"cos", F::kCosine},
+      {"SINE", F::kSine},           {"Cos", F::kCosine}};
   for (const auto& [name, function] : names) EXPECT_EQ(readFunction(name), function) << name;
   for (std::string_view unknown : {"", "si", "arcsin", "sines", "cosh"}) {
     EXPECT_THROW(readFunction(unknown), UsageError) << unknown;

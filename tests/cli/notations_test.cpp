@@ -11,43 +11,44 @@ namespace {
 
 TEST(ReadNotatedValue, ThePagesFormsAreReadInTheirNotations) {
   const NotatedValue log = readNotatedValue("-1. .69897", std::nullopt);
-  EXPECT_EQ(log.notation, Notation::kLog);
+  EXPECT_EQ(log.notation, ValueNotation::kLog);
   EXPECT_EQ(log.number, -1.69897);
-  const NotatedValue tabular = readNotatedValue(" (9) .69897 ", Notation::kTabular);
-  EXPECT_EQ(tabular.notation, Notation::kTabular);
+  const NotatedValue tabular = readNotatedValue(" (9) .69897 ", ValueNotation::kTabular);
+  EXPECT_EQ(tabular.notation, ValueNotation::kTabular);
   EXPECT_EQ(tabular.number, 9.69897);
   const NotatedValue positive = readNotatedValue("0. .13430", std::nullopt);
-  EXPECT_EQ(positive.notation, Notation::kLog);
+  EXPECT_EQ(positive.notation, ValueNotation::kLog);
   EXPECT_EQ(positive.number, 0.1343);
   EXPECT_EQ(readNotatedValue("(10) .13430", std::nullopt).number, 10.1343);
 }
 
 TEST(ReadNotatedValue, OtherTextIsANumberInTheNotationGiven) {
-  EXPECT_EQ(readNotatedValue("-1.69897", Notation::kLog).notation, Notation::kLog);
-  EXPECT_EQ(readNotatedValue("0.5", std::nullopt).notation, Notation::kNatural);
+  EXPECT_EQ(readNotatedValue("-1.69897", ValueNotation::kLog).notation, ValueNotation::kLog);
+  EXPECT_EQ(readNotatedValue("0.5", std::nullopt).notation, ValueNotation::kNatural);
   for (const char* refused : {"(9).69897", "(x) .5", "-1. .6a", "1 . .5"}) {
     EXPECT_THROW(readNotatedValue(refused, std::nullopt), UsageError) << refused;
   }
-  EXPECT_THROW(readNotatedValue("(9) .69897", Notation::kLog), UsageError);
+  EXPECT_THROW(readNotatedValue("(9) .69897", ValueNotation::kLog), UsageError);
 }
 
 TEST(InverseEntryFor, EachNotationGivesItsNaturalValue) {
   // 10^-0.30103 = 0.4999999950 (mpmath, 10 digits), in all three logarithm
   // notations; a natural value is taken as it is.
-  EXPECT_NEAR(inverseEntryFor({-1.69897, Notation::kLog}).naturalValue, 0.4999999950, 1e-10);
-  EXPECT_NEAR(inverseEntryFor({9.69897, Notation::kTabular}).naturalValue, 0.4999999950, 1e-10);
-  const InverseEntry log10 = inverseEntryFor({-0.30103, Notation::kLog10});
+  EXPECT_NEAR(inverseEntryFor({-1.69897, ValueNotation::kLog}).naturalValue, 0.4999999950, 1e-10);
+  EXPECT_NEAR(inverseEntryFor({9.69897, ValueNotation::kTabular}).naturalValue, 0.4999999950,
+              1e-10);
+  const InverseEntry log10 = inverseEntryFor({-0.30103, ValueNotation::kLog10});
   EXPECT_NEAR(log10.naturalValue, 0.4999999950, 1e-10);
-  EXPECT_EQ(log10.isLogarithm, 1);
+  EXPECT_TRUE(log10.isLogarithm());
   EXPECT_EQ(log10.typedNumber, -0.30103);
-  const InverseEntry natural = inverseEntryFor({0.5, Notation::kNatural});
+  const InverseEntry natural = inverseEntryFor({0.5, ValueNotation::kNatural});
   EXPECT_EQ(natural.naturalValue, 0.5);
-  EXPECT_EQ(natural.isLogarithm, 0);
+  EXPECT_FALSE(natural.isLogarithm());
 }
 
 TEST(ReadNotation, NamesItsFour) {
-  for (const Notation notation :
-       {Notation::kNatural, Notation::kLog, Notation::kTabular, Notation::kLog10}) {
+  for (const ValueNotation notation : {ValueNotation::kNatural, ValueNotation::kLog,
+                                       ValueNotation::kTabular, ValueNotation::kLog10}) {
     EXPECT_EQ(readNotation(notationName(notation)), notation);
   }
   EXPECT_THROW(readNotation("decimal"), UsageError);

@@ -128,9 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(PageCase{"30", "0"}, PageCase{"47", "13.4"},
                                      PageCase{"0", "0"}, PageCase{"90", "0"}, PageCase{"180", "0"},
                                      PageCase{"270", "0"}, PageCase{"359", "59.9"},
-                                     PageCase{"-30", "30"}, PageCase{"120", "30"},
-                                     PageCase{"45", "0"}, PageCase{"0", "0.1"},
-                                     PageCase{"725", "0"}),
+                                     PageCase{"120", "30"}, PageCase{"45", "0"},
+                                     PageCase{"0", "0.1"}, PageCase{"725", "0"}),
                      testing::Values("5", "11")));
 
 TEST(E2ePageCommandSpot, ThirtyDegreesWithFivePlaces) {
@@ -155,7 +154,8 @@ TEST_P(E2ePageAngleForms, GiveTheSamePage) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, E2ePageAngleForms,
                          testing::Values("47°13.4'", "47°13.4", "47 13.4", " 47 : 13.4 ",
-                                         "47:13.4'"));
+                                         "47:13.4'", "-47:13.4", "-47 13.4", "-47°13.4'",
+                                         "2833.4'"));
 
 // The dialogue on a terminal shows the same rows from the top of its page.
 TEST(E2ePageCommandOnTerminal, RowsOfTheTerminalPage) {
@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      ArcCase{"hav", "1", "0.5", "natural", "1"},
                                      ArcCase{"tangent", "4", "0.5", "log", "2"},
                                      ArcCase{"cosec", "3", "2", "natural", "1"},
-                                     ArcCase{"csc", "3", "0.3", "natural", "1"},
-                                     ArcCase{"secant", "6", "0", "natural", "1"},
+                                     ArcCase{"csc", "3", "-3", "natural", "1"},
+                                     ArcCase{"secant", "6", "-2", "natural", "1"},
                                      ArcCase{"cotan", "5", "1e300", "natural", "1"},
                                      ArcCase{"cot", "5", "8.7", "tabular", "3"},
                                      ArcCase{"cosine", "7", "1", "natural", "1"},
@@ -310,7 +310,7 @@ TEST_P(E2eTableRow, HoldsTheValuesOfThePage) {
 INSTANTIATE_TEST_SUITE_P(Rows, E2eTableRow,
                          testing::Combine(testing::Values(RowCase{"haversine", "HAVERSINE", "30"},
                                                           RowCase{"sin", "SINE", "47:13.4"},
-                                                          RowCase{"csc", "COSEC", "0:0"},
+                                                          RowCase{"csc", "COSEC", "0:0.1"},
                                                           RowCase{"tan", "TAN", "89:59"},
                                                           RowCase{"cot", "COTAN", "12:34.5"},
                                                           RowCase{"sec", "SECANT", "200"},
@@ -540,12 +540,15 @@ TEST_P(E2eRefusedValues, MessageOnStandardErrorAndItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, E2eRefusedValues,
-    testing::Values(RefusedCase{{"page", "1e999"}, "Overflow", 6},
-                    RefusedCase{{"arc", "sine", "1e999"}, "Overflow", 6},
-                    RefusedCase{{"arc", "sine", "400", "-n", "log"}, "Overflow", 6},
-                    RefusedCase{{"arc", "sine", "410", "-n", "tabular"}, "Overflow", 6},
-                    RefusedCase{{"table", "sine", "0", "1e999"}, "Overflow", 6},
-                    RefusedCase{{"page", "1.5%"}, "Type mismatch", 13}));
+    testing::Values(
+        RefusedCase{{"page", "1e999"}, "Overflow", 6},
+        RefusedCase{{"arc", "sine", "1e999"}, "Overflow", 6},
+        RefusedCase{{"arc", "sine", "400", "-n", "log"}, "no angle has a sine of 400", 3},
+        RefusedCase{{"arc", "sine", "410", "-n", "tabular"}, "no angle has a sine of 410", 3},
+        RefusedCase{{"arc", "csc", "0.3"}, "no angle has a cosecant of 0.3", 3},
+        RefusedCase{{"arc", "secant", "0"}, "no angle has a secant of 0", 3},
+        RefusedCase{{"table", "sine", "0", "1e999"}, "Overflow", 6},
+        RefusedCase{{"page", "1.5%"}, "Type mismatch", 13}));
 
 }  // namespace
 }  // namespace brasswick::e2e

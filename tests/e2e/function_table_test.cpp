@@ -28,13 +28,13 @@ const std::vector<std::string> kPageFor0Degrees = {
     "NAT. SINE   =     0.00003",
     "LOG  SINE   =  -5. .46373 OR (5) .46373",
     "",
-    "NAT. COSEC. = 34377.46688",
+    "NAT. COSEC. = 34377.46771",
     "LOG  COSEC. =   4. .53627 OR (14) .53627",
     "",
     "NAT. TAN.   =     0.00003",
     "LOG  TAN.   =  -5. .46373 OR (5) .46373",
     "",
-    "NAT. COTAN. = 34377.46687",
+    "NAT. COTAN. = 34377.46770",
     "LOG  COTAN. =   4. .53627 OR (14) .53627",
     "",
     "NAT. SECANT =     1.00000",
@@ -45,14 +45,14 @@ const std::vector<std::string> kPageFor0Degrees = {
     "",
 };
 
-// The haversine of 90 degrees and the other six functions of 89 degrees
-// 59.9 minutes; the sine's mantissa rounds up to 1 and carries into the
-// characteristic.
+// A quadrant angle gives the page of the angle 0.1 minute inside it, heading
+// included: the true values at 89 degrees 59.9 minutes (mpmath, 50 digits).
+// The sine's mantissa rounds up to 1 and carries into the characteristic.
 const std::vector<std::string> kPageFor90Degrees = {
-    "ANGLE =  90°00.0'",
+    "ANGLE =  89°59.9'",
     "",
-    "NAT. HAVERSINE =    0.50000",
-    "LOG  HAVERSINE = -1. .69897 OR (9) .69897",
+    "NAT. HAVERSINE =    0.49999",
+    "LOG  HAVERSINE = -1. .69896 OR (9) .69896",
     "",
     "NAT. SINE   =     1.00000",
     "LOG  SINE   =   0. .00000 OR (10) .00000",
@@ -60,19 +60,28 @@ const std::vector<std::string> kPageFor90Degrees = {
     "NAT. COSEC. =     1.00000",
     "LOG  COSEC. =   0. .00000 OR (10) .00000",
     "",
-    "NAT. TAN.   = 34448.95601",
-    "LOG  TAN.   =   4. .53718 OR (14) .53718",
+    "NAT. TAN.   = 34377.46770",
+    "LOG  TAN.   =   4. .53627 OR (14) .53627",
     "",
     "NAT. COTAN. =     0.00003",
-    "LOG  COTAN. =  -5. .46282 OR (5) .46282",
+    "LOG  COTAN. =  -5. .46373 OR (5) .46373",
     "",
-    "NAT. SECANT = 34448.95602",
-    "LOG  SECANT =   4. .53718 OR (14) .53718",
+    "NAT. SECANT = 34377.46771",
+    "LOG  SECANT =   4. .53627 OR (14) .53627",
     "",
     "NAT. COSINE =     0.00003",
-    "LOG  COSINE =  -5. .46282 OR (5) .46282",
+    "LOG  COSINE =  -5. .46373 OR (5) .46373",
     "",
 };
+
+// 270 degrees: 269 degrees 59.9 minutes, whose haversine lies above a half.
+std::vector<std::string> pageFor270Degrees() {
+  std::vector<std::string> page = kPageFor90Degrees;
+  page[0] = "ANGLE = 269°59.9'";
+  page[2] = "NAT. HAVERSINE =    0.50001";
+  page[3] = "LOG  HAVERSINE = -1. .69898 OR (9) .69898";
+  return page;
+}
 
 const std::vector<std::string> kPageFor30DegreesWith11Places = {
     "ANGLE =  30°00.0'",
@@ -191,9 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     Angles, E2eFunctionTableEdge,
     testing::Values(PageCase{"ZeroDegrees", "", "0", "0", kPageFor0Degrees},
                     PageCase{"NinetyDegrees", "", "90", "", kPageFor90Degrees},
-                    // The same quadrant angle as 90, and the haversine angle 90.
-                    PageCase{"TwoHundredSeventyDegrees", "", "270", "",
-                             withHeading(kPageFor90Degrees, "ANGLE = 270°00.0'")},
+                    PageCase{"TwoHundredSeventyDegrees", "", "270", "", pageFor270Degrees()},
                     // Above 360 the functions are those of the angle less 360.
                     PageCase{"ThreeHundredNinetyDegrees", "", "390", "",
                              withHeading(kPageFor30Degrees, "ANGLE = 390°00.0'")},

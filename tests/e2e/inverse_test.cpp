@@ -48,6 +48,9 @@ const std::vector<std::string> kSineOfAHalf = {"ARC SINE =", "  30°00.0', OR  2
 const std::vector<std::string> kSineOfOne = {"ARC SINE =", "  90°00.0', OR  270°00.0', PAGE TOP",
                                              "  90°00.0', OR  270°00.0', PAGE BOTTOM"};
 
+// A value that no angle has: one line in place of the angles.
+const std::vector<std::string> kNoSineHasIt = {"ARC SINE =", "NO ANGLE HAS THIS VALUE"};
+
 const std::vector<std::string> kCosineOfAHalf = {
     "ARC COSINE =", "  60°00.0', OR  240°00.0', PAGE TOP",
     " 120°00.0', OR  300°00.0', PAGE BOTTOM"};
@@ -75,7 +78,18 @@ const auto kScreenCases = testing::Values(
                {"ARC TAN =", "  72°27.1', OR  252°27.1', PAGE TOP",
                 " 107°32.9', OR  287°32.9', PAGE BOTTOM"}},
     // The echo shows the number as typed; the sine is taken just under 1.
-    ScreenCase{"SineAboveOne", "", "5", "1", "2", "NAT. NUMBER =      5.00000", kSineOfOne},
+    ScreenCase{"SineOfOne", "", "1", "1", "2", "NAT. NUMBER =      1.00000", kSineOfOne},
+    ScreenCase{"SineAboveOne", "", "5", "1", "2", "NAT. NUMBER =      5.00000", kNoSineHasIt},
+    // 10 to the power 400 is beyond the range of a double, not of the
+    // tangent: its angle is 90 degrees to the tenth of a minute.
+    ScreenCase{"LogarithmOf400",
+               "",
+               "400",
+               "2",
+               "4",
+               "LOG NUMBER =    400.00000",
+               {"ARC TAN =", "  90°00.0', OR  270°00.0', PAGE TOP",
+                "  90°00.0', OR  270°00.0', PAGE BOTTOM"}},
     ScreenCase{"ChoiceRoundsDownToCosine", "", "0.5", "1", "7.4", "NAT. NUMBER =      0.50000",
                kCosineOfAHalf},
     ScreenCase{"ChoiceZero", "", "0.5", "1", "0", "NAT. NUMBER =      0.50000", kNoAngles},
@@ -86,7 +100,7 @@ const auto kScreenCases = testing::Values(
                kNoAngles},
     ScreenCase{"Choice255", "", "0.5", "1", "255", "NAT. NUMBER =      0.50000", kNoAngles},
     ScreenCase{"ElevenPlaces", "11", "123.456789012344", "1", "2",
-               "NAT. NUMBER =    123.45678901234", kSineOfOne});
+               "NAT. NUMBER =    123.45678901234", kNoSineHasIt});
 
 const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
@@ -171,13 +185,10 @@ struct StopCase {
 
 void PrintTo(const StopCase& c, std::ostream* out) { *out << '|' << c.name << '|'; }
 
-const auto kStopCases = testing::Values(
-    // 10 to the power 400 is beyond the range of a double.
-    StopCase{"LogarithmOf400", "400", "2", "", "Overflow", 200, 6},
-    StopCase{"TabularLogarithmOf400", "410", "3", "", "Overflow", 200, 6},
-    StopCase{"ChoiceMinusOne", "0.5", "1", "-1", "Illegal function call", 275, 5},
-    StopCase{"Choice256", "0.5", "1", "256", "Illegal function call", 275, 5},
-    StopCase{"Choice40000", "0.5", "1", "40000", "Overflow", 275, 6});
+const auto kStopCases =
+    testing::Values(StopCase{"ChoiceMinusOne", "0.5", "1", "-1", "Illegal function call", 275, 5},
+                    StopCase{"Choice256", "0.5", "1", "256", "Illegal function call", 275, 5},
+                    StopCase{"Choice40000", "0.5", "1", "40000", "Overflow", 275, 6});
 
 class E2eInverseStop : public testing::TestWithParam<StopCase> {};
 

@@ -38,12 +38,34 @@ struct ClampCase {
   std::string bottom;
 };
 
-TEST(InverseClamp, ValuesOutsideTheDomainAreReplaced) {
+TEST(InverseClamp, NegativeValuesCountByTheirMagnitude) {
+  const std::string k45Top =
+      "  45\xF8"
+      "00.0', OR  225\xF8"
+      "00.0', PAGE TOP";
+  const std::string k45Bottom =
+      " 135\xF8"
+      "00.0', OR  315\xF8"
+      "00.0', PAGE BOTTOM";
+  const std::string k30Top =
+      "  30\xF8"
+      "00.0', OR  210\xF8"
+      "00.0', PAGE TOP";
+  const std::string k30Bottom =
+      " 150\xF8"
+      "00.0', OR  330\xF8"
+      "00.0', PAGE BOTTOM";
   const ClampCase cases[] = {
       {"0", "2", "ARC SINE =", kZeroToHalfTurn, kHalfToFullTurn},
-      {"-3", "2", "ARC SINE =", kZeroToHalfTurn, kHalfToFullTurn},
       {"1", "2", "ARC SINE =", kRightAngleTop, kRightAngleBottom},
-      {"5", "2", "ARC SINE =", kRightAngleTop, kRightAngleBottom},
+      {"-1", "2", "ARC SINE =", kRightAngleTop, kRightAngleBottom},
+      {"-0.5", "7", "ARC COSINE =",
+       "  60\xF8"
+       "00.0', OR  240\xF8"
+       "00.0', PAGE TOP",
+       " 120\xF8"
+       "00.0', OR  300\xF8"
+       "00.0', PAGE BOTTOM"},
       {"0", "7", "ARC COSINE =", kRightAngleTop, kRightAngleBottom},
       {"1", "7", "ARC COSINE =", kZeroToHalfTurn, kHalfToFullTurn},
       {"0", "1", "ARC-HAVERSINE =",
@@ -56,21 +78,22 @@ TEST(InverseClamp, ValuesOutsideTheDomainAreReplaced) {
        "00.0', PAGE TOP",
        " 180\xF8"
        "00.0', PAGE BOTTOM"},
-      {"2", "1", "ARC-HAVERSINE =",
-       " 180\xF8"
-       "00.0', PAGE TOP",
-       " 180\xF8"
-       "00.0', PAGE BOTTOM"},
       {"1", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
-      {"0", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
-      {"-2", "3", "ARC COSECANT =", kRightAngleTop, kRightAngleBottom},
+      {"-2", "3", "ARC COSECANT =", k30Top, k30Bottom},
       {"1", "6", "ARC SECANT =", kZeroToHalfTurn, kHalfToFullTurn},
-      {"0.5", "6", "ARC SECANT =", kZeroToHalfTurn, kHalfToFullTurn},
       {"0", "4", "ARC TAN =", kZeroToHalfTurn, kHalfToFullTurn},
-      {"-1", "4", "ARC TAN =", kZeroToHalfTurn, kHalfToFullTurn},
+      {"-1", "4", "ARC TAN =", k45Top, k45Bottom},
       {"1e300", "4", "ARC TAN =", kRightAngleTop, kRightAngleBottom},
       {"0", "5", "ARC COTAN =", kRightAngleTop, kRightAngleBottom},
-      {"-1", "5", "ARC COTAN =", kRightAngleTop, kRightAngleBottom},
+      {"-1", "5", "ARC COTAN =", k45Top, k45Bottom},
+      // A magnitude that no angle has.
+      {"2", "2", "ARC SINE =", "NO ANGLE HAS THIS VALUE", ""},
+      {"-3", "2", "ARC SINE =", "NO ANGLE HAS THIS VALUE", ""},
+      {"1.0000000000000002", "7", "ARC COSINE =", "NO ANGLE HAS THIS VALUE", ""},
+      {"2", "1", "ARC-HAVERSINE =", "NO ANGLE HAS THIS VALUE", ""},
+      {"0.5", "6", "ARC SECANT =", "NO ANGLE HAS THIS VALUE", ""},
+      {"0", "3", "ARC COSECANT =", "NO ANGLE HAS THIS VALUE", ""},
+      {"-0.9999999999999999", "3", "ARC COSECANT =", "NO ANGLE HAS THIS VALUE", ""},
   };
   for (const ClampCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.natural << " function " << c.function);
@@ -141,36 +164,28 @@ TEST(InverseClamp, ValuesAtTheEndsOfTheDomainsGiveTheLimitAngles) {
   }
 }
 
-TEST(InverseClamp, ClampedValuesAreTheReplacementConstants) {
+TEST(InverseClamp, ALogarithmBeyondTheRangeOfAValueHasTheLimitAngle) {
   struct Case {
-    int function;
-    double natural;
-    double clamped;
+    const char* typed;
+    const char* kind;
+    const char* function;
+    std::string top;
   };
   const Case cases[] = {
-      {1, 0, 1e-12},
-      {1, 1, 0.999999999999},
-      {1, 0.25, 0.25},
-      {2, -5, 1e-12},
-      {2, 1, 0.999999999999},
-      {2, 1e-300, 1e-300},
-      {3, 1, 1.000000000001},
-      {3, -1, 1.000000000001},
-      {3, 1e300, 1e300},
-      {4, 0, 1e-12},
-      {4, 1e300, 1e300},
-      {5, -0.0, 1e-12},
-      {6, 0.999, 1.000000000001},
-      {6, 1.5, 1.5},
-      {7, 7, 0.999999999999},
+      {"308.26", "2", "4", kRightAngleTop},          {"318.3", "3", "5", kZeroToHalfTurn},
+      {"1e300", "2", "6", kRightAngleTop},           {"400", "2", "3", kZeroToHalfTurn},
+      {"0.5", "2", "2", "NO ANGLE HAS THIS VALUE"},  {"10.01", "3", "1", "NO ANGLE HAS THIS VALUE"},
+      {"-0.5", "2", "6", "NO ANGLE HAS THIS VALUE"},
   };
-  const TrigConstants trig = makeTrigConstants();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.function << " " << c.natural);
-    EXPECT_EQ(inverseAngle(c.function, c.natural, trig).clampedValue, c.clamped);
+    SCOPED_TRACE(testing::Message()
+                 << c.typed << " notation " << c.kind << " function " << c.function);
+    InverseSession session;
+    const std::optional<RunError> error = session.run({c.typed, c.kind, c.function});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), kInputPastEndOfFile);
+    EXPECT_EQ(session.rows(8)[4], c.top);
   }
-  // The sine just below 1 is an angle just short of a right angle.
-  EXPECT_NEAR(inverseAngle(2, 1, trig).principalAngle, 89.99991897242779, 1e-9);
 }
 
 TEST(InverseChoice, RoundsToTheNearestTieToEven) {
@@ -225,24 +240,6 @@ TEST(InverseChoice, ChoicesOutOfRangeStopInTheFunctionMenu) {
     EXPECT_EQ(error->code(), c.code);
     EXPECT_EQ(error->section(), 275);
     EXPECT_EQ(session.rows(4), (Rows{"", "LOG NUMBER =      9.69897", "", ""}));
-  }
-}
-
-TEST(InverseChoice, LogarithmTooLargeStopsBeforeTheFunctionMenu) {
-  struct Case {
-    const char* typed;
-    const char* kind;
-  };
-  for (const Case& c : {Case{"400", "2"}, Case{"410", "3"}, Case{"308.26", "0"}}) {
-    SCOPED_TRACE(c.typed);
-    InverseSession session;
-    std::optional<RunError> error = session.run({c.typed, c.kind, "2", ""});
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->code(), kOverflow);
-    EXPECT_EQ(error->section(), 200);
-    EXPECT_EQ(session.screen.row(8), std::string("ENTER CHOICE ? ") + c.kind);
-    EXPECT_EQ(session.screen.row(9), "");
-    EXPECT_EQ(session.screen.row(10), "");
   }
 }
 

@@ -1,10 +1,11 @@
 // Every finite number, over every binade, in each notation and for each of
-// the seven functions: the only fault is a logarithm whose natural value is
-// beyond the largest double, and every angle lies in its function's range
+// the seven functions: no fault, no angle only for a magnitude outside the
+// function's range, and every angle lies in its function's range
 // and is written without a minus sign.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,46 +18,52 @@
 namespace brasswick {
 namespace {
 
-// log10 of the largest double.
-constexpr double kLargestLogarithm = 308.25471555991675;
-
-double logarithmOf(double typed, double kind) {
-  return signedFormToLogarithm(kind == 3 ? tabularToSignedForm(typed) : typed);
-}
-
-::testing::AssertionResult anglesAreSound(const TrigConstants& trig, double typed, double kind) {
+::testing::AssertionResult anglesAreSound(double typed, double kind) {
   InverseEntry entry;
   entry.typedNumber = typed;
-  entry.numberKind = kind;
+  entry.notation = notationOfChoice(kind);
   const auto where = [&] { return ::testing::Message() << typed << " notation " << kind; };
   try {
     naturalFromNotation(entry);
   } catch (const RunError& error) {
-    const bool tooLarge = kind != 1 && logarithmOf(typed, kind) > kLargestLogarithm - 1e-12;
-    if (error.code() == kOverflow && tooLarge) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << where() << ": " << error.message();
   }
-  for (int function = 1; function <= 7; ++function) {
+  const long double magnitude = std::fabs(entry.naturalValue);
+  for (const TrigFunctionNames& names : kTrigFunctionNames) {
+    const TrigFunction function = names.function;
     support::Dialogue dialogue;
     try {
-      const InverseAngle angle = inverseAngle(function, entry.naturalValue, trig);
-      const double limit = function == 1 ? 180 : 90;
-      if (!(angle.principalAngle >= 0 && angle.principalAngle <= limit)) {
+      const std::optional<long double> angle = inverseAngle(function, entry.naturalValue);
+      // Only a magnitude outside the function's range has no angle.
+      const bool boundedAboveByOne = function == TrigFunction::kHaversine ||
+                                     function == TrigFunction::kSine ||
+                                     function == TrigFunction::kCosine;
+      const bool boundedBelowByOne =
+          function == TrigFunction::kSecant || function == TrigFunction::kCosecant;
+      const bool possible =
+          !(boundedAboveByOne && magnitude > 1) && !(boundedBelowByOne && magnitude < 1);
+      if (angle.has_value() != possible) {
         return ::testing::AssertionFailure()
-               << where() << " function " << function << ": angle " << angle.principalAngle;
+               << where() << " " << names.longName << ": " << (possible ? "no angle" : "an angle");
       }
-      if (function == 1) {
-        showTwoAngles(dialogue.console, angle.principalAngle);
+      if (!angle) continue;
+      const long double limit = function == TrigFunction::kHaversine ? 180 : 90;
+      if (!(*angle >= 0 && *angle <= limit)) {
+        return ::testing::AssertionFailure()
+               << where() << " " << names.longName << ": angle " << static_cast<double>(*angle);
+      }
+      if (function == TrigFunction::kHaversine) {
+        showTwoAngles(dialogue.console, *angle);
       } else {
-        showFourAngles(dialogue.console, angle.principalAngle);
+        showFourAngles(dialogue.console, *angle);
       }
     } catch (const RunError& error) {
       return ::testing::AssertionFailure()
-             << where() << " function " << function << ": " << error.message();
+             << where() << " " << names.longName << ": " << error.message();
     }
     for (const std::string& row : dialogue.textRows()) {
       if (row.find('-') != std::string::npos) {
-        return ::testing::AssertionFailure() << where() << " function " << function << ": " << row;
+        return ::testing::AssertionFailure() << where() << " " << names.longName << ": " << row;
       }
     }
   }
@@ -64,9 +71,8 @@ double logarithmOf(double typed, double kind) {
 }
 
 TEST(InverseProperty, EveryFiniteNumberInEveryNotationGivesSoundAngles) {
-  const TrigConstants trig = makeTrigConstants();
   for (double typed : support::everyBinade()) {
-    for (double kind : {1, 2, 3}) EXPECT_TRUE(anglesAreSound(trig, typed, kind));
+    for (double kind : {1, 2, 3}) EXPECT_TRUE(anglesAreSound(typed, kind));
   }
 }
 

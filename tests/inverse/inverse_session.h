@@ -20,7 +20,7 @@ struct InverseSession {
   MemoryScreen screen;
   ScriptedKeyboard keyboard;
   Console console{screen, keyboard};
-  Calculator calculator{console, makeTrigConstants(), {}};
+  Calculator calculator{console, {}};
 
   // Types each line (Enter added) as the answer to the next prompt, runs the
   // path and returns the error that ended it, if any. A script without the

@@ -39,9 +39,9 @@ TEST(InverseConversion, WorkedTable) {
     const double signedForm = c.kind == 3 ? tabularToSignedForm(c.typed) : c.typed;
     EXPECT_NEAR(signedForm, c.signedForm, 1e-13);
     EXPECT_NEAR(signedFormToLogarithm(signedForm), c.logarithm, 1e-13);
-    InverseEntry entry{c.typed, c.kind, 0, 0};
+    InverseEntry entry{c.typed, notationOfChoice(c.kind)};
     naturalFromNotation(entry);
-    EXPECT_EQ(entry.isLogarithm, 1);
+    EXPECT_TRUE(entry.isLogarithm());
     EXPECT_NEAR(entry.naturalValue, c.natural, c.natural * 1e-9);
   }
 }
@@ -63,39 +63,38 @@ TEST(InverseConversion, ExactValuesOfTheStepOrder) {
 
 TEST(InverseConversion, OnlyExactlyOneIsNaturalAndOnlyExactlyThreeTabular) {
   for (double typed : {-0.5, 0.0, 5.0, 1e300}) {
-    InverseEntry entry{typed, 1, 7, 7};
+    InverseEntry entry{typed, notationOfChoice(1)};
     naturalFromNotation(entry);
-    EXPECT_EQ(entry.isLogarithm, 0);
+    EXPECT_FALSE(entry.isLogarithm());
     EXPECT_EQ(entry.naturalValue, typed);
   }
   // 10.5 is 10^10.5 in the signed notation but 10^0.5 in the tabular one.
   for (double kind : {2.0, 0.0, 1.5, 4.0, -1.0, 2.9999999999999996}) {
     SCOPED_TRACE(kind);
-    InverseEntry entry{10.5, kind, 0, 0};
+    InverseEntry entry{10.5, notationOfChoice(kind)};
     naturalFromNotation(entry);
-    EXPECT_EQ(entry.isLogarithm, 1);
+    EXPECT_TRUE(entry.isLogarithm());
     EXPECT_NEAR(entry.naturalValue, 3.1622776601683795e10, 1e-4);
   }
-  InverseEntry tabular{10.5, 3, 0, 0};
+  InverseEntry tabular{10.5, notationOfChoice(3)};
   naturalFromNotation(tabular);
   EXPECT_NEAR(tabular.naturalValue, 3.1622776601683795, 1e-15);
 }
 
 TEST(InverseConversion, LogarithmBeyondTheDoubleRange) {
-  for (const auto& [typed, kind] : {std::pair{400.0, 2.0}, {410.0, 3.0}, {308.26, 2.0}}) {
-    InverseEntry entry{typed, kind, 0, 0};
-    try {
-      naturalFromNotation(entry);
-      ADD_FAILURE() << typed << " kind " << kind << " did not overflow";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.code(), kOverflow);
-    }
-  }
-  InverseEntry largest{308.25, 2, 0, 0};
+  // The natural value is kept in long double: beyond the largest double it
+  // is still the value, and beyond the long double range it is infinite.
+  InverseEntry beyond{308.26, Notation::kSignedCharacteristic};
+  naturalFromNotation(beyond);
+  EXPECT_NEAR(static_cast<double>(beyond.naturalValue / 1e308L), 1.8197008586099834, 1e-12);
+  InverseEntry far{1e300, Notation::kSignedCharacteristic};
+  naturalFromNotation(far);
+  EXPECT_TRUE(std::isinf(far.naturalValue));
+  InverseEntry largest{308.25, Notation::kSignedCharacteristic};
   naturalFromNotation(largest);
-  EXPECT_NEAR(largest.naturalValue, 1.7782794100389e308, 1e296);
+  EXPECT_NEAR(static_cast<double>(largest.naturalValue), 1.7782794100389e308, 1e296);
   // Far below the range the natural value quietly becomes 0.
-  InverseEntry tiny{-400, 2, 0, 7};
+  InverseEntry tiny{-1e300, Notation::kSignedCharacteristic};
   naturalFromNotation(tiny);
   EXPECT_EQ(tiny.naturalValue, 0);
 }

@@ -19,7 +19,7 @@ TEST(DecimalPlacesTest, PatternHasOneMarkPerWholePlace) {
   const Case cases[] = {{"5", 5}, {"5.5", 5}, {"6", 6}, {"7", 7}, {"10.9", 10}, {"11", 11}};
   for (const Case& c : cases) {
     Dialogue d;
-    Calculator calculator{d.console, makeTrigConstants(), {}};
+    Calculator calculator{d.console, {}};
     calculator.state.fractionPattern = ".###########";  // rebuilt from "." every time
     d.keyboard.type(std::string(c.typed) + "\r");
     setDecimalPlaces(calculator);
@@ -30,7 +30,7 @@ TEST(DecimalPlacesTest, PatternHasOneMarkPerWholePlace) {
 
 TEST(DecimalPlacesTest, OutOfRangeValuesAreRefusedUntilOneFits) {
   Dialogue d;
-  Calculator calculator{d.console, makeTrigConstants(), {}};
+  Calculator calculator{d.console, {}};
   for (const char* typed : {"4.99\r", "11.0001\r", "\r", "9\r"}) d.keyboard.type(typed);
   setDecimalPlaces(calculator);
   EXPECT_EQ(calculator.state.decimalPlaces, 9);

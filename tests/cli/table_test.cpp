@@ -1,0 +1,110 @@
+// Table rows as asked: each labelled with its own angle, at exact multiples
+// of the step from FROM, with infinities where the function has no finite
+// value, and signed natural values in the comma-separated form.
+#include "cli/table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brasswick {
+namespace {
+
+// Code page 437 as it is; or, for a character set without the infinity
+// sign, "?" in its place, as the C library writes a glyph it lacks.
+Encoder plainEncoder(bool hasInfinity) {
+  return [hasInfinity](std::string& out, std::string_view cp437) {
+    for (const char c : cp437) out += (!hasInfinity && c == '\xEC') ? '?' : c;
+  };
+}
+
+std::vector<std::string> tableLines(const char* function, TableRequest request,
+                                    bool hasInfinity = true) {
+  request.function = readFunction(function);
+  BlockOutput out(plainEncoder(hasInfinity), stdout);
+  writeTable(request, out);
+  std::vector<std::string> lines;
+  std::string_view text = out.encoded();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+TableRequest range(const char* from, const char* to, long double step = 1) {
+  TableRequest request;
+  request.from = readAngle(from, "FROM");
+  request.to = readAngle(to, "TO");
+  request.stepMinutes = step;
+  return request;
+}
+
+TEST(Table, EachRowIsLabelledWithItsOwnSignedAngle) {
+  const std::vector<std::string> lines = tableLines("sin", range("-10", "10", 600));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1],
+            "- 10\xF8"
+            "00.0'      0.17365   9.23967");
+  EXPECT_EQ(lines[2],
+            "   0\xF8"
+            "00.0'      0.00000        -\xEC");
+  EXPECT_EQ(lines[3],
+            "  10\xF8"
+            "00.0'      0.17365   9.23967");
+}
+
+TEST(Table, QuadrantAnglesShowZeroAndInfinity) {
+  const std::vector<std::string> cosine = tableLines("cos", range("90", "90"));
+  EXPECT_EQ(cosine[1],
+            "  90\xF8"
+            "00.0'      0.00000          -\xEC");
+  const std::vector<std::string> cotangent = tableLines("cot", range("180", "180"));
+  EXPECT_EQ(cotangent[1],
+            " 180\xF8"
+            "00.0'               \xEC              \xEC");
+  // Without the sign in the character set: "inf".
+  const std::vector<std::string> plain = tableLines("cot", range("180", "180"), false);
+  EXPECT_EQ(plain[1],
+            " 180\xF8"
+            "00.0'             inf            inf");
+}
+
+TEST(Table, RowsAreExactMultiplesOfTheStepWithTheDecimalsItNeeds) {
+  const std::vector<std::string> tenths = tableLines("cot", range("0", "0:01", 0.1L));
+  ASSERT_EQ(tenths.size(), 12u);
+  for (int n = 0; n <= 10; ++n) {
+    const std::string label =
+        std::string("   0\xF8") + (n < 10 ? "00." : "01.") + std::to_string(n % 10) + "'";
+    EXPECT_EQ(tenths[static_cast<std::size_t>(n) + 1].substr(0, 10), label) << n;
+  }
+  const std::vector<std::string> hundredths = tableLines("sin", range("47", "47:0.1", 0.01L));
+  ASSERT_EQ(hundredths.size(), 12u);
+  EXPECT_EQ(hundredths[0].substr(0, 11), "      ANGLE");
+  EXPECT_EQ(hundredths[2].substr(0, 11),
+            "  47\xF8"
+            "00.01'");
+  EXPECT_EQ(hundredths[11].substr(0, 11),
+            "  47\xF8"
+            "00.10'");
+}
+
+TEST(Table, CommaSeparatedValuesCarryTheSignAndInfinities) {
+  TableRequest request = range("180", "200", 1200);
+  request.csv = true;
+  const std::vector<std::string> lines = tableLines("sin", request);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "degrees,sine,log10_sine");
+  EXPECT_EQ(lines[1], "180.00000,0.00000,-inf");
+  // The log column is that of the magnitude: log10 0.34202 is -0.46595.
+  EXPECT_EQ(lines[2], "200.00000,-0.34202,-0.46595");
+  request = range("0", "0");
+  request.csv = true;
+  EXPECT_EQ(tableLines("csc", request)[1], "0.00000,inf,inf");
+}
+
+}  // namespace
+}  // namespace brasswick
