@@ -189,12 +189,9 @@ bool writeFieldFast(const Field& field, double value, char* out) {
     *--at = static_cast<char>('0' + whole % 10);
   }
   const bool integerDigits = at != point;
-  long spare = (at - out) - (negative ? 1 : 0);
+  const long spare = (at - out) - (negative ? 1 : 0);
   if (spare < 0) return false;
-  if (spare >= 1 && !integerDigits) {
-    *--at = '0';
-    --spare;
-  }
+  if (spare >= 1 && !integerDigits) *--at = '0';
   if (negative) *--at = '-';
   while (at != out) *--at = ' ';
   return true;
