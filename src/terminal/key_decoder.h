@@ -46,7 +46,6 @@ class KeyDecoder {
   std::deque<Key> keys_;
   std::optional<int> cursorStyle_;
   void decode();
-  void noteCursorStyle(std::string_view sequence);
 };
 
 }  // namespace brasswick
