@@ -374,6 +374,29 @@ TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
       << s.dump();
 }
 
+// A paste longer than the line holds keeps all that fits, however the
+// terminal delivers it, and one bell stands for the rest.
+TEST_P(E2eWrappedEntry, APasteKeepsAllThatFitsWithOneBell) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  // GNU screen, as Debian sets it up, flashes the window for a bell.
+  auto bells = [&] { return s.bells() + static_cast<int>(s.outputCount("\x1b[?5h")); };
+  const int bellsBefore = bells();
+  std::string pasted = "7";
+  while (pasted.size() < 300) pasted += static_cast<char>('a' + pasted.size() % 26);
+  s.send(pasted);
+  const std::string prompt = choicePrompt(" 1");
+  const std::string line = prompt + pasted.substr(0, 255);
+  // The prompt (22 columns) and 255 characters fill rows 11 to 14.
+  std::vector<std::string> rows = {line.substr(0, 80), line.substr(80, 80), line.substr(160, 80),
+                                   line.substr(240)};
+  ASSERT_TRUE(s.waitForRows(11, rows)) << s.dump();
+  s.send("\r");
+  ASSERT_TRUE(s.waitForRows(15, {"", menuPass(" 5", " 7")[1]})) << s.dump();
+  EXPECT_EQ(bells() - bellsBefore, 1) << s.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(, E2eWrappedEntry,
                          testing::Values(Where::kPlain, Where::kTmux, Where::kScreen),
                          [](const auto& info) { return whereName(info.param); });
