@@ -46,18 +46,20 @@ int TerminalScreen::takeRowsMoved() {
 }
 
 void TerminalScreen::catchUp() {
-  bool drawAgain = takeContinued();
+  bool continued = takeContinued();
+  bool resized = false;
   if (takeResized()) {
-    // Drawn again even at the size it had: a window that changed and changed
-    // back before the program looked may have cut what it showed.
+    // A window back at the size the program knows needs nothing drawn.
     ScreenSize now = windowSize(out_.fd());
     if (now.columns != size_.columns || now.rows != size_.rows) {
       resizeRows(now);
       noteScreenRows(size_.rows);
+      resized = true;
     }
-    drawAgain = true;
   }
-  if (drawAgain) redraw();
+  // After a stop the shell may have set a cursor shape of its own.
+  if (continued) shape_ = Shape::kUnknown;
+  if (continued || resized) redraw();
 }
 
 void TerminalScreen::noteText(int row, int column) {
@@ -99,17 +101,23 @@ void TerminalScreen::redraw() {
     moveTo(size_.rows, 1);
     writeText(shownPart(keyLine_, size_.columns));
   }
-  shape_ = Shape::kUnknown;
   noteScreenApplied();
 }
 
 void TerminalScreen::moveTo(int row, int column) {
-  if (at_.row >= 1 && at_.row != row) batchRowsChanged_ = true;
   appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
   at_ = {row, column};
 }
 
+void TerminalScreen::noteRowChanged() {
+  // Text changing on one row shows no cursor on its way; on several rows
+  // the cursor is hidden while they change.
+  if (batchRow_ != 0 && batchRow_ != at_.row) batchRowsChanged_ = true;
+  batchRow_ = at_.row;
+}
+
 void TerminalScreen::writeText(std::string_view text) {
+  noteRowChanged();
   encoding_.append(out_.batch(), text);
   at_.column += static_cast<int>(text.size());
 }
@@ -131,7 +139,9 @@ void TerminalScreen::setScrollRegion() {
 void TerminalScreen::eraseToEnd() {
   // Behind the last column the cursor still stands on it, and erasing
   // would take the last character.
-  if (at_.column <= size_.columns) out_.batch() += escape::kEraseToLineEnd;
+  if (at_.column > size_.columns) return;
+  noteRowChanged();
+  out_.batch() += escape::kEraseToLineEnd;
 }
 
 void TerminalScreen::put(int row, int column, std::string_view text) {
@@ -151,6 +161,7 @@ void TerminalScreen::scrollTextArea() {
   rows_.scroll();
   if (rows < 2) {
     moveTo(1, 1);
+    noteRowChanged();
     out_.batch() += escape::kEraseLine;
   } else {
     lineFeedsAtTheBottom(1);
@@ -165,6 +176,7 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
   int rows = textRows();
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
   out_.batch().append(static_cast<std::size_t>(count), '\n');
+  batchRowsChanged_ = true;
   if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }
 
@@ -194,7 +206,7 @@ void TerminalScreen::clearRow(int row, int fromColumn) {
   if (row < 1 || row > textRows()) return;
   if (!rows_.cut(row, fromColumn, size_.columns)) return;
   moveTo(row, fromColumn);
-  out_.batch() += escape::kEraseToLineEnd;
+  eraseToEnd();
 }
 
 void TerminalScreen::showKeyLine(std::string_view text) {
@@ -212,6 +224,7 @@ void TerminalScreen::hideKeyLine() {
   keyLineShown_ = false;
   noteKeyLineShown(false);
   moveTo(size_.rows, 1);
+  noteRowChanged();
   out_.batch() += escape::kEraseLine;
 }
 
@@ -245,6 +258,7 @@ void TerminalScreen::settleCursor() {
   if (cursorWanted_ && (hide || !cursorVisible_)) out += escape::kShowCursor;
   cursorVisible_ = cursorWanted_;
   batchRowsChanged_ = false;
+  batchRow_ = 0;
 }
 
 void TerminalScreen::bell() { out_.batch() += '\a'; }

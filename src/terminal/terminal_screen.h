@@ -82,6 +82,7 @@ class TerminalScreen final : public ScreenEnd {
   bool cursorWanted_ = false;
   CursorPlace wanted_;
   bool batchRowsChanged_ = false;  // the batch writes on more than one row
+  int batchRow_ = 0;               // the row the batch writes on, 0 for none yet
   Shape shape_ = Shape::kUnknown;
   Shape wantedShape_ = Shape::kUnderline;
   int textRow_ = 1;  // where the text stands, as given to noteTextPosition
@@ -92,6 +93,7 @@ class TerminalScreen final : public ScreenEnd {
   void noteText(int row, int column);
   void resizeRows(ScreenSize now);
   void moveTo(int row, int column);
+  void noteRowChanged();
   void writeText(std::string_view text);
   void setScrollRegion();
   void lineFeedsAtTheBottom(int count);

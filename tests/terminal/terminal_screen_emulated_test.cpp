@@ -95,6 +95,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   screen.put(3, 1, "row three");
   screen.put(19, 1, "row nineteen");
   screen.put(20, 1, "row twenty, which is longer than forty columns");
+  screen.showCursor(20, 47, true);
   screen.flush();
   terminal.feed(drain(pty.master));
 
@@ -105,7 +106,11 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   EXPECT_EQ(screen.size().rows, 10);
   EXPECT_EQ(screen.takeRowsMoved(), -11);
   screen.flush();
-  terminal.feed(drain(pty.master));
+  std::string redrawn = drain(pty.master);
+  EXPECT_EQ(redrawn.find(" q"), std::string::npos) << "the shape has not changed";
+  terminal.feed(redrawn);
+  EXPECT_EQ(terminal.cursorRow(), 9);
+  EXPECT_EQ(terminal.cursorColumn(), 40);
   std::vector<std::string> narrow = blankRows(10);
   narrow[7] = "row nineteen";
   narrow[8] = "row twenty, which is longer than forty c";

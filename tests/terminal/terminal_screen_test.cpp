@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 #include "fd_test_util.h"
+#include "terminal/signals.h"
 #include "terminal/terminal_restore.h"
 
 namespace brasswick {
@@ -179,6 +181,75 @@ TEST(TerminalScreen, GivesTheCursorShapeBackOnlyWhenItSetOne) {
     noteUserCursorStyle(0);
     EXPECT_NE(back.find("\x1b[5 q"), std::string::npos) << back;
   }
+}
+
+// The cursor is hidden only while text changes on several rows: a move
+// alone, or typing on one row, shows no hide and show around it.
+TEST(TerminalScreen, HidesTheCursorOnlyWhileSeveralRowsChange) {
+  const struct {
+    const char* name;
+    void (*operation)(TerminalScreen&);
+    bool hidden;
+  } cases[] = {
+      {"a move to another row", [](TerminalScreen& s) { s.showCursor(9, 3, false); }, false},
+      {"text on the cursor's row",
+       [](TerminalScreen& s) {
+         s.put(5, 6, "abc");
+         s.showCursor(5, 9, false);
+       },
+       false},
+      {"text on another row, the cursor back",
+       [](TerminalScreen& s) {
+         s.put(12, 1, "abc");
+         s.showCursor(5, 6, false);
+       },
+       false},
+      {"text on two rows",
+       [](TerminalScreen& s) {
+         s.put(5, 6, "abc");
+         s.put(6, 1, "def");
+         s.showCursor(6, 4, false);
+       },
+       true},
+      {"a scroll", [](TerminalScreen& s) { s.scrollTextArea(); }, true},
+  };
+  for (const auto& c : cases) {
+    ScreenOverPipe t;
+    t.screen->showCursor(5, 6, false);
+    t.written();
+    c.operation(*t.screen);
+    std::string bytes = t.written();
+    bool hides = bytes.starts_with("\x1b[?25l") && bytes.ends_with("\x1b[?25h");
+    EXPECT_EQ(hides, c.hidden) << c.name << ": " << testing::PrintToString(bytes);
+    if (!c.hidden) {
+      EXPECT_EQ(bytes.find("\x1b[?25"), std::string::npos) << c.name;
+    }
+  }
+}
+
+// The window's size changed and changed back before the program looked:
+// nothing to draw.
+TEST(TerminalScreen, AResizeToTheSameSizeDrawsNothing) {
+  installSignalHandlers();
+  ScreenOverPipe t;
+  t.screen->put(2, 1, "text");
+  t.screen->showCursor(2, 5, false);
+  t.written();
+  std::raise(SIGWINCH);
+  EXPECT_EQ(t.written(), "");
+}
+
+// The shape goes out again only after a stop, when the shell may have set
+// its own.
+TEST(TerminalScreen, SendsTheCursorShapeAgainOnlyAfterAStop) {
+  installSignalHandlers();
+  ScreenOverPipe t;
+  t.screen->showCursor(2, 5, true);
+  EXPECT_NE(t.written().find("\x1b[2 q"), std::string::npos);
+  t.screen->showCursor(3, 5, true);
+  EXPECT_EQ(t.written().find(" q"), std::string::npos);
+  std::raise(SIGCONT);
+  EXPECT_NE(t.written().find("\x1b[2 q"), std::string::npos);
 }
 
 }  // namespace
