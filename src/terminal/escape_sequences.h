@@ -46,6 +46,9 @@ inline constexpr std::string_view kLinuxBlockCursor = "\x1b[?8c";
 inline constexpr std::string_view kLinuxUnderlineCursor = "\x1b[?2c";
 inline constexpr std::string_view kLinuxDefaultCursor = "\x1b[?0c";
 
+// Device status report 6: the terminal answers CSI row ; column R.
+inline constexpr std::string_view kAskCursorPosition = "\x1b[6n";
+
 // DECRQSS for the cursor style: the answer is ESC P 1 $ r n SP q ESC \.
 inline constexpr std::string_view kAskCursorStyle = "\x1bP$q q\x1b\\";
 

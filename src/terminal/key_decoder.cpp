@@ -30,10 +30,11 @@ struct Step {
   std::size_t length = 0;
   Key key;
   std::optional<int> cursorStyle;  // the answer to the question for it
+  std::optional<CursorReport> cursorReport;
 };
 
-Step keyStep(std::size_t length, Key key) { return {Step::kKey, length, std::move(key), {}}; }
-Step incomplete() { return {Step::kIncomplete, 0, {}, {}}; }
+Step keyStep(std::size_t length, Key key) { return {Step::kKey, length, std::move(key), {}, {}}; }
+Step incomplete() { return {Step::kIncomplete, 0, {}, {}, {}}; }
 
 // ---- Keys with modifiers -------------------------------------------------
 
@@ -184,7 +185,7 @@ std::size_t middleEnd(std::string_view s, std::size_t from, IsMiddle isMiddle) {
   return i;
 }
 
-Step csiStep(std::string_view s) {
+Step csiStep(std::string_view s, bool reportAwaited) {
   if (s.size() < 3) return incomplete();
   if (s[2] == '[') {  // Linux console: F1 to F5
     if (s.size() < 4) return incomplete();
@@ -200,8 +201,15 @@ Step csiStep(std::string_view s) {
   if (!isFinalByte(final) && final != '$') return keyStep(end, unknownKey());
   const std::string_view middle = s.substr(2, end - 2);
   if (middle.size() >= kMaxSequenceBytes) return keyStep(end + 1, unknownKey());
+  // A cursor position report reads as a modified F3 (CSI 1;2R is Shift-F3):
+  // it is taken for the report only while one is awaited.
+  if (final == 'R' && reportAwaited) {
+    const std::optional<std::vector<int>> p = parametersOf(middle);
+    if (p && p->size() == 2 && (*p)[0] >= 1 && (*p)[1] >= 1)
+      return {Step::kNoKey, end + 1, {}, {}, CursorReport{(*p)[0], (*p)[1]}};
+  }
   const std::optional<Key> key = csiKey(middle, final);
-  if (!key) return {Step::kNoKey, end + 1, {}, {}};
+  if (!key) return {Step::kNoKey, end + 1, {}, {}, {}};
   return keyStep(end + 1, *key);
 }
 
@@ -266,13 +274,13 @@ Step statusReportStep(std::string_view s) {
   if (kind == Step::kNoKey) kind = expect("\x1B\\");
   if (kind == Step::kIncomplete) return incomplete();
   if (kind == Step::kKey) return altP();
-  return {Step::kNoKey, i, {}, style};
+  return {Step::kNoKey, i, {}, style, {}};
 }
 
-Step escapeStep(std::string_view s) {
+Step escapeStep(std::string_view s, bool reportAwaited) {
   if (s.size() < 2) return incomplete();
   const char c = s[1];
-  if (c == '[') return csiStep(s);
+  if (c == '[') return csiStep(s, reportAwaited);
   if (c == 'O') return ss3Step(s);
   if (c == 'P') return statusReportStep(s);
   // Before a control character or a UTF-8 byte, ESC is the Esc key; that
@@ -319,9 +327,9 @@ Step utf8Step(std::string_view s) {
   return keyStep(length, characterKey(static_cast<char>(*c)));
 }
 
-Step step(std::string_view s) {
+Step step(std::string_view s, bool reportAwaited) {
   const auto b = static_cast<unsigned char>(s[0]);
-  if (b == static_cast<unsigned char>(kEsc)) return escapeStep(s);
+  if (b == static_cast<unsigned char>(kEsc)) return escapeStep(s, reportAwaited);
   if (b == 0x7F) return keyStep(1, characterKey('\x08'));    // Backspace
   if (b == 0x00) return keyStep(1, scanKey(scan::kCtrlAt));  // as on the PC
   if (b < 0x80) return keyStep(1, characterKey(static_cast<char>(b)));
@@ -392,6 +400,12 @@ std::optional<int> KeyDecoder::takeCursorStyle() {
   return style;
 }
 
+void KeyDecoder::awaitCursorReport() { cursorReportAwaited_ = true; }
+
+std::optional<CursorReport> KeyDecoder::takeCursorReport() {
+  return std::exchange(cursorReport_, {});
+}
+
 bool KeyDecoder::holdsCtrlC() const { return std::any_of(keys_.begin(), keys_.end(), isCtrlC); }
 
 void KeyDecoder::decode() {
@@ -399,10 +413,14 @@ void KeyDecoder::decode() {
   while (pos < bytes_.size()) {
     trimOverlong(bytes_, pos);
     std::string_view rest = std::string_view(bytes_).substr(pos);
-    Step s = step(rest);
+    Step s = step(rest, cursorReportAwaited_);
     if (s.kind == Step::kIncomplete) break;
     if (s.kind == Step::kKey) push(keys_, std::move(s.key));
     if (s.cursorStyle) cursorStyle_ = s.cursorStyle;
+    if (s.cursorReport) {
+      cursorReport_ = s.cursorReport;
+      cursorReportAwaited_ = false;
+    }
     pos += s.length;
   }
   bytes_.erase(0, pos);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "console/line_editor.h"
+#include "terminal/escape_sequences.h"
 #include "terminal/output_sink.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_restore.h"
@@ -60,6 +61,19 @@ KeyRead TerminalKeyboard::readKey(bool wait) {
     if (beforeWait_ && beforeWait_()) return {KeyStatus::kResized, {}};
     if (takeInterrupt()) return {KeyStatus::kBreak, {}};
     if (waitForInput(fd_, timeoutMs) == WaitResult::kTimeout) decoder_.expire();
+  }
+}
+
+std::optional<CursorReport> TerminalKeyboard::askCursorPosition(int screenFd) {
+  decoder_.awaitCursorReport();
+  if (writeAll(screenFd, escape::kAskCursorPosition) != 0) return std::nullopt;
+  const Clock::time_point until = Clock::now() + kReportWait;
+  for (;;) {
+    takeIn();
+    if (std::optional<CursorReport> report = decoder_.takeCursorReport()) return report;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    if (ended_ || left.count() <= 0) return std::nullopt;
+    waitForInput(fd_, static_cast<int>(left.count()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,12 +45,18 @@ class TerminalKeyboard : public KeyboardEnd {
   bool takeBreakRequest() override;
   void discardTypeAhead() override;
   bool isTerminal() const override { return true; }
+
+  // Asks the terminal, through `screenFd`, where its cursor stands, and
+  // waits a short while for the answer: nothing when none came in time (a
+  // terminal that does not answer). Keys typed meanwhile stay typed ahead.
+  std::optional<CursorReport> askCursorPosition(int screenFd);
   void echoLine(std::string_view text, std::size_t cursor) override;
   void endEcho() override;
 
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kEscapeWait{25};
+  static constexpr std::chrono::milliseconds kReportWait{250};
 
   int fd_;
   Echo echo_;

@@ -30,6 +30,12 @@ void TerminalScreen::askCursorStyle() {
   if (traits_.answersCursorStyle) out_.batch() += escape::kAskCursorStyle;
 }
 
+void TerminalScreen::startAt(int row, int column) {
+  // Text left on the cursor's row without a line end is in use too.
+  row = std::clamp(row, 1, size_.rows);
+  rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
+}
+
 TerminalScreen::~TerminalScreen() {
   flush();
   releaseScreen();
@@ -186,8 +192,9 @@ void TerminalScreen::clearTextArea() {
   // Scrolled out, the rows go into the terminal's history; the rows below
   // the last written one are blank and need not go.
   int written = rows_.clear();
-  if (shownUnknown_) written = rows;
-  shownUnknown_ = false;
+  if (rowsShownBefore_ != 0)
+    written = std::max(written, rowsShownBefore_ < 0 ? rows : std::min(rowsShownBefore_, rows));
+  rowsShownBefore_ = 0;
   if (written > 0) {
     if (rows < 2) {
       moveTo(1, 1);

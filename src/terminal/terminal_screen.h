@@ -47,6 +47,12 @@ class TerminalScreen final : public ScreenEnd {
   // only of a family that answers.
   void askCursorStyle();
 
+  // Where the terminal's cursor stood as the program began, as it reported
+  // it: the first clear pushes into the history only the rows in use, those
+  // above the cursor and its own when text stands before it. Without a
+  // report every text row goes.
+  void startAt(int row, int column);
+
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
   ScreenSize size() override;
@@ -73,7 +79,8 @@ class TerminalScreen final : public ScreenEnd {
   GlyphEncoding encoding_;
   ScreenSize size_;
   ScreenRows rows_;           // the text area
-  bool shownUnknown_ = true;  // what the terminal showed before the program
+  int rowsShownBefore_ = -1;  // rows the terminal showed before the program,
+                              // -1 for not known; 0 after the first clear
   std::string keyLine_;
   bool keyLineShown_ = false;
   int rowsMoved_ = 0;
