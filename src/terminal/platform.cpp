@@ -149,6 +149,9 @@ void openEnds(Ends& ends) {
                                                      : TerminalKeyboard::Echo::kLines;
     auto keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, echo, sideFd, encoding);
     if (terminalScreen != nullptr) {
+      // In raw mode now, the answers are not echoed; they come in the order
+      // of the questions, so the cursor style's is in before the position's.
+      terminalScreen->flush();
       if (std::optional<CursorReport> at = keyboard->askCursorPosition(STDOUT_FILENO))
         terminalScreen->startAt(at->row, at->column);
     }

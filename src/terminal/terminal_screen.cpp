@@ -26,10 +26,8 @@ TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encodi
 }
 
 void TerminalScreen::askCursorStyle() {
-  // The answer arrives as input, where the terminal keyboard takes it. The
-  // question leaves at once, ahead of the one for the cursor's position:
-  // answers come in order, so both are in by the time the second is.
-  if (traits_.answersCursorStyle) writeAll(out_.fd(), escape::kAskCursorStyle);
+  // The answer arrives as input, where the terminal keyboard takes it.
+  if (traits_.answersCursorStyle) out_.batch() += escape::kAskCursorStyle;
 }
 
 void TerminalScreen::startAt(int row, int column) {
