@@ -56,7 +56,7 @@ class TerminalKeyboard : public KeyboardEnd {
  private:
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kEscapeWait{25};
-  static constexpr std::chrono::milliseconds kReportWait{250};
+  static constexpr std::chrono::milliseconds kReportWait{1000};
 
   int fd_;
   Echo echo_;
