@@ -262,8 +262,15 @@ std::optional<std::size_t> Console::typeBurst(EditorState& state, const Key& fir
   }
   std::size_t from = state.cursor;
   if (!typeCharacters(state, burst)) {
+    // The line is full: what is left of the burst fits no more than its
+    // cut end did, and one bell stands for all of it.
+    while (!held) {
+      KeyRead more = keyboard_.readKey(false);
+      if (more.status == KeyStatus::kNone) break;
+      if (more.status != KeyStatus::kKey || !isPrintableKey(more.key)) held = std::move(more);
+    }
     ringBell();
-    return std::nullopt;
+    if (state.cursor == from) return std::nullopt;
   }
   return from;
 }

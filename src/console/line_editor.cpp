@@ -1,6 +1,7 @@
 #include "console/line_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brasswick {
 namespace {
@@ -42,8 +43,12 @@ void backspace(EditorState& s) {
   }
 }
 
+// One key types all of its characters (a Tab's blanks) or none.
 EditEffect type(EditorState& s, std::string_view characters) {
-  return typeCharacters(s, characters) ? EditEffect::kNone : EditEffect::kBell;
+  EditorState typed = s;
+  if (!typeCharacters(typed, characters)) return EditEffect::kBell;
+  s = std::move(typed);
+  return EditEffect::kNone;
 }
 
 EditEffect tab(EditorState& s) {
@@ -151,17 +156,17 @@ bool isPrintableKey(std::string_view key) {
 }
 
 bool typeCharacters(EditorState& state, std::string_view characters) {
+  const std::size_t room = kMaxLineLength - (state.insert ? state.text.size() : state.cursor);
+  const bool fits = characters.size() <= room;
+  if (!fits) characters = characters.substr(0, room);
   const std::size_t end = state.cursor + characters.size();
-  const std::size_t length = state.insert ? state.text.size() + characters.size()
-                                          : (end > state.text.size() ? end : state.text.size());
-  if (length > kMaxLineLength) return false;
   if (state.insert) {
     state.text.insert(state.cursor, characters);
   } else {
     state.text.replace(state.cursor, characters.size(), characters);
   }
   state.cursor = end;
-  return true;
+  return fits;
 }
 
 EditEffect editKey(EditorState& state, std::string_view key) {

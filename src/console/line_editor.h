@@ -28,7 +28,8 @@ enum class EditEffect {
 bool isPrintableKey(std::string_view key);
 
 // Writes characters at the cursor, over the text or inserted by the insert
-// flag. Takes nothing and returns false when the text would pass 255.
+// flag. Takes as many as the 255 characters of the line leave room for, and
+// returns false when that was not all of them.
 bool typeCharacters(EditorState& state, std::string_view characters);
 
 // Applies a key that is neither printable, Enter nor a break key.

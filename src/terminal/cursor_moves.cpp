@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "terminal/escape_sequences.h"
+
 namespace brasswick {
 namespace {
 
@@ -13,18 +15,18 @@ void appendNumber(std::string& out, int number) {
 }
 
 std::string absoluteMove(CursorPlace to) {
-  std::string out = "\x1b[";
+  std::string out(escape::kCsi);
   if (to.row != 1 || to.column != 1) appendNumber(out, to.row);
   if (to.column != 1) {
     out += ';';
     appendNumber(out, to.column);
   }
-  out += 'H';
+  out += escape::kCursorPositionFinal;
   return out;
 }
 
 std::string csi(int count, char final) {
-  std::string out = "\x1b[";
+  std::string out(escape::kCsi);
   if (count != 1) appendNumber(out, count);
   out += final;
   return out;
@@ -33,9 +35,9 @@ std::string csi(int count, char final) {
 // Down or up within the row's column; empty when no short way is safe.
 std::string verticalMove(CursorPlace from, CursorPlace to, int bottom) {
   int rows = to.row - from.row;
-  if (rows < 0) return csi(-rows, 'A');
+  if (rows < 0) return csi(-rows, escape::kCursorUpFinal);
   if (rows == 0) return {};
-  std::string down = csi(rows, 'B');
+  std::string down = csi(rows, escape::kCursorDownFinal);
   if (to.row <= bottom && from.row <= bottom && rows < static_cast<int>(down.size()))
     return std::string(static_cast<std::size_t>(rows), '\n');
   return down;
@@ -58,12 +60,12 @@ void appendMove(std::string& out, CursorPlace from, CursorPlace to, int columns,
       if (!columnKnown || from.column != 1) relative.insert(0, "\r");
     } else if (!columnKnown) {
       relative += '\r';
-      relative += csi(to.column - 1, 'C');
+      relative += csi(to.column - 1, escape::kCursorRightFinal);
     } else if (to.column > from.column) {
-      relative += csi(to.column - from.column, 'C');
+      relative += csi(to.column - from.column, escape::kCursorRightFinal);
     } else if (to.column < from.column) {
       int back = from.column - to.column;
-      std::string left = csi(back, 'D');
+      std::string left = csi(back, escape::kCursorLeftFinal);
       relative += back < static_cast<int>(left.size())
                       ? std::string(static_cast<std::size_t>(back), '\b')
                       : left;

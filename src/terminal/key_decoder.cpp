@@ -1,13 +1,13 @@
 #include "terminal/key_decoder.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "console/code_page.h"
+#include "terminal/key_sequence_tables.h"
 
 namespace brasswick {
 namespace {
@@ -29,53 +29,22 @@ struct Step {
   enum Kind { kKey, kNoKey, kIncomplete } kind;
   std::size_t length = 0;
   Key key;
+  std::optional<int> cursorStyle;  // the answer to the question for it
+  std::optional<CursorReport> cursorReport;
 };
 
-Step keyStep(std::size_t length, Key key) { return {Step::kKey, length, std::move(key)}; }
-Step incomplete() { return {Step::kIncomplete, 0, {}}; }
+Step keyStep(std::size_t length, Key key) { return {Step::kKey, length, std::move(key), {}, {}}; }
+Step incomplete() { return {Step::kIncomplete, 0, {}, {}, {}}; }
 
 // ---- Keys with modifiers -------------------------------------------------
 
-enum Base { kUp, kDown, kRight, kLeft, kHome, kEnd, kPageUp, kPageDown, kIns, kDel, kF1 };
-constexpr int kBaseCount = kF1 + 12;
+using namespace key_tables;
 
 struct Modifiers {
   bool shift = false;
   bool alt = false;
   bool ctrl = false;
 };
-
-// The PC scan code of each key plain, with Shift, with Ctrl and with Alt. A
-// grey cursor key gives its own code with Shift as well.
-struct ScanCodes {
-  unsigned char plain, shift, ctrl, alt;
-};
-
-constexpr std::array<ScanCodes, kBaseCount> scanCodeTable() {
-  std::array<ScanCodes, kBaseCount> codes = {{
-      {scan::kUp, scan::kUp, scan::kCtrlUp, scan::kAltUp},
-      {scan::kDown, scan::kDown, scan::kCtrlDown, scan::kAltDown},
-      {scan::kRight, scan::kRight, scan::kCtrlRight, scan::kAltRight},
-      {scan::kLeft, scan::kLeft, scan::kCtrlLeft, scan::kAltLeft},
-      {scan::kHome, scan::kHome, scan::kCtrlHome, scan::kAltHome},
-      {scan::kEnd, scan::kEnd, scan::kCtrlEnd, scan::kAltEnd},
-      {scan::kPageUp, scan::kPageUp, scan::kCtrlPageUp, scan::kAltPageUp},
-      {scan::kPageDown, scan::kPageDown, scan::kCtrlPageDown, scan::kAltPageDown},
-      {scan::kInsert, scan::kInsert, scan::kCtrlInsert, scan::kAltInsert},
-      {scan::kDelete, scan::kDelete, scan::kCtrlDelete, scan::kAltDelete},
-  }};
-  // F1 to F10 each run in order from their first code.
-  for (int i = 0; i < 10; ++i) {
-    auto offset = [i](unsigned char first) { return static_cast<unsigned char>(first + i); };
-    codes[static_cast<std::size_t>(kF1 + i)] = {offset(scan::kF1), offset(scan::kShiftF1),
-                                                offset(scan::kCtrlF1), offset(scan::kAltF1)};
-  }
-  codes[kF1 + 10] = {scan::kF11, scan::kShiftF11, scan::kCtrlF11, scan::kAltF11};
-  codes[kF1 + 11] = {scan::kF12, scan::kShiftF12, scan::kCtrlF12, scan::kAltF12};
-  return codes;
-}
-
-constexpr std::array<ScanCodes, kBaseCount> kScanCodes = scanCodeTable();
 
 // Alt wins over Ctrl and Ctrl over Shift, as on the PC keyboard.
 Key modifiedKey(int base, Modifiers m) {
@@ -128,36 +97,9 @@ int orOne(int parameter) { return parameter == kDefault ? 1 : parameter; }
 
 // ---- CSI and SS3 sequences -------------------------------------------------
 
-std::optional<int> letterBase(char final) {
-  switch (final) {
-    case 'A':
-      return kUp;
-    case 'B':
-      return kDown;
-    case 'C':
-      return kRight;
-    case 'D':
-      return kLeft;
-    case 'H':
-      return kHome;
-    case 'F':
-      return kEnd;
-    case 'P':
-      return kF1;
-    case 'Q':
-      return kF1 + 1;
-    case 'R':
-      return kF1 + 2;
-    case 'S':
-      return kF1 + 3;
-    default:
-      return std::nullopt;
-  }
-}
-
 // A key ending in a letter: nothing, "1;m" or (SS3 only) "m" in front.
 Key letterKey(const std::vector<int>& p, char final, bool modifierAlone) {
-  const std::optional<int> base = letterBase(final);
+  const std::optional<int> base = lookUp(kLetterKeys, final);
   if (!base) return unknownKey();
   int modifier = 1;
   if (p.size() == 1 && modifierAlone) {
@@ -174,62 +116,6 @@ Key letterKey(const std::vector<int>& p, char final, bool modifierAlone) {
   return m ? modifiedKey(*base, *m) : unknownKey();
 }
 
-std::optional<int> tildeBase(int n) {
-  switch (n) {
-    case 1:
-    case 7:
-      return kHome;
-    case 4:
-    case 8:
-      return kEnd;
-    case 2:
-      return kIns;
-    case 3:
-      return kDel;
-    case 5:
-      return kPageUp;
-    case 6:
-      return kPageDown;
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return kF1 + (n - 11);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return kF1 + (n - 12);
-    case 23:
-    case 24:
-      return kF1 + (n - 13);
-    default:
-      return std::nullopt;
-  }
-}
-
-// F13 to F20, which the Linux console and rxvt send for Shift-F3 to Shift-F10
-// (their Shift-F1 and Shift-F2 are F11 and F12).
-std::optional<int> shiftedFunctionKey(int n) {
-  switch (n) {
-    case 25:
-    case 26:
-      return kF1 + 2 + (n - 25);
-    case 28:
-    case 29:
-      return kF1 + 4 + (n - 28);
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-      return kF1 + 6 + (n - 31);
-    default:
-      return std::nullopt;
-  }
-}
-
 // "n~", "n;m~", and rxvt's "n^" (Ctrl), "n$" (Shift) and "n@" (Ctrl-Shift).
 std::optional<Key> numberedKey(const std::vector<int>& p, char final) {
   if (p.empty() || p.size() > 2 || p[0] == kDefault) return unknownKey();
@@ -240,8 +126,8 @@ std::optional<Key> numberedKey(const std::vector<int>& p, char final) {
   if (!m) return unknownKey();
   if (final == '^' || final == '@') m->ctrl = true;
   if (final == '$' || final == '@') m->shift = true;
-  if (const std::optional<int> base = tildeBase(n)) return modifiedKey(*base, *m);
-  const std::optional<int> shifted = shiftedFunctionKey(n);
+  if (const std::optional<int> base = lookUp(kNumberedKeys, n)) return modifiedKey(*base, *m);
+  const std::optional<int> shifted = lookUp(kShiftedFunctionKeys, n);
   if (shifted && p.size() == 1 && final == '~') {
     return modifiedKey(*shifted, Modifiers{true, false, false});
   }
@@ -264,45 +150,12 @@ std::optional<Key> csiKey(std::string_view parameters, char final) {
     case 'O':  // focus in, focus out
       if (p->empty()) return std::nullopt;
       return unknownKey();
-    case 'a':
-    case 'b':
-    case 'c':
-    case 'd':  // rxvt: Shift with a cursor key
-      if (!p->empty()) return unknownKey();
-      return modifiedKey(final == 'a'   ? kUp
-                         : final == 'b' ? kDown
-                         : final == 'c' ? kRight
-                                        : kLeft,
-                         Modifiers{true, false, false});
     default:
+      if (const std::optional<int> base = lookUp(kRxvtCursorKeys, final)) {  // with Shift
+        if (!p->empty()) return unknownKey();
+        return modifiedKey(*base, Modifiers{true, false, false});
+      }
       return letterKey(*p, final, false);
-  }
-}
-
-// The numeric keypad in application mode, as characters.
-std::optional<char> keypadCharacter(char final) {
-  if (final >= 'p' && final <= 'y') return static_cast<char>('0' + (final - 'p'));
-  switch (final) {
-    case 'M':
-      return kEnter;
-    case 'I':
-      return '\t';
-    case 'j':
-      return '*';
-    case 'k':
-      return '+';
-    case 'l':
-      return ',';
-    case 'm':
-      return '-';
-    case 'n':
-      return '.';
-    case 'o':
-      return '/';
-    case 'X':
-      return '=';
-    default:
-      return std::nullopt;
   }
 }
 
@@ -311,19 +164,9 @@ Key ss3Key(std::string_view parameters, char final) {
   const std::optional<std::vector<int>> p = parametersOf(parameters);
   if (!p) return unknownKey();
   if (p->empty()) {
-    if (const std::optional<char> c = keypadCharacter(final)) return characterKey(*c);
-    switch (final) {  // rxvt: Ctrl with a cursor key
-      case 'a':
-        return modifiedKey(kUp, Modifiers{false, false, true});
-      case 'b':
-        return modifiedKey(kDown, Modifiers{false, false, true});
-      case 'c':
-        return modifiedKey(kRight, Modifiers{false, false, true});
-      case 'd':
-        return modifiedKey(kLeft, Modifiers{false, false, true});
-      default:
-        break;
-    }
+    if (const std::optional<char> c = lookUp(kKeypadCharacters, final)) return characterKey(*c);
+    if (const std::optional<int> base = lookUp(kRxvtCursorKeys, final))  // with Ctrl
+      return modifiedKey(*base, Modifiers{false, false, true});
   }
   return letterKey(*p, final, true);
 }
@@ -342,7 +185,7 @@ std::size_t middleEnd(std::string_view s, std::size_t from, IsMiddle isMiddle) {
   return i;
 }
 
-Step csiStep(std::string_view s) {
+Step csiStep(std::string_view s, bool reportAwaited) {
   if (s.size() < 3) return incomplete();
   if (s[2] == '[') {  // Linux console: F1 to F5
     if (s.size() < 4) return incomplete();
@@ -358,8 +201,15 @@ Step csiStep(std::string_view s) {
   if (!isFinalByte(final) && final != '$') return keyStep(end, unknownKey());
   const std::string_view middle = s.substr(2, end - 2);
   if (middle.size() >= kMaxSequenceBytes) return keyStep(end + 1, unknownKey());
+  // A cursor position report reads as a modified F3 (CSI 1;2R is Shift-F3):
+  // it is taken for the report only while one is awaited.
+  if (final == 'R' && reportAwaited) {
+    const std::optional<std::vector<int>> p = parametersOf(middle);
+    if (p && p->size() == 2 && (*p)[0] >= 1 && (*p)[1] >= 1)
+      return {Step::kNoKey, end + 1, {}, {}, CursorReport{(*p)[0], (*p)[1]}};
+  }
   const std::optional<Key> key = csiKey(middle, final);
-  if (!key) return {Step::kNoKey, end + 1, {}};
+  if (!key) return {Step::kNoKey, end + 1, {}, {}, {}};
   return keyStep(end + 1, *key);
 }
 
@@ -407,22 +257,30 @@ Step statusReportStep(std::string_view s) {
   if (!answered && s[i] != '0') return altP();
   ++i;
   Step::Kind kind = expect("$r");
+  std::optional<int> style;
   if (answered && kind == Step::kNoKey) {
     const std::size_t first = i;
     while (i < s.size() && i - first < 2 && s[i] >= '0' && s[i] <= '9') ++i;
     if (i == s.size()) return incomplete();
-    kind = i == first ? Step::kKey : expect(" q");
+    if (i == first) {
+      kind = Step::kKey;
+    } else {
+      int value = 0;
+      std::from_chars(s.data() + first, s.data() + i, value);
+      if (value <= 6) style = value;
+      kind = expect(" q");
+    }
   }
   if (kind == Step::kNoKey) kind = expect("\x1B\\");
   if (kind == Step::kIncomplete) return incomplete();
   if (kind == Step::kKey) return altP();
-  return {Step::kNoKey, i, {}};
+  return {Step::kNoKey, i, {}, style, {}};
 }
 
-Step escapeStep(std::string_view s) {
+Step escapeStep(std::string_view s, bool reportAwaited) {
   if (s.size() < 2) return incomplete();
   const char c = s[1];
-  if (c == '[') return csiStep(s);
+  if (c == '[') return csiStep(s, reportAwaited);
   if (c == 'O') return ss3Step(s);
   if (c == 'P') return statusReportStep(s);
   // Before a control character or a UTF-8 byte, ESC is the Esc key; that
@@ -469,9 +327,9 @@ Step utf8Step(std::string_view s) {
   return keyStep(length, characterKey(static_cast<char>(*c)));
 }
 
-Step step(std::string_view s) {
+Step step(std::string_view s, bool reportAwaited) {
   const auto b = static_cast<unsigned char>(s[0]);
-  if (b == static_cast<unsigned char>(kEsc)) return escapeStep(s);
+  if (b == static_cast<unsigned char>(kEsc)) return escapeStep(s, reportAwaited);
   if (b == 0x7F) return keyStep(1, characterKey('\x08'));    // Backspace
   if (b == 0x00) return keyStep(1, scanKey(scan::kCtrlAt));  // as on the PC
   if (b < 0x80) return keyStep(1, characterKey(static_cast<char>(b)));
@@ -542,18 +400,10 @@ std::optional<int> KeyDecoder::takeCursorStyle() {
   return style;
 }
 
-void KeyDecoder::noteCursorStyle(std::string_view sequence) {
-  static constexpr std::string_view kLead = "\x1BP1$r";
-  static constexpr std::string_view kTail = " q\x1B\\";
-  if (sequence.size() <= kLead.size() + kTail.size() || !sequence.starts_with(kLead) ||
-      !sequence.ends_with(kTail))
-    return;
-  std::string_view digits = sequence.substr(kLead.size());
-  digits.remove_suffix(kTail.size());
-  int style = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), style);
-  if (error == std::errc() && end == digits.data() + digits.size() && style >= 0 && style <= 6)
-    cursorStyle_ = style;
+void KeyDecoder::awaitCursorReport() { cursorReportAwaited_ = true; }
+
+std::optional<CursorReport> KeyDecoder::takeCursorReport() {
+  return std::exchange(cursorReport_, {});
 }
 
 bool KeyDecoder::holdsCtrlC() const { return std::any_of(keys_.begin(), keys_.end(), isCtrlC); }
@@ -563,10 +413,14 @@ void KeyDecoder::decode() {
   while (pos < bytes_.size()) {
     trimOverlong(bytes_, pos);
     std::string_view rest = std::string_view(bytes_).substr(pos);
-    Step s = step(rest);
+    Step s = step(rest, cursorReportAwaited_);
     if (s.kind == Step::kIncomplete) break;
     if (s.kind == Step::kKey) push(keys_, std::move(s.key));
-    noteCursorStyle(rest.substr(0, s.length));
+    if (s.cursorStyle) cursorStyle_ = s.cursorStyle;
+    if (s.cursorReport) {
+      cursorReport_ = s.cursorReport;
+      cursorReportAwaited_ = false;
+    }
     pos += s.length;
   }
   bytes_.erase(0, pos);

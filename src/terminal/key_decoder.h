@@ -13,6 +13,12 @@
 
 namespace brasswick {
 
+// Where the terminal reported its cursor (CSI row ; column R).
+struct CursorReport {
+  int row = 0;
+  int column = 0;
+};
+
 class KeyDecoder {
  public:
   // Takes bytes as the terminal delivered them.
@@ -41,12 +47,19 @@ class KeyDecoder {
   // question for it, once; such an answer is no key.
   std::optional<int> takeCursorStyle();
 
+  // The terminal has been asked where its cursor stands: the next report
+  // that comes is taken as the answer, not as a key.
+  void awaitCursorReport();
+  // The answer, once.
+  std::optional<CursorReport> takeCursorReport();
+
  private:
   std::string bytes_;
   std::deque<Key> keys_;
   std::optional<int> cursorStyle_;
+  bool cursorReportAwaited_ = false;
+  std::optional<CursorReport> cursorReport_;
   void decode();
-  void noteCursorStyle(std::string_view sequence);
 };
 
 }  // namespace brasswick

@@ -117,9 +117,11 @@ void openEnds(Ends& ends) {
   }
   int sideFd = outputIsTerminal ? STDOUT_FILENO : ends.ttyFd;
 
+  TerminalScreen* terminalScreen = nullptr;
   if (cells) {
     auto terminal = std::make_unique<TerminalScreen>(STDOUT_FILENO, traitsOf(family), encoding);
     if (inputIsTerminal) terminal->askCursorStyle();
+    terminalScreen = terminal.get();
     ends.screen = std::move(terminal);
   } else {
     ends.screen = std::make_unique<StreamScreen>(STDOUT_FILENO, sideFd, encoding);
@@ -132,6 +134,13 @@ void openEnds(Ends& ends) {
                                   : outputIsTerminal ? TerminalKeyboard::Echo::kInPlace
                                                      : TerminalKeyboard::Echo::kLines;
     auto keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, echo, sideFd, encoding);
+    if (terminalScreen != nullptr) {
+      // In raw mode now, the answers are not echoed; they come in the order
+      // of the questions, so the cursor style's is in before the position's.
+      terminalScreen->flush();
+      if (std::optional<CursorReport> at = keyboard->askCursorPosition(STDOUT_FILENO))
+        terminalScreen->startAt(at->row, at->column);
+    }
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {
       screen->flush();
       ScreenSize now = screen->size();

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <string_view>
+
+#include "terminal/escape_sequences.h"
 
 namespace brasswick {
 namespace {
@@ -33,9 +36,11 @@ struct Sequence {
   char bytes[128];
   std::size_t size = 0;
 
-  void add(const char* text) {
-    while (*text != '\0' && size < sizeof bytes) bytes[size++] = *text++;
+  void add(std::string_view text) {
+    for (char c : text)
+      if (size < sizeof bytes) bytes[size++] = c;
   }
+  void add(char c) { add(std::string_view(&c, 1)); }
   void add(int number) {
     char digits[12];
     int n = 0;
@@ -47,11 +52,11 @@ struct Sequence {
     while (n > 0 && size < sizeof bytes) bytes[size++] = digits[--n];
   }
   void moveTo(int row, int column) {
-    add("\x1b[");
+    add(escape::kCsi);
     add(row);
-    add(";");
+    add(';');
     add(column);
-    add("H");
+    add(escape::kCursorPositionFinal);
   }
 };
 
@@ -69,24 +74,24 @@ void giveScreenBack() {
   if (fd < 0 || !screenApplied.exchange(false)) return;
   int rows = screenRows.load();
   Sequence s;
-  s.add("\x1b[r");
+  s.add(escape::kResetScrollRegion);
   if (keyLineShown.load()) {
     s.moveTo(rows, 1);
-    s.add("\x1b[2K");
+    s.add(escape::kEraseLine);
   }
   int row = textRow.load();
   if (textColumn.load() > 1 && row < rows) ++row;
   s.moveTo(row, 1);
-  if (row == rows && !keyLineShown.load()) s.add("\x1b[2K");
-  s.add("\x1b[?25h");
+  if (row == rows && !keyLineShown.load()) s.add(escape::kEraseLine);
+  s.add(escape::kShowCursor);
   switch (shapeSet.load() ? static_cast<CursorShapes>(shapes.load()) : CursorShapes::kNone) {
     case CursorShapes::kDecscusr:
-      s.add("\x1b[");
+      s.add(escape::kCsi);
       s.add(userCursorStyle.load());
-      s.add(" q");
+      s.add(escape::kCursorStyleFinal);
       break;
     case CursorShapes::kLinux:
-      s.add("\x1b[?0c");
+      s.add(escape::kLinuxDefaultCursor);
       break;
     case CursorShapes::kNone:
       break;

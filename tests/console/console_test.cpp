@@ -109,12 +109,31 @@ TEST(ConsoleTest, TheTwoHundredFiftySixthCharacterIsRefusedWithTheBell) {
   EXPECT_EQ(d.screen.bells(), 1);
 }
 
-TEST(ConsoleTest, ABurstThatWouldPassTheLimitIsRefusedWhole) {
+TEST(ConsoleTest, ABurstThatWouldPassTheLimitIsCutAtTheRoomLeft) {
   Dialogue d;
   d.keyboard.type(std::string(250, 'a'));
   d.keyboard.type("bbbbbbbb\r");  // 258 in all
-  EXPECT_EQ(d.console.editLine(), std::string(250, 'a'));
+  EXPECT_EQ(d.console.editLine(), std::string(250, 'a') + "bbbbb");
   EXPECT_EQ(d.screen.bells(), 1);
+}
+
+// A paste arrives as one burst of type-ahead: all that fits is kept, one
+// bell stands for the rest, and the keys after it work as ever.
+TEST(ConsoleTest, APasteKeepsAllThatFitsWithOneBell) {
+  const struct {
+    std::size_t pasted;
+    int bells;
+  } cases[] = {{255, 0}, {256, 1}, {300, 1}, {1000, 1}};
+  for (const auto& c : cases) {
+    Dialogue d;
+    std::string paste;
+    for (std::size_t i = 0; i < c.pasted; ++i) paste += static_cast<char>('0' + i % 10);
+    d.keyboard.type(paste);
+    d.keyboard.type("\x08!\r");  // Backspace, and one character in its place
+    std::string line = d.console.editLine();
+    EXPECT_EQ(line, paste.substr(0, 254) + "!") << c.pasted;
+    EXPECT_EQ(d.screen.bells(), c.bells) << c.pasted;
+  }
 }
 
 TEST(ConsoleTest, EditingRedrawsTheShrunkenLine) {

@@ -206,8 +206,11 @@ TEST(LineEditor, TypingCharacters) {
       {"into empty", "", 0, false, "7", true, "7", 1},
       {"255th character", kAlmostFull, 254, false, "y", true, kAlmostFull + "y", 255},
       {"256th character", kFull, 255, false, "y", false, kFull, 255},
-      {"burst passing 255", kAlmostFull, 254, false, "yz", false, kAlmostFull, 254},
-      {"burst inserted passing 255", kAlmostFull, 0, true, "yz", false, kAlmostFull, 0},
+      {"burst passing 255 cut at the room left", kAlmostFull, 254, false, "yz", false,
+       kAlmostFull + "y", 255},
+      {"burst inserted passing 255 cut", kAlmostFull, 0, true, "yz", false, "y" + kAlmostFull, 1},
+      {"burst over the full text's end cut", kFull, 253, false, "xyz", false,
+       kFull.substr(0, 253) + "xy", 255},
       {"overwrite in full text", kFull, 0, false, "yz", true, "yz" + kFull.substr(2), 2},
       {"insert in full text", kFull, 0, true, "y", false, kFull, 0},
   };

@@ -64,10 +64,11 @@ std::string asUtf8(const std::string& text) {
 // a pseudo-terminal of the given size.
 class Multiplexed {
  public:
-  Multiplexed(Multiplexer m, int columns, int rows)
+  // `shellLine`: a line of sh that runs the calculator, in place of it alone.
+  Multiplexed(Multiplexer m, int columns, int rows, const std::string& shellLine = "")
       : m_(m),
         id_("brasswick-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++count_)),
-        session_(options(columns, rows)) {}
+        session_(options(columns, rows, shellLine)) {}
   ~Multiplexed() {
     if (m_ == Multiplexer::kTmux) {
       runCommand("tmux -L " + id_ + " kill-server 2>/dev/null");
@@ -101,17 +102,21 @@ class Multiplexed {
   }
 
  private:
-  PtyOptions options(int columns, int rows) const {
+  PtyOptions options(int columns, int rows, const std::string& shellLine) const {
     PtyOptions o;
     o.columns = columns;
     o.rows = rows;
     o.locale.lang = "C.UTF-8";
+    std::vector<std::string> program = {calculatorPath()};
+    if (!shellLine.empty()) program = {"/bin/sh", "-c", shellLine};
     if (m_ == Multiplexer::kTmux) {
-      o.argv = {"/usr/bin/tmux",  "-u", "-L",         id_,      "-f", "/dev/null", "new-session",
-                calculatorPath(), ";",  "set-option", "status", "off"};
+      // tmux runs a one-word command through the shell itself.
+      std::string command = shellLine.empty() ? calculatorPath() : "sh -c '" + shellLine + "'";
+      o.argv = {"/usr/bin/tmux", "-u",    "-L", id_,          "-f",     "/dev/null",
+                "new-session",   command, ";",  "set-option", "status", "off"};
     } else {
-      o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null",
-                calculatorPath()};
+      o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null"};
+      o.argv.insert(o.argv.end(), program.begin(), program.end());
     }
     return o;
   }
@@ -189,6 +194,31 @@ TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder)
   }
   // The menu the program started with is kept too, above the first page.
   EXPECT_NE(std::find(kept.begin(), kept.end(), " BRASSWICK v1.3"), kept.end());
+}
+
+// The first clear pushes into the history only the rows in use above the
+// program: what the shell wrote, a line left without its end included, and
+// no blank rows below it.
+TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
+  const struct {
+    const char* before;  // what the shell runs before the calculator
+    std::vector<std::string> above;
+  } cases[] = {
+      {"", {}},
+      {"seq 1 3; ", {"1", "2", "3"}},
+      {"printf PARTIAL; ", {"PARTIAL"}},
+  };
+  for (const auto& c : cases) {
+    Multiplexed m(GetParam().multiplexer, 80, GetParam().rows,
+                  std::string(c.before) + "exec " + calculatorPath());
+    ASSERT_TRUE(showsFirstMenu(m.outer())) << m.outer().dump();
+    std::vector<std::string> kept = m.kept();
+    std::vector<std::string> expected = c.above;
+    expected.insert(expected.end(), kBannerHead.begin(), kBannerHead.end());
+    ASSERT_GE(kept.size(), expected.size()) << testing::PrintToString(kept);
+    kept.resize(expected.size());
+    EXPECT_EQ(kept, expected) << c.before;
+  }
 }
 
 // A window narrowed or shortened for a moment shows the page whole again.
@@ -372,6 +402,29 @@ TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
   s.resize(80, 25);
   EXPECT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "123" && s.row(12).empty(); }))
       << s.dump();
+}
+
+// A paste longer than the line holds keeps all that fits, however the
+// terminal delivers it, and one bell stands for the rest.
+TEST_P(E2eWrappedEntry, APasteKeepsAllThatFitsWithOneBell) {
+  AnyTerminal terminal(GetParam());
+  PtySession& s = terminal.session();
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  // GNU screen, as Debian sets it up, flashes the window for a bell.
+  auto bells = [&] { return s.bells() + static_cast<int>(s.outputCount("\x1b[?5h")); };
+  const int bellsBefore = bells();
+  std::string pasted = "7";
+  while (pasted.size() < 300) pasted += static_cast<char>('a' + pasted.size() % 26);
+  s.send(pasted);
+  const std::string prompt = choicePrompt(" 1");
+  const std::string line = prompt + pasted.substr(0, 255);
+  // The prompt (22 columns) and 255 characters fill rows 11 to 14.
+  std::vector<std::string> rows = {line.substr(0, 80), line.substr(80, 80), line.substr(160, 80),
+                                   line.substr(240)};
+  ASSERT_TRUE(s.waitForRows(11, rows)) << s.dump();
+  s.send("\r");
+  ASSERT_TRUE(s.waitForRows(15, {"", menuPass(" 5", " 7")[1]})) << s.dump();
+  EXPECT_EQ(bells() - bellsBefore, 1) << s.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E2eWrappedEntry,

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <string>
@@ -56,5 +57,29 @@ inline bool readable(int fd) {
   pollfd p{fd, POLLIN, 0};
   return ::poll(&p, 1, 1000) == 1;
 }
+
+// A pseudo-terminal pair; what is typed at the master is read at the slave.
+struct PseudoTerminal {
+  int master = -1;
+  int slave = -1;
+
+  PseudoTerminal() {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
+    slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  }
+  ~PseudoTerminal() {
+    closeMaster();
+    if (slave >= 0) ::close(slave);
+  }
+  void closeMaster() {
+    if (master >= 0) ::close(master);
+    master = -1;
+  }
+  void type(const std::string& bytes) {
+    [[maybe_unused]] ssize_t n = ::write(master, bytes.data(), bytes.size());
+    readable(slave);
+  }
+};
 
 }  // namespace brasswick::support

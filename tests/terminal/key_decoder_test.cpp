@@ -375,5 +375,28 @@ TEST(KeyDecoderCursorStyle, AnythingElseAfterEscPIsTypedAfterAltP) {
   }
 }
 
+// CSI 1;5R is Ctrl-F3 and a cursor position report alike: it is taken for
+// the report only while one is awaited, and for one report only.
+TEST(KeyDecoderCursorReport, ARepliedPositionIsNoKeyWhileAwaited) {
+  KeyDecoder decoder;
+  decoder.awaitCursorReport();
+  decoder.feed("a\x1B[1;5");
+  EXPECT_EQ(decoder.next(), "a");
+  EXPECT_TRUE(decoder.pending());
+  decoder.feed("R\x1B[1;5R");
+  EXPECT_EQ(decoder.next(), scanKey(scan::kCtrlF1 + 2));  // the second is the key
+  EXPECT_EQ(decoder.next(), "");
+  std::optional<CursorReport> report = decoder.takeCursorReport();
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->row, 1);
+  EXPECT_EQ(report->column, 5);
+  EXPECT_FALSE(decoder.takeCursorReport().has_value());
+
+  KeyDecoder unasked;
+  unasked.feed("\x1B[24;80R");
+  EXPECT_EQ(unasked.next(), scanKey(scan::kUnknown));
+  EXPECT_FALSE(unasked.takeCursorReport().has_value());
+}
+
 }  // namespace
 }  // namespace brasswick

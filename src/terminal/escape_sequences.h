@@ -1,0 +1,55 @@
+// The control sequences the program writes to a terminal, each by its name:
+// the screen, the cursor moves and the restore that may run in a signal
+// handler all spell them from here.
+#pragma once
+
+#include <string_view>
+
+namespace brasswick::escape {
+
+// Control Sequence Introducer: parameters and a final byte follow.
+inline constexpr std::string_view kCsi = "\x1b[";
+
+inline constexpr std::string_view kSaveCursor =
+    "\x1b"
+    "7";
+inline constexpr std::string_view kRestoreCursor =
+    "\x1b"
+    "8";
+
+// CSI top ; bottom r sets the scroll region and homes the cursor; the
+// final byte alone resets it to the whole screen.
+inline constexpr char kScrollRegionFinal = 'r';
+inline constexpr std::string_view kResetScrollRegion = "\x1b[r";
+
+// CSI row ; column H, the numbers left out where they are 1.
+inline constexpr char kCursorPositionFinal = 'H';
+inline constexpr char kCursorUpFinal = 'A';
+inline constexpr char kCursorDownFinal = 'B';
+inline constexpr char kCursorRightFinal = 'C';
+inline constexpr char kCursorLeftFinal = 'D';
+
+inline constexpr std::string_view kEraseToLineEnd = "\x1b[K";
+inline constexpr std::string_view kEraseLine = "\x1b[2K";
+inline constexpr std::string_view kEraseBelow = "\x1b[J";
+
+inline constexpr std::string_view kHideCursor = "\x1b[?25l";
+inline constexpr std::string_view kShowCursor = "\x1b[?25h";
+
+// Cursor shapes by CSI n SP q (DECSCUSR): a steady block, a steady
+// underline; the style number is the terminal's own when given back.
+inline constexpr std::string_view kBlockCursor = "\x1b[2 q";
+inline constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
+inline constexpr std::string_view kCursorStyleFinal = " q";
+// The Linux console's CSI ? n c: a full block, an underline, its default.
+inline constexpr std::string_view kLinuxBlockCursor = "\x1b[?8c";
+inline constexpr std::string_view kLinuxUnderlineCursor = "\x1b[?2c";
+inline constexpr std::string_view kLinuxDefaultCursor = "\x1b[?0c";
+
+// Device status report 6: the terminal answers CSI row ; column R.
+inline constexpr std::string_view kAskCursorPosition = "\x1b[6n";
+
+// DECRQSS for the cursor style: the answer is ESC P 1 $ r n SP q ESC \.
+inline constexpr std::string_view kAskCursorStyle = "\x1bP$q q\x1b\\";
+
+}  // namespace brasswick::escape

@@ -1,0 +1,279 @@
+#include "terminal/terminal_screen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "terminal/escape_sequences.h"
+#include "terminal/signals.h"
+#include "terminal/terminal_restore.h"
+#include "terminal/window_size.h"
+
+namespace brasswick {
+
+TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encoding)
+    : out_(fd),
+      traits_(traits),
+      encoding_(std::move(encoding)),
+      size_(windowSize(fd)),
+      rows_(size_.rows - 1) {
+  noteScreenTaken(fd, size_.rows, traits_.shapes);
+  // Setting the scroll region homes the cursor; the screen is taken over
+  // with the cursor where it stood.
+  out_.batch() += escape::kSaveCursor;
+  setScrollRegion();
+  out_.batch() += escape::kRestoreCursor;
+}
+
+void TerminalScreen::askCursorStyle() {
+  // The answer arrives as input, where the terminal keyboard takes it.
+  if (traits_.answersCursorStyle) out_.batch() += escape::kAskCursorStyle;
+}
+
+void TerminalScreen::startAt(int row, int column) {
+  // Text left on the cursor's row without a line end is in use too.
+  row = std::clamp(row, 1, size_.rows);
+  rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
+}
+
+TerminalScreen::~TerminalScreen() {
+  flush();
+  releaseScreen();
+}
+
+ScreenSize TerminalScreen::size() {
+  catchUp();
+  return size_;
+}
+
+int TerminalScreen::takeRowsMoved() {
+  catchUp();
+  return std::exchange(rowsMoved_, 0);
+}
+
+void TerminalScreen::catchUp() {
+  bool continued = takeContinued();
+  bool resized = false;
+  if (takeResized()) {
+    // A window back at the size the program knows needs nothing drawn.
+    ScreenSize now = windowSize(out_.fd());
+    if (now.columns != size_.columns || now.rows != size_.rows) {
+      resizeRows(now);
+      noteScreenRows(size_.rows);
+      resized = true;
+    }
+  }
+  // After a stop the shell may have set a cursor shape of its own.
+  if (continued) shape_ = Shape::kUnknown;
+  if (continued || resized) redraw();
+}
+
+void TerminalScreen::noteText(int row, int column) {
+  textRow_ = row;
+  textColumn_ = column;
+  noteTextPosition(row, column);
+}
+
+void TerminalScreen::resizeRows(ScreenSize now) {
+  size_ = now;
+  int moved = rows_.resize(textRows(), textRow_);
+  rowsMoved_ += moved;
+  noteText(std::clamp(textRow_ + moved, 1, std::max(textRows(), 1)), textColumn_);
+  if (wanted_.row >= 1)
+    wanted_ = {std::clamp(wanted_.row + moved, 1, size_.rows),
+               std::min(wanted_.column, size_.columns)};
+}
+
+void TerminalScreen::redraw() {
+  // What is still batched is in the rows already.
+  out_.discard();
+  // Where the cursor stands and whether it shows are not known after a stop
+  // or a resize; it is hidden while the rows are drawn.
+  at_ = {};
+  cursorVisible_ = true;
+  batchRowsChanged_ = true;
+  setScrollRegion();
+  int last = rows_.lastShown(size_.columns);
+  for (int row = 1; row <= last; ++row) {
+    std::string_view text = shownPart(rows_.row(row), size_.columns);
+    moveTo(row, 1);
+    writeText(text);
+    if (static_cast<int>(text.size()) < size_.columns) eraseToEnd();
+  }
+  // One erase for every row below, the last row's included.
+  moveTo(last + 1, 1);
+  out_.batch() += escape::kEraseBelow;
+  if (keyLineShown_) {
+    moveTo(size_.rows, 1);
+    writeText(shownPart(keyLine_, size_.columns));
+  }
+  noteScreenApplied();
+}
+
+void TerminalScreen::moveTo(int row, int column) {
+  appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
+  at_ = {row, column};
+}
+
+void TerminalScreen::noteRowChanged() {
+  // Text changing on one row shows no cursor on its way; on several rows
+  // the cursor is hidden while they change.
+  if (batchRow_ != 0 && batchRow_ != at_.row) batchRowsChanged_ = true;
+  batchRow_ = at_.row;
+}
+
+void TerminalScreen::writeText(std::string_view text) {
+  noteRowChanged();
+  encoding_.append(out_.batch(), text);
+  at_.column += static_cast<int>(text.size());
+}
+
+void TerminalScreen::setScrollRegion() {
+  // A region of one row is no region to most terminals; scrolling then
+  // blanks the row instead (see scrollTextArea).
+  if (textRows() < 2) return;
+  std::string& out = out_.batch();
+  out += escape::kCsi;
+  out += "1;";
+  char digits[12];
+  auto result = std::to_chars(digits, digits + sizeof digits, textRows());
+  out.append(digits, result.ptr);
+  out += escape::kScrollRegionFinal;
+  at_ = {};
+}
+
+void TerminalScreen::eraseToEnd() {
+  // Behind the last column the cursor still stands on it, and erasing
+  // would take the last character.
+  if (at_.column > size_.columns) return;
+  noteRowChanged();
+  out_.batch() += escape::kEraseToLineEnd;
+}
+
+void TerminalScreen::put(int row, int column, std::string_view text) {
+  if (row < 1 || row > size_.rows || column < 1 || column > size_.columns || text.empty()) return;
+  std::size_t n = std::min(text.size(), static_cast<std::size_t>(size_.columns - column + 1));
+  std::string_view piece = text.substr(0, n);
+  rows_.write(row, column, piece);
+  moveTo(row, column);
+  writeText(piece);
+  if (row <= textRows()) noteText(row, column + static_cast<int>(n));
+  out_.flushIfLarge();
+}
+
+void TerminalScreen::scrollTextArea() {
+  int rows = textRows();
+  if (rows < 1) return;
+  rows_.scroll();
+  if (rows < 2) {
+    moveTo(1, 1);
+    noteRowChanged();
+    out_.batch() += escape::kEraseLine;
+  } else {
+    lineFeedsAtTheBottom(1);
+  }
+  noteText(rows, 1);
+  out_.flushIfLarge();
+}
+
+void TerminalScreen::lineFeedsAtTheBottom(int count) {
+  // A line feed on the region's last row scrolls the region only, and what
+  // leaves its top goes into the terminal's history. Any column will do.
+  int rows = textRows();
+  moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
+  out_.batch().append(static_cast<std::size_t>(count), '\n');
+  batchRowsChanged_ = true;
+  if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
+}
+
+void TerminalScreen::clearTextArea() {
+  int rows = textRows();
+  if (rows < 1) return;
+  // Scrolled out, the rows go into the terminal's history; the rows below
+  // the last written one are blank and need not go.
+  int written = rows_.clear();
+  if (rowsShownBefore_ != 0)
+    written = std::max(written, rowsShownBefore_ < 0 ? rows : std::min(rowsShownBefore_, rows));
+  rowsShownBefore_ = 0;
+  if (written > 0) {
+    if (rows < 2) {
+      moveTo(1, 1);
+      out_.batch() += escape::kEraseLine;
+    } else {
+      lineFeedsAtTheBottom(written);
+    }
+    batchRowsChanged_ = true;
+  }
+  noteText(1, 1);
+  out_.flushIfLarge();
+}
+
+void TerminalScreen::clearRow(int row, int fromColumn) {
+  fromColumn = std::max(fromColumn, 1);
+  if (row < 1 || row > textRows()) return;
+  if (!rows_.cut(row, fromColumn, size_.columns)) return;
+  moveTo(row, fromColumn);
+  eraseToEnd();
+}
+
+void TerminalScreen::showKeyLine(std::string_view text) {
+  keyLine_ = std::string(text);
+  keyLineShown_ = true;
+  noteKeyLineShown(true);
+  moveTo(size_.rows, 1);
+  std::string_view shown = shownPart(keyLine_, size_.columns);
+  writeText(shown);
+  if (static_cast<int>(shown.size()) < size_.columns) eraseToEnd();
+}
+
+void TerminalScreen::hideKeyLine() {
+  keyLine_.clear();
+  keyLineShown_ = false;
+  noteKeyLineShown(false);
+  moveTo(size_.rows, 1);
+  noteRowChanged();
+  out_.batch() += escape::kEraseLine;
+}
+
+void TerminalScreen::showCursor(int row, int column, bool insertShape) {
+  wanted_ = {std::clamp(row, 1, size_.rows), std::clamp(column, 1, size_.columns)};
+  cursorWanted_ = true;
+  wantedShape_ = insertShape ? Shape::kBlock : Shape::kUnderline;
+  if (wanted_.row <= textRows()) noteText(wanted_.row, wanted_.column);
+}
+
+void TerminalScreen::hideCursor() { cursorWanted_ = false; }
+
+void TerminalScreen::settleCursor() {
+  std::string& out = out_.batch();
+  if (cursorWanted_) {
+    // A typed character leaves the cursor where it is wanted already.
+    bool behindLastColumn = at_.row == wanted_.row && at_.column == size_.columns + 1 &&
+                            wanted_.column == size_.columns;
+    if (!behindLastColumn) moveTo(wanted_.row, wanted_.column);
+    if (shape_ != wantedShape_ && traits_.shapes != CursorShapes::kNone) {
+      bool block = wantedShape_ == Shape::kBlock;
+      out += traits_.shapes == CursorShapes::kDecscusr
+                 ? (block ? escape::kBlockCursor : escape::kUnderlineCursor)
+                 : (block ? escape::kLinuxBlockCursor : escape::kLinuxUnderlineCursor);
+      noteCursorShapeSet();
+    }
+    shape_ = wantedShape_;
+  }
+  bool hide = cursorVisible_ && (!cursorWanted_ || (batchRowsChanged_ && !out.empty()));
+  if (hide) out.insert(0, escape::kHideCursor);
+  if (cursorWanted_ && (hide || !cursorVisible_)) out += escape::kShowCursor;
+  cursorVisible_ = cursorWanted_;
+  batchRowsChanged_ = false;
+  batchRow_ = 0;
+}
+
+void TerminalScreen::bell() { out_.batch() += '\a'; }
+
+void TerminalScreen::flush() {
+  catchUp();
+  settleCursor();
+  out_.flush();
+}
+
+}  // namespace brasswick

@@ -1,0 +1,112 @@
+// The console's screen on a real terminal, with cursor addressing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/ends.h"
+#include "terminal/cursor_moves.h"
+#include "terminal/glyph_encoding.h"
+#include "terminal/output_sink.h"
+#include "terminal/screen_rows.h"
+#include "terminal/terminal_kind.h"
+
+namespace brasswick {
+
+// The terminal's own screen, used as it stands: no alternate screen. The
+// text area scrolls inside a scroll region of rows 1 to rows - 1, so the last
+// row is never scrolled, and what leaves the region's top goes into the
+// terminal's history: clearing the text area scrolls its written rows out
+// rather than erasing them. Everything written is batched and leaves at flush
+// (or once the batch grows large, always between two rows' text), with the
+// fewest bytes the screen knows: the cursor moves only where it has to, by
+// the shortest way, and is hidden only while a change of several rows is
+// written.
+//
+// The screen keeps a copy of its rows at their full length, and draws itself
+// again from it when the process goes on after a stop (SIGCONT) and when the
+// window changes size (SIGWINCH): rows wider than the window are shown cut
+// and whole again once it is wide enough. When the window loses so many rows
+// that the text's row would fall off, the top rows leave the window, and come
+// back when it grows again; takeRowsMoved tells the console how far the
+// text moved. Both are noticed in size() and flush(); the terminal
+// keyboard's wait calls flush, so the redraw, the line being typed included,
+// also happens while a key is awaited.
+//
+// On destruction the batch is flushed and the screen given back: scroll
+// region reset, key line cleared, cursor shown at the start of the row below
+// the text, its shape given back if the program set one. The screen is not
+// cleared.
+class TerminalScreen final : public ScreenEnd {
+ public:
+  TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encoding);
+  ~TerminalScreen() override;
+
+  // Asks the terminal for the cursor style the user has, so that it can be
+  // given back at the end; only when the keyboard is that terminal too, and
+  // only of a family that answers.
+  void askCursorStyle();
+
+  // Where the terminal's cursor stood as the program began, as it reported
+  // it: the first clear pushes into the history only the rows in use, those
+  // above the cursor and its own when text stands before it. Without a
+  // report every text row goes.
+  void startAt(int row, int column);
+
+  bool hasCells() const override { return true; }
+  bool isTerminal() const override { return true; }
+  ScreenSize size() override;
+  int takeRowsMoved() override;
+
+  void put(int row, int column, std::string_view text) override;
+  void lineEnd() override {}
+  void scrollTextArea() override;
+  void clearTextArea() override;
+  void clearRow(int row, int fromColumn) override;
+  void showKeyLine(std::string_view text) override;
+  void hideKeyLine() override;
+
+  void showCursor(int row, int column, bool insertShape) override;
+  void hideCursor() override;
+  void bell() override;
+  void flush() override;
+
+ private:
+  enum class Shape { kUnknown, kBlock, kUnderline };
+
+  OutputSink out_;
+  FamilyTraits traits_;
+  GlyphEncoding encoding_;
+  ScreenSize size_;
+  ScreenRows rows_;           // the text area
+  int rowsShownBefore_ = -1;  // rows the terminal showed before the program,
+                              // -1 for not known; 0 after the first clear
+  std::string keyLine_;
+  bool keyLineShown_ = false;
+  int rowsMoved_ = 0;
+  CursorPlace at_;             // the terminal's cursor
+  bool cursorVisible_ = true;  // as of the last flush
+  bool cursorWanted_ = false;
+  CursorPlace wanted_;
+  bool batchRowsChanged_ = false;  // the batch writes on more than one row
+  int batchRow_ = 0;               // the row the batch writes on, 0 for none yet
+  Shape shape_ = Shape::kUnknown;
+  Shape wantedShape_ = Shape::kUnderline;
+  int textRow_ = 1;  // where the text stands, as given to noteTextPosition
+  int textColumn_ = 1;
+
+  void catchUp();
+  void redraw();
+  void noteText(int row, int column);
+  void resizeRows(ScreenSize now);
+  void moveTo(int row, int column);
+  void noteRowChanged();
+  void writeText(std::string_view text);
+  void setScrollRegion();
+  void lineFeedsAtTheBottom(int count);
+  void eraseToEnd();
+  void settleCursor();
+  int textRows() const { return size_.rows - 1; }
+};
+
+}  // namespace brasswick

@@ -1,0 +1,157 @@
+// What the terminal screen draws, read as a terminal shows it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "emulated_terminal.h"
+#include "fd_test_util.h"
+#include "terminal/signals.h"
+#include "terminal/terminal_screen.h"
+
+namespace brasswick {
+namespace {
+
+using support::EmulatedTerminal;
+using support::Pipe;
+using support::PseudoTerminal;
+
+// Everything the screen has written so far (it writes before flush returns).
+std::string drain(int fd) {
+  std::string all;
+  char chunk[4096];
+  pollfd p{fd, POLLIN, 0};
+  while (::poll(&p, 1, 0) == 1) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n <= 0) break;
+    all.append(chunk, static_cast<std::size_t>(n));
+  }
+  return all;
+}
+
+void setWindow(int fd, int columns, int rows) {
+  winsize w{};
+  w.ws_col = static_cast<unsigned short>(columns);
+  w.ws_row = static_cast<unsigned short>(rows);
+  ::ioctl(fd, TIOCSWINSZ, &w);
+}
+
+std::vector<std::string> blankRows(int count) { return std::vector<std::string>(count); }
+
+// After a stop, whatever the shell drew meanwhile, the screen shows again
+// every row it holds (what was still batched included), the key line, and
+// the cursor where it was wanted.
+TEST(TerminalScreenEmulated, DrawsItselfAgainAfterTheProcessWentOn) {
+  installSignalHandlers();
+  Pipe out;
+  EmulatedTerminal terminal(80, 25);
+  TerminalScreen screen(out.write, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.put(2, 3, "hello");
+  screen.showKeyLine("keys");
+  screen.showCursor(2, 8, false);
+  screen.flush();
+  terminal.feed(out.drain());
+  screen.put(4, 1, "batched");  // still batched when the stop came
+  terminal.feed("\x1b[r\x1b[H\x1b[2Jjobs\r\n[1]+ Stopped\r\n$ fg\r\n");
+  std::raise(SIGCONT);
+  screen.flush();
+  std::string redrawn = out.drain();
+  terminal.feed(redrawn);
+
+  std::vector<std::string> expected = blankRows(25);
+  expected[1] = "  hello";
+  expected[3] = "batched";
+  expected[24] = "keys";
+  EXPECT_EQ(terminal.rows(), expected);
+  EXPECT_EQ(terminal.cursorRow(), 2);
+  EXPECT_EQ(terminal.cursorColumn(), 8);
+  EXPECT_TRUE(terminal.cursorVisible());
+  // The scroll region is set again: a line feed on row 24 keeps the key line.
+  terminal.feed("\x1b[24H\n");
+  EXPECT_EQ(terminal.row(25), "keys");
+  EXPECT_EQ(terminal.row(1), "  hello");
+
+  screen.flush();
+  EXPECT_EQ(out.drain(), "");
+}
+
+// A window too short for the text's row pushes the rows above off its
+// top; grown again, it shows them back in their places.
+TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
+  installSignalHandlers();
+  PseudoTerminal pty;
+  ASSERT_GE(pty.slave, 0);
+  termios raw{};
+  ::tcgetattr(pty.slave, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(pty.slave, TCSANOW, &raw);
+  setWindow(pty.master, 80, 25);
+  EmulatedTerminal terminal(80, 25);
+  TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.put(3, 1, "row three");
+  screen.put(19, 1, "row nineteen");
+  screen.put(20, 1, "row twenty, which is longer than forty columns");
+  screen.showCursor(20, 47, true);
+  screen.flush();
+  terminal.feed(drain(pty.master));
+
+  setWindow(pty.master, 40, 10);
+  terminal.resize(40, 10);
+  std::raise(SIGWINCH);
+  EXPECT_EQ(screen.size().columns, 40);
+  EXPECT_EQ(screen.size().rows, 10);
+  EXPECT_EQ(screen.takeRowsMoved(), -11);
+  screen.flush();
+  std::string redrawn = drain(pty.master);
+  EXPECT_EQ(redrawn.find(" q"), std::string::npos) << "the shape has not changed";
+  terminal.feed(redrawn);
+  EXPECT_EQ(terminal.cursorRow(), 9);
+  EXPECT_EQ(terminal.cursorColumn(), 40);
+  std::vector<std::string> narrow = blankRows(10);
+  narrow[7] = "row nineteen";
+  narrow[8] = "row twenty, which is longer than forty c";
+  EXPECT_EQ(terminal.rows(), narrow);
+
+  setWindow(pty.master, 80, 25);
+  terminal.resize(80, 25);
+  std::raise(SIGWINCH);
+  EXPECT_EQ(screen.takeRowsMoved(), 11);
+  screen.flush();
+  terminal.feed(drain(pty.master));
+  std::vector<std::string> wide = blankRows(25);
+  wide[2] = "row three";
+  wide[18] = "row nineteen";
+  wide[19] = "row twenty, which is longer than forty columns";
+  EXPECT_EQ(terminal.rows(), wide);
+}
+
+// Cleared, the text area's rows in use go into the history, in order, and
+// the key line stays where it is.
+TEST(TerminalScreenEmulated, ClearingScrollsTheRowsInUseIntoTheHistory) {
+  Pipe out;
+  EmulatedTerminal terminal(80, 25);
+  TerminalScreen screen(out.write, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.clearTextArea();  // what the terminal showed before is not known
+  screen.flush();
+  terminal.feed(out.drain());
+  std::size_t before = terminal.history().size();
+  screen.put(1, 1, "one");
+  screen.put(3, 1, "three");
+  screen.showKeyLine("keys");
+  screen.clearTextArea();
+  screen.flush();
+  terminal.feed(out.drain());
+  std::vector<std::string> pushed(terminal.history().begin() + static_cast<long>(before),
+                                  terminal.history().end());
+  EXPECT_EQ(pushed, (std::vector<std::string>{"one", "", "three"}));
+  std::vector<std::string> expected = blankRows(25);
+  expected[24] = "keys";
+  EXPECT_EQ(terminal.rows(), expected);
+}
+
+}  // namespace
+}  // namespace brasswick
