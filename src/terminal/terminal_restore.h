@@ -1,7 +1,7 @@
 // Taking the terminal and giving it back. The program's hold on the
 // terminal (the keyboard's raw mode, the screen's scroll region, cursor and
 // key line) is kept process-wide, so that every way out can give it back:
-// a return, std::exit, an exception, and a signal. The functions marked
+// a return, an exception that reaches main, and a signal. The functions marked
 // async-signal-safe may run inside a signal handler.
 #pragma once
 
