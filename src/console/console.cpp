@@ -6,6 +6,7 @@
 #include "console/fields.h"
 #include "console/line_editor.h"
 #include "numeric/number_text.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -311,7 +312,7 @@ std::string Console::editLine() {
   std::optional<KeyRead> held;  // what ended a burst, taken next
   for (;;) {
     KeyRead read = nextKey(layout, state, held);
-    if (read.status == KeyStatus::kEnd) raiseError(kInputPastEndOfFile);
+    if (read.status == KeyStatus::kEnd) raiseError(kInputPastEndOfFile, step::kEditLine);
     if (read.status == KeyStatus::kNone) continue;
     const Key& key = read.key;
     if (read.status == KeyStatus::kBreak || key == characterKey(kCtrlC)) {

@@ -67,7 +67,7 @@ bool runMenuPass(Calculator& calculator, bool endOnlyAtMenu) {
     // The end was met where a prompt of the activity emptied the type-ahead:
     // reported as the line entry reports an end, in the same step.
     SectionScope entrySection(section::kPromptedEntry);
-    raiseError(kInputPastEndOfFile, "editLine");
+    raiseError(kInputPastEndOfFile, step::kEditLine);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -28,23 +29,23 @@ long double signOf(long double x) {
 }
 
 long double divide(long double a, long double b) {
-  if (std::isnan(a) || std::isnan(b)) raiseError(kOverflow);
-  if (b == 0) raiseError(a == 0 ? kOverflow : kDivisionByZero);
+  if (std::isnan(a) || std::isnan(b)) raiseError(kOverflow, step::kDivide);
+  if (b == 0) raiseError(a == 0 ? kOverflow : kDivisionByZero, step::kDivide);
   const long double quotient = a / b;
   // An intermediate result may leave the double range (store catches it),
   // but never the extended one.
-  if (std::isinf(quotient)) raiseError(kOverflow);
+  if (std::isinf(quotient)) raiseError(kOverflow, step::kDivide);
   return quotient;
 }
 
 double store(long double x) {
-  if (beyondDoubleRange(x)) raiseError(kOverflow);
+  if (beyondDoubleRange(x)) raiseError(kOverflow, step::kStore);
   return static_cast<double>(x);
 }
 
 int roundToInteger(double x) {
   // -32768.5 ties to -32768, 32767.5 to 32768; NaN fails both comparisons.
-  if (!(x >= -32768.5 && x < 32767.5)) raiseError(kOverflow);
+  if (!(x >= -32768.5 && x < 32767.5)) raiseError(kOverflow, step::kRoundToInteger);
   double whole = std::floor(x);
   const double fraction = x - whole;  // exact in this range
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0)) {
@@ -54,7 +55,7 @@ int roundToInteger(double x) {
 }
 
 int selectBranch(int n, int count) {
-  if (n < 0 || n > 255) raiseError(kIllegalFunctionCall);
+  if (n < 0 || n > 255) raiseError(kIllegalFunctionCall, step::kSelectBranch);
   return n >= 1 && n <= count ? n : 0;
 }
 

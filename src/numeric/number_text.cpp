@@ -10,6 +10,7 @@
 
 #include "numeric/blanks.h"
 #include "numeric/exact_tens.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -226,7 +227,7 @@ double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
     return exponent >= 0 ? whole * kExactTens[exponent] : whole / kExactTens[-exponent];
   }
   // Far outside the double range the conversion below would say the same.
-  if (exponent > 330) raiseError(kOverflow);
+  if (exponent > 330) raiseError(kOverflow, step::kNearestDouble);
   if (exponent < -360) return 0;
 
   char text[32];
@@ -236,7 +237,7 @@ double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
   end = std::to_chars(end, text + sizeof text, exponent).ptr;
   double value = 0;
   if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range) {
-    if (digits.count + exponent > 0) raiseError(kOverflow);
+    if (digits.count + exponent > 0) raiseError(kOverflow, step::kNearestDouble);
     return 0;
   }
   return value;
@@ -301,10 +302,11 @@ ParsedNumber parseRadix(std::string_view text, std::size_t i) {
     if (mark == '#' || mark == '!') {
       ++i;
     } else if (mark == '%') {
-      if (!fitsLong || value < -32768 || value > 32767) raiseError(kTypeMismatch);
+      if (!fitsLong || value < -32768 || value > 32767)
+        raiseError(kTypeMismatch, step::kParseRadix);
       ++i;
     } else if (mark == '&') {
-      if (!fitsLong) raiseError(kTypeMismatch);
+      if (!fitsLong) raiseError(kTypeMismatch, step::kParseRadix);
       ++i;
     }
   }
@@ -398,7 +400,7 @@ void takeTypeMark(Reader& in, double value, const Mantissa& m, bool exponentLett
     const double low = mark == '%' ? -32768.0 : -2147483648.0;
     const double high = mark == '%' ? 32767.0 : 2147483647.0;
     if (!m.anyDigit || m.point || exponentLetter || value < low || value > high) {
-      raiseError(kTypeMismatch);
+      raiseError(kTypeMismatch, step::kTakeTypeMark);
     }
     ++in.i;
   }

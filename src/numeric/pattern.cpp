@@ -8,6 +8,7 @@
 
 #include "numeric/exact_tens.h"
 #include "numeric/number_text.h"
+#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -34,7 +35,7 @@ Field findField(std::string_view pattern) {
          !(pattern[begin] == '.' && begin + 1 < pattern.size() && pattern[begin + 1] == '#')) {
     ++begin;
   }
-  if (begin == pattern.size()) raiseError(kIllegalFunctionCall);
+  if (begin == pattern.size()) raiseError(kIllegalFunctionCall, step::kFindField);
 
   std::size_t positions = countHashes(pattern, begin);
   std::size_t at = begin + positions;
@@ -45,7 +46,7 @@ Field findField(std::string_view pattern) {
     decimals = countHashes(pattern, at);
     at += decimals;
   }
-  if (at - begin >= kMaxFieldLength) raiseError(kIllegalFunctionCall);
+  if (at - begin >= kMaxFieldLength) raiseError(kIllegalFunctionCall, step::kFindField);
 
   Field field;
   field.begin = begin;

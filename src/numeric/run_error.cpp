@@ -67,7 +67,7 @@ RunError::RunError(int code, int section, std::uint32_t address)
 
 const char* RunError::what() const noexcept { return message().data(); }
 
-void raiseError(int code, const char* step) {
+void raiseError(int code, std::string_view step) {
   const int section = currentSection();
   throw RunError(code, section, addressOf(section, step));
 }

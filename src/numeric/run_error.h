@@ -36,14 +36,14 @@ class RunError : public std::exception {
   std::uint32_t address_;
 };
 
-// Raises `code` in the current section. The step is the name of the
-// function that raises it (its name alone, as __func__ gives it); the
-// address is made of the section and the step, so that the same step always
-// reports the same address, however the code around it is edited:
+// Raises `code` in the current section. The step is the failing step's
+// name (numeric/report_lines.h); the address is made of the section and the
+// step, so that the same step always reports the same address, however the
+// code around it is edited:
 // segment = the 32-bit FNV-1a hash of the section number's four bytes (least
 // significant first), offset = that of the step's name, each folded to 16
 // bits as its upper half XOR its lower half.
-[[noreturn]] void raiseError(int code, const char* step = __builtin_FUNCTION());
+[[noreturn]] void raiseError(int code, std::string_view step);
 
 // The numbered section in which the program currently runs.
 int currentSection();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "numeric/report_lines.h"
+
 namespace brasswick {
 namespace {
 
@@ -60,7 +62,7 @@ TEST(RunErrorSection, RestoredWhenAnErrorUnwinds) {
   try {
     SectionScope entry(200);
     SectionScope logarithm(1200);
-    raiseError(kOverflow);
+    raiseError(kOverflow, step::kDivide);
   } catch (const RunError& error) {
     EXPECT_EQ(error.code(), kOverflow);
     EXPECT_EQ(error.section(), 1200);
@@ -70,8 +72,8 @@ TEST(RunErrorSection, RestoredWhenAnErrorUnwinds) {
   FAIL() << "raiseError returned";
 }
 
-// One raising place, reached from different callers.
-[[noreturn]] void raiseFromOnePlace(int code) { raiseError(code); }
+// One raising step, reached from different callers.
+[[noreturn]] void raiseFromOnePlace(int code) { raiseError(code, step::kDivide); }
 
 RunError caught(void (*raise)(int), int code) {
   try {
@@ -92,14 +94,14 @@ TEST(RunErrorAddress, SameStepSameAddress) {
   EXPECT_EQ(caught(raiseFromOnePlace, kIllegalFunctionCall).address(), first.address());
 }
 
-TEST(RunErrorAddress, OtherPlaceOrSectionDiffers) {
+TEST(RunErrorAddress, OtherStepOrSectionDiffers) {
   std::uint32_t here = 0;
   std::uint32_t there = 0;
   std::uint32_t elsewhere = 0;
   {
     SectionScope section(100);
     here = caught(raiseFromOnePlace, kOverflow).address();
-    there = caught([](int code) { raiseError(code); }, kOverflow).address();
+    there = caught([](int code) { raiseError(code, step::kStore); }, kOverflow).address();
   }
   {
     SectionScope section(1100);
@@ -110,7 +112,7 @@ TEST(RunErrorAddress, OtherPlaceOrSectionDiffers) {
 }
 
 // The address follows from the section and the step's name alone: raised
-// from any line, in any function, by that name, it is the same. The values
+// from any line, in any function, under that name, it is the same. The values
 // were computed with python3 (32-bit FNV-1a of the section number's four
 // bytes, least significant first, and of the name; each folded to 16 bits
 // as upper half XOR lower half).
