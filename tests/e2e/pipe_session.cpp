@@ -72,6 +72,9 @@ PipeSession::PipeSession(PipeOptions options) {
     if (out[1] < 0) fail("open the output");
   }
   makePipe(err);
+  // A reader gone before the child starts: its first write fails, whenever
+  // it comes.
+  if (options.outputClosed) closeFd(out[0]);
 
   std::vector<std::string> argv = options.argv;
   if (argv.empty()) argv.push_back(calculatorPath());
@@ -93,7 +96,6 @@ PipeSession::PipeSession(PipeOptions options) {
   input_ = in[1];
   output_fd_ = out[0];
   errors_fd_ = err[0];
-  if (options.outputClosed) closeFd(output_fd_);
   for (int fd : {output_fd_, errors_fd_}) {
     if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   }
