@@ -8,31 +8,13 @@
 #include "forms/track_form.h"
 
 namespace brasswick {
-namespace {
 
-constexpr int kCsv = 1000;
-
-constexpr option kOptions[] = {{"places", required_argument, nullptr, 'p'},
-                               {"csv", no_argument, nullptr, kCsv},
-                               {nullptr, 0, nullptr, 0}};
-
-}  // namespace
-
-int runTrack(std::span<const std::string_view> rest, const CommandStreams& streams) {
-  const FormWords words = readFormWords(rest, "p:", kOptions);
-  if (words.operands.size() < 4) {
-    throw UsageError{"track needs two positions, LAT1 LON1 LAT2 LON2"};
-  }
-  if (words.operands.size() > 4) {
-    throw UsageError{"track: unexpected argument \"" + words.operands[4] + "\""};
-  }
-  bool csv = false;
-  for (const auto& [key, value] : words.options) {
-    if (key == kCsv) csv = true;
-  }
-  TrackRequest request;
-  request.places = formPlaces(words);
+int runTrack(const ParsedWords& words, const CommandStreams& streams) {
   const auto& w = words.operands;
+  if (w.size() < 4) throw UsageError{"track needs two positions, LAT1 LON1 LAT2 LON2"};
+  if (w.size() > 4) throw UsageError{"track: unexpected argument \"" + std::string(w[4]) + "\""};
+  TrackRequest request;
+  request.places = readPlaces(words.option("places", "5"));
   request.fromLatitude = formAngle(readNamedAngle(w[0], "the first latitude", 'N', 'S', 90));
   request.fromLongitude = formAngle(readNamedAngle(w[1], "the first longitude", 'E', 'W', 180));
   request.toLatitude = formAngle(readNamedAngle(w[2], "the second latitude", 'N', 'S', 90));
@@ -40,7 +22,7 @@ int runTrack(std::span<const std::string_view> rest, const CommandStreams& strea
 
   const TrackForm form = workTrack(request);
   BlockOutput out(streams.encode, streams.out);
-  out.write(csv ? trackCsv(form) : trackText(form));
+  out.write(words.has("csv") ? trackCsv(form) : trackText(form));
   return out.finish();
 }
 
