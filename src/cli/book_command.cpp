@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "angle/table_cell.h"
 #include "book/book_page.h"
 #include "cli/arguments.h"
 
@@ -113,7 +114,7 @@ bool forEachPage(const BookRequest& request, WritePage writePage) {
 
 bool encodesInfinitySign(const Encoder& encode) {
   std::string probe;
-  encode(probe, "\xEC");
+  encode(probe, kInfinitySign);
   return probe != "?";
 }
 
