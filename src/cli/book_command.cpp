@@ -57,7 +57,7 @@ std::vector<TrigFunction> readFunctions(std::string_view list) {
 
 BookRequest readRequest(const ParsedWords& words) {
   BookRequest request;
-  request.layout.places = readPlaces(words.option("places", "5"));
+  request.layout.places = placesOf(words);
   request.layout.tenthsPerStep = readStep(words.option("step", "1"));
   request.layout.natural = words.has("natural");
   request.pdf = words.has("pdf");
@@ -85,10 +85,8 @@ BookRequest readRequest(const ParsedWords& words) {
   }
 
   const int last = lastBookDegree(request.layout);
+  expectOperands(words, 0, 2, "book", "");
   const std::vector<std::string_view>& operands = words.operands;
-  if (operands.size() > 2) {
-    throw UsageError{"book: unexpected argument \"" + std::string(operands[2]) + "\""};
-  }
   request.from = operands.empty() ? 0 : readDegree(operands[0], "FROM", last);
   request.to = operands.size() < 2 ? (operands.empty() ? last : request.from)
                                    : readDegree(operands[1], "TO", last);

@@ -103,28 +103,8 @@ std::string plainDecimal(double degrees, const std::string& fractionText) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-void expectOperands(const ParsedWords& words, std::size_t count, std::string_view command,
-                    std::string_view names) {
-  if (words.operands.size() < count) {
-    throw UsageError{std::string(command) + " needs " + std::string(names)};
-  }
-  if (words.operands.size() > count) {
-    throw UsageError{std::string(command) + ": unexpected argument \"" +
-                     std::string(words.operands[count]) + "\""};
-  }
-}
-
-void expectItems(const ParsedWords& words, std::size_t before, std::string_view command,
-                 std::string_view names) {
-  if (words.operands.size() <= before) {
-    throw UsageError{std::string(command) + " needs " + std::string(names)};
-  }
-}
-
-int placesOf(const ParsedWords& words) { return readPlaces(words.option("places", "5")); }
-
 int runPage(const ParsedWords& words, const CommandStreams& streams) {
-  expectItems(words, 0, "page", "an ANGLE");
+  expectOperands(words, 1, kMany, "page", "an ANGLE");
   const int places = placesOf(words);
   BlockOutput out(streams.encode, streams.out);
   const int items = writeItems(words.operands, streams, out, "\n", [places](std::string_view item) {
@@ -135,7 +115,7 @@ int runPage(const ParsedWords& words, const CommandStreams& streams) {
 }
 
 int runArc(const ParsedWords& words, const CommandStreams& streams) {
-  expectItems(words, 1, "arc", "a FUNCTION and a VALUE");
+  expectOperands(words, 2, kMany, "arc", "a FUNCTION and a VALUE");
   const TrigFunction function = readFunction(words.operands[0]);
   std::optional<ValueNotation> given;
   if (words.has("notation")) given = readNotation(words.option("notation", ""));
@@ -170,7 +150,7 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
 }
 
 int runTable(const ParsedWords& words, const CommandStreams& streams) {
-  expectOperands(words, 3, "table", "a FUNCTION, FROM and TO");
+  expectOperands(words, 3, 3, "table", "a FUNCTION, FROM and TO");
   TableRequest request;
   request.function = readFunction(words.operands[0]);
   request.places = placesOf(words);

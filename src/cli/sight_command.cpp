@@ -1,7 +1,5 @@
 #include "cli/sight_command.h"
 
-#include <string>
-
 #include "cli/arguments.h"
 #include "cli/form_arguments.h"
 #include "forms/form_text.h"
@@ -10,10 +8,7 @@
 namespace brasswick {
 
 int runSight(const ParsedWords& words, const CommandStreams& streams) {
-  if (words.operands.size() < 2) throw UsageError{"sight needs a latitude and a declination"};
-  if (words.operands.size() > 2) {
-    throw UsageError{"sight: unexpected argument \"" + std::string(words.operands[2]) + "\""};
-  }
+  expectOperands(words, 2, 2, "sight", "a latitude and a declination");
   const bool lha = words.has("lha");
   const bool gha = words.has("gha");
   const bool longitude = words.has("lon");
@@ -21,7 +16,7 @@ int runSight(const ParsedWords& words, const CommandStreams& streams) {
   if (!lha && !(gha && longitude)) throw UsageError{"sight needs --lha, or --gha and --lon"};
 
   SightRequest request;
-  request.places = readPlaces(words.option("places", "5"));
+  request.places = placesOf(words);
   request.latitude = formAngle(readNamedAngle(words.operands[0], "the latitude", 'N', 'S', 90));
   request.declination =
       formAngle(readNamedAngle(words.operands[1], "the declination", 'N', 'S', 90));

@@ -1,8 +1,5 @@
 #include "cli/track_command.h"
 
-#include <string>
-
-#include "cli/arguments.h"
 #include "cli/form_arguments.h"
 #include "forms/form_text.h"
 #include "forms/track_form.h"
@@ -10,11 +7,10 @@
 namespace brasswick {
 
 int runTrack(const ParsedWords& words, const CommandStreams& streams) {
+  expectOperands(words, 4, 4, "track", "two positions, LAT1 LON1 LAT2 LON2");
   const auto& w = words.operands;
-  if (w.size() < 4) throw UsageError{"track needs two positions, LAT1 LON1 LAT2 LON2"};
-  if (w.size() > 4) throw UsageError{"track: unexpected argument \"" + std::string(w[4]) + "\""};
   TrackRequest request;
-  request.places = readPlaces(words.option("places", "5"));
+  request.places = placesOf(words);
   request.fromLatitude = formAngle(readNamedAngle(w[0], "the first latitude", 'N', 'S', 90));
   request.fromLongitude = formAngle(readNamedAngle(w[1], "the first longitude", 'E', 'W', 180));
   request.toLatitude = formAngle(readNamedAngle(w[2], "the second latitude", 'N', 'S', 90));

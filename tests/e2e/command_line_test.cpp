@@ -13,26 +13,11 @@
 #include "e2e/pipe_session.h"
 #include "e2e/pty_session.h"
 #include "e2e/screens.h"
+#include "support/text_lines.h"
 #include "support/thirty_degree_page.h"
 
 namespace brasswick::e2e {
 namespace {
-
-// Runs the binary with `words` after its name; standard input is a file of
-// `input`.
-RunResult runWords(const std::vector<std::string>& words, std::string input = "") {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.fileInput = std::move(input);
-  options.argv = {calculatorPath()};
-  options.argv.insert(options.argv.end(), words.begin(), words.end());
-  PipeSession session(std::move(options));
-  RunResult result;
-  result.status = session.waitForExit();
-  result.output = session.output();
-  result.errors = session.errors();
-  return result;
-}
 
 std::string withLineFeeds(std::string_view crlf) {
   std::string out;
@@ -41,18 +26,6 @@ std::string withLineFeeds(std::string_view crlf) {
     out += crlf[i];
   }
   return out;
-}
-
-std::vector<std::string> linesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.emplace_back(text.substr(from, end - from));
-    if (end == std::string_view::npos) break;
-    from = end + 1;
-  }
-  return lines;
 }
 
 // The dialogue on redirected streams, answering each prompt once it has
