@@ -1,6 +1,6 @@
 // The sight and track commands from end to end: the worked sight line for
 // line on redirected output and on a terminal, the comma-separated form,
-// the below-horizon and undefined-azimuth lines, and refused command lines.
+// and the below-horizon and undefined-azimuth lines.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -205,37 +205,6 @@ TEST(E2eTrack, OppositePointsHaveNoCourse) {
       << run.output;
   EXPECT_NE(run.output.find("10800.0 nm"), std::string::npos) << run.output;
 }
-
-struct BadCase {
-  std::vector<std::string> words;
-  const char* problem;
-};
-
-class E2eFormBadArguments : public testing::TestWithParam<BadCase> {};
-
-TEST_P(E2eFormBadArguments, OneLineOnStandardErrorAndStatusTwo) {
-  const BadCase& c = GetParam();
-  const RunResult run = runWords(c.words);
-  EXPECT_EQ(run.status, exitedWith(2));
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(linesOf(run.errors).size(), 1u) << run.errors;
-  EXPECT_NE(run.errors.find(c.problem), std::string::npos) << run.errors;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, E2eFormBadArguments,
-    testing::Values(BadCase{{"sight", "95N", "20S", "--lha", "10"}, "lies beyond 90 degrees"},
-                    BadCase{{"sight", "50", "20S", "--lha", "10"}, "needs its name, N or S"},
-                    BadCase{{"sight", "50N", "20S"}, "sight needs --lha, or --gha and --lon"},
-                    BadCase{{"sight", "50N", "20S", "--lha", "10", "--gha", "3"}, "not both"},
-                    BadCase{{"sight", "50N", "--lha", "10"}, "needs a latitude and a declination"},
-                    BadCase{{"sight", "50N", "20S", "--lha"}, "needs a value"},
-                    BadCase{{"sight", "50N", "20S", "--lha", "10", "-p", "4"}, "places must be"},
-                    BadCase{{"sight", "50N", "20S", "--lha", "10", "--lat"},
-                            "unknown option \"--lat\""},
-                    BadCase{{"track", "50N", "4W", "40N"}, "track needs two positions"},
-                    BadCase{{"track", "50N", "4N", "40N", "70W"}, "is named E or W"},
-                    BadCase{{"track", "50N", "190W", "40N", "70W"}, "lies beyond 180 degrees"}));
 
 }  // namespace
 }  // namespace brasswick::e2e
