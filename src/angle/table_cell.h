@@ -17,13 +17,23 @@
 
 namespace brasswick {
 
-// The infinity sign where the output's character set has one ("∞", already
-// encoded), or the plain "inf".
+// The infinity sign where the output's character set has one ("∞": code
+// page 437's, or the same already encoded), or the plain "inf".
+inline constexpr std::string_view kInfinitySign = "\xEC";
 inline constexpr std::string_view kPlainInfinity = "inf";
+
+// Plus or minus infinity: the sign, with a minus in front for minus.
+void appendInfinity(std::string& out, bool negative, std::string_view infinity);
 
 // The value through `pattern`, or the infinity sign for an infinite value.
 void appendTableCell(std::string& out, const Pattern& pattern, long double value,
                      std::string_view infinity);
+
+// The logarithm as printed tables give it, the characteristic plus 10 and
+// then the mantissa to the places of `fraction` ("9.69897"), or the infinity
+// sign for an infinite one.
+void appendTabularCell(std::string& out, double logarithm, const Pattern& fraction,
+                       std::string_view infinity);
 
 // The natural value of `function` at the signed angle, with its sign, from
 // its magnitude (what pageFunctionValue gives for the angle's magnitude):

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string_view>
 
-#include "angle/show_logarithm.h"
-#include "book/infinite_value.h"
+#include "angle/table_cell.h"
 #include "numeric/pattern.h"
 
 namespace brasswick {
@@ -196,30 +194,10 @@ void appendDegrees(std::string& out, int degrees) {
   out += kDegreeSign;
 }
 
-// The logarithm in the tabular notation of printed tables: the
-// characteristic plus 10, then the mantissa ("9.69897").
-std::string tabularText(double logarithm, const Pattern& fraction, bool infinitySign) {
+// A natural value without the blanks of its pattern's field.
+std::string naturalText(double natural, const Pattern& pattern, std::string_view infinity) {
   std::string text;
-  if (std::isinf(logarithm)) {
-    appendInfinity(text, logarithm < 0, infinitySign);
-    return text;
-  }
-  std::string mantissa;
-  const double characteristic = appendMantissa(mantissa, logarithm, fraction);
-  std::string tabular;
-  appendTabularCharacteristic(tabular, characteristic);  // "(9) "
-  text.append(tabular, 1, tabular.size() - 3);
-  text += mantissa;
-  return text;
-}
-
-std::string naturalText(double natural, const Pattern& pattern, bool infinitySign) {
-  std::string text;
-  if (std::isinf(natural)) {
-    appendInfinity(text, false, infinitySign);
-    return text;
-  }
-  appendPattern(text, pattern, natural);
+  appendTableCell(text, pattern, natural, infinity);
   const std::size_t first = text.find_first_not_of(' ');
   text.erase(0, first == std::string::npos ? 0 : first);
   return text;
@@ -309,6 +287,7 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
   const Pattern bounded(boundedText);
   const Pattern wide(wideText);
   const bool haversine = isHaversinePage(layout);
+  const std::string_view infinity = layout.infinitySign ? kInfinitySign : kPlainInfinity;
 
   const int firstTenths = stretch * layout.tenthsPerStep * (kRowsPerPage - 1);
   std::vector<Cells> rows(kRowsPerPage);
@@ -322,9 +301,10 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     for (TrigFunction function : page.functions) {
       const FunctionValue value = zeroAngle || rightAngle ? quadrantValue(function, rightAngle)
                                                           : pageFunctionValue(function, angles);
-      rows[r].logarithms.push_back(tabularText(value.logarithm, fraction, layout.infinitySign));
+      std::string& logarithm = rows[r].logarithms.emplace_back();
+      appendTabularCell(logarithm, value.logarithm, fraction, infinity);
       rows[r].naturals.push_back(
-          naturalText(value.natural, isBounded(function) ? bounded : wide, layout.infinitySign));
+          naturalText(value.natural, isBounded(function) ? bounded : wide, infinity));
     }
   }
 

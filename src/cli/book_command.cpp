@@ -1,12 +1,11 @@
 #include "cli/book_command.h"
 
-#include <getopt.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "angle/table_cell.h"
 #include "book/book_page.h"
 #include "cli/arguments.h"
 
@@ -56,62 +55,20 @@ std::vector<TrigFunction> readFunctions(std::string_view list) {
   return functions;
 }
 
-enum OptionCode { kHaversine = 256, kNatural, kPdf, kPaper };
-
-BookRequest readRequest(std::span<const std::string_view> rest) {
-  std::vector<std::string> words = {"book"};
-  words.insert(words.end(), rest.begin(), rest.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  static const option kOptions[] = {{"functions", required_argument, nullptr, 'f'},
-                                    {"haversine", no_argument, nullptr, kHaversine},
-                                    {"places", required_argument, nullptr, 'p'},
-                                    {"step", required_argument, nullptr, 's'},
-                                    {"natural", no_argument, nullptr, kNatural},
-                                    {"pdf", required_argument, nullptr, kPdf},
-                                    {"paper", required_argument, nullptr, kPaper},
-                                    {nullptr, 0, nullptr, 0}};
+BookRequest readRequest(const ParsedWords& words) {
   BookRequest request;
-  bool haversine = false;
-  std::vector<TrigFunction> functions;
-  opterr = 0;
-  optind = 0;  // a fresh scan
-  const int count = static_cast<int>(argv.size()) - 1;
-  for (int code; (code = getopt_long(count, argv.data(), ":f:p:s:", kOptions, nullptr)) != -1;) {
-    switch (code) {
-      case 'f':
-        functions = readFunctions(optarg);
-        break;
-      case kHaversine:
-        haversine = true;
-        break;
-      case 'p':
-        request.layout.places = readPlaces(optarg);
-        break;
-      case 's':
-        request.layout.tenthsPerStep = readStep(optarg);
-        break;
-      case kNatural:
-        request.layout.natural = true;
-        break;
-      case kPdf:
-        request.pdf = true;
-        request.file = optarg;
-        break;
-      case kPaper:
-        request.paper = optarg;
-        if (request.paper != "a4" && request.paper != "letter") {
-          throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
-        }
-        break;
-      case ':':
-        throw UsageError{"book: " + std::string(argv[optind - 1]) + " needs a value"};
-      default:
-        throw UsageError{"book: unknown option \"" + std::string(argv[optind - 1]) + "\""};
-    }
+  request.layout.places = placesOf(words);
+  request.layout.tenthsPerStep = readStep(words.option("step", "1"));
+  request.layout.natural = words.has("natural");
+  request.pdf = words.has("pdf");
+  request.file = words.option("pdf", "");
+  request.paper = words.option("paper", "a4");
+  if (request.paper != "a4" && request.paper != "letter") {
+    throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
   }
+  const bool haversine = words.has("haversine");
+  std::vector<TrigFunction> functions;
+  if (words.has("functions")) functions = readFunctions(words.option("functions", ""));
 
   const bool listsHaversine =
       std::find(functions.begin(), functions.end(), TrigFunction::kHaversine) != functions.end();
@@ -128,10 +85,8 @@ BookRequest readRequest(std::span<const std::string_view> rest) {
   }
 
   const int last = lastBookDegree(request.layout);
-  const std::vector<std::string_view> operands(argv.begin() + optind, argv.end() - 1);
-  if (operands.size() > 2) {
-    throw UsageError{"book: unexpected argument \"" + std::string(operands[2]) + "\""};
-  }
+  expectOperands(words, 0, 2, "book", "");
+  const std::vector<std::string_view>& operands = words.operands;
   request.from = operands.empty() ? 0 : readDegree(operands[0], "FROM", last);
   request.to = operands.size() < 2 ? (operands.empty() ? last : request.from)
                                    : readDegree(operands[1], "TO", last);
@@ -157,7 +112,7 @@ bool forEachPage(const BookRequest& request, WritePage writePage) {
 
 bool encodesInfinitySign(const Encoder& encode) {
   std::string probe;
-  encode(probe, "\xEC");
+  encode(probe, kInfinitySign);
   return probe != "?";
 }
 
@@ -197,8 +152,8 @@ int writePdf(BookRequest& request, std::FILE* err) {
 
 void providePdfWriter(PdfWriterStart start) { pdfWriterStart() = std::move(start); }
 
-int runBook(std::span<const std::string_view> rest, const CommandStreams& streams) {
-  BookRequest request = readRequest(rest);
+int runBook(const ParsedWords& words, const CommandStreams& streams) {
+  BookRequest request = readRequest(words);
   return request.pdf ? writePdf(request, streams.err) : writeText(request, streams);
 }
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string_view>
 
 #include "cli/command_streams.h"
+#include "cli/options.h"
 
 namespace brasswick {
 
@@ -30,8 +30,9 @@ using PdfWriterStart = std::function<std::unique_ptr<PdfPages>(
 // `book --pdf` has no PDF output.
 void providePdfWriter(PdfWriterStart start);
 
-// The words after "book". The exit status: 0; 1 when the output fails or
-// there is no PDF output; a command line that cannot be run is UsageError.
-int runBook(std::span<const std::string_view> rest, const CommandStreams& streams);
+// The words after "book", its options read as every command's are. The exit
+// status: 0; 1 when the output fails or there is no PDF output; a command
+// line that cannot be run is UsageError.
+int runBook(const ParsedWords& words, const CommandStreams& streams);
 
 }  // namespace brasswick

@@ -80,6 +80,15 @@ constexpr OptionSpec kPlaces{'p', "places", true};
 constexpr OptionSpec kNotation{'n', "notation", true};
 constexpr OptionSpec kStep{'s', "step", true};
 constexpr OptionSpec kCsv{0, "csv", false};
+constexpr OptionSpec kFunctions{'f', "functions", true};
+constexpr OptionSpec kHaversine{0, "haversine", false};
+constexpr OptionSpec kNatural{0, "natural", false};
+constexpr OptionSpec kPdf{0, "pdf", true};
+constexpr OptionSpec kPaper{0, "paper", true};
+constexpr OptionSpec kLha{0, "lha", true};
+constexpr OptionSpec kGha{0, "gha", true};
+constexpr OptionSpec kLongitude{0, "lon", true};
+constexpr OptionSpec kObserved{0, "ho", true};
 
 int writeText(const std::string& text, const CommandStreams& streams) {
   BlockOutput out(streams.encode, streams.out);
@@ -94,28 +103,8 @@ std::string plainDecimal(double degrees, const std::string& fractionText) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-void expectOperands(const ParsedWords& words, std::size_t count, std::string_view command,
-                    std::string_view names) {
-  if (words.operands.size() < count) {
-    throw UsageError{std::string(command) + " needs " + std::string(names)};
-  }
-  if (words.operands.size() > count) {
-    throw UsageError{std::string(command) + ": unexpected argument \"" +
-                     std::string(words.operands[count]) + "\""};
-  }
-}
-
-void expectItems(const ParsedWords& words, std::size_t before, std::string_view command,
-                 std::string_view names) {
-  if (words.operands.size() <= before) {
-    throw UsageError{std::string(command) + " needs " + std::string(names)};
-  }
-}
-
-int placesOf(const ParsedWords& words) { return readPlaces(words.option("places", "5")); }
-
 int runPage(const ParsedWords& words, const CommandStreams& streams) {
-  expectItems(words, 0, "page", "an ANGLE");
+  expectOperands(words, 1, kMany, "page", "an ANGLE");
   const int places = placesOf(words);
   BlockOutput out(streams.encode, streams.out);
   const int items = writeItems(words.operands, streams, out, "\n", [places](std::string_view item) {
@@ -126,7 +115,7 @@ int runPage(const ParsedWords& words, const CommandStreams& streams) {
 }
 
 int runArc(const ParsedWords& words, const CommandStreams& streams) {
-  expectItems(words, 1, "arc", "a FUNCTION and a VALUE");
+  expectOperands(words, 2, kMany, "arc", "a FUNCTION and a VALUE");
   const TrigFunction function = readFunction(words.operands[0]);
   std::optional<ValueNotation> given;
   if (words.has("notation")) given = readNotation(words.option("notation", ""));
@@ -161,7 +150,7 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
 }
 
 int runTable(const ParsedWords& words, const CommandStreams& streams) {
-  expectOperands(words, 3, "table", "a FUNCTION, FROM and TO");
+  expectOperands(words, 3, 3, "table", "a FUNCTION, FROM and TO");
   TableRequest request;
   request.function = readFunction(words.operands[0]);
   request.places = placesOf(words);
@@ -185,11 +174,19 @@ struct Command {
 constexpr std::array<OptionSpec, 2> kPageOptions = {kHelp, kPlaces};
 constexpr std::array<OptionSpec, 4> kArcOptions = {kHelp, kPlaces, kNotation, kCsv};
 constexpr std::array<OptionSpec, 4> kTableOptions = {kHelp, kPlaces, kStep, kCsv};
+constexpr std::array<OptionSpec, 8> kBookOptions = {kHelp,      kPlaces,  kStep, kFunctions,
+                                                    kHaversine, kNatural, kPdf,  kPaper};
+constexpr std::array<OptionSpec, 7> kSightOptions = {kHelp, kPlaces,    kCsv,     kLha,
+                                                     kGha,  kLongitude, kObserved};
+constexpr std::array<OptionSpec, 3> kTrackOptions = {kHelp, kPlaces, kCsv};
 
-constexpr std::array<Command, 3> kCommands = {{
+constexpr std::array<Command, 6> kCommands = {{
     {"page", kPageOptions, runPage},
     {"arc", kArcOptions, runArc},
     {"table", kTableOptions, runTable},
+    {"book", kBookOptions, runBook},
+    {"sight", kSightOptions, runSight},
+    {"track", kTrackOptions, runTrack},
 }};
 
 const Command* findCommand(std::string_view name) {
@@ -251,9 +248,6 @@ int runWords(std::span<const std::string_view> given, const CommandStreams& stre
     return writeText("brasswick " BRASSWICK_VERSION "\n", streams);
   }
   if (name == "--batch") throw UsageError{"--batch takes no arguments"};
-  if (name == "book") return runBook(rest, streams);
-  if (name == "sight") return runSight(rest, streams);
-  if (name == "track") return runTrack(rest, streams);
   if (!name.empty() && name[0] == '-') {
     throw UsageError{"unknown option \"" + std::string(name) + "\""};
   }

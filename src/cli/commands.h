@@ -1,5 +1,5 @@
-// The command line in front of the dialogue: one-shot pages, arcs and
-// tables, the usage and the version.
+// The command line in front of the dialogue: one-shot pages, arcs, tables,
+// books and worked forms, the usage and the version.
 #pragma once
 
 #include <span>

@@ -86,6 +86,19 @@ bool isOperandWord(std::string_view word) {
          (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
 }
 
+void expectOperands(const ParsedWords& words, std::size_t least, std::size_t most,
+                    std::string_view command, std::string_view names) {
+  if (words.operands.size() < least) {
+    throw UsageError{std::string(command) + " needs " + std::string(names)};
+  }
+  if (words.operands.size() > most) {
+    throw UsageError{std::string(command) + ": unexpected argument " +
+                     quoted(words.operands[most])};
+  }
+}
+
+int placesOf(const ParsedWords& words) { return readPlaces(words.option("places", "5")); }
+
 ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> known) {
   // getopt_long reads a C argument vector. A negative number is handed to it
   // as "0", so that it is not taken for options; every word is found again

@@ -3,6 +3,7 @@
 // operands, and "--" to end them.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,15 @@ struct ParsedWords {
 // itself, and "-" followed by a digit or a point (a negative number). Any
 // other operand that starts with "-" follows "--".
 bool isOperandWord(std::string_view word);
+
+// Refuses fewer than `least` operands ("page needs an ANGLE", `names` being
+// "an ANGLE") and more than `most` ("table: unexpected argument \"5\"").
+inline constexpr std::size_t kMany = std::size_t(-1);
+void expectOperands(const ParsedWords& words, std::size_t least, std::size_t most,
+                    std::string_view command, std::string_view names);
+
+// The decimal places of "-p", 5 to 11, or 5.
+int placesOf(const ParsedWords& words);
 
 // Reads the words after the command. An unknown option, a missing value or
 // a value given to an option that takes none is a UsageError, unless

@@ -9,7 +9,6 @@
 #include "angle/arc_minutes.h"
 #include "angle/function_table.h"
 #include "angle/show_angle.h"
-#include "angle/show_logarithm.h"
 #include "angle/table_cell.h"
 #include "dialogue/fraction_pattern.h"
 #include "numeric/pattern.h"
@@ -94,14 +93,11 @@ void alignRight(std::string& out, std::size_t start, std::size_t width) {
   if (length < width) out.insert(start, width - length, ' ');
 }
 
-// A cell right-aligned to `width` columns; the infinity sign "∞" takes one
-// column for the bytes of its encoding.
-void appendAlignedCell(std::string& out, const Pattern& pattern, long double value,
-                       std::string_view infinity, std::size_t width) {
-  const std::size_t start = out.size();
-  appendTableCell(out, pattern, value, infinity);
-  const std::size_t hidden =
-      std::isinf(value) && infinity != kPlainInfinity ? infinity.size() - 1 : 0;
+// Right-aligns the cell appended from `start` on to `width` columns; the
+// infinity sign "∞" takes one column for the bytes of its encoding.
+void alignCell(std::string& out, std::size_t start, std::size_t width, bool infinite,
+               std::string_view infinity) {
+  const std::size_t hidden = infinite && infinity != kPlainInfinity ? infinity.size() - 1 : 0;
   alignRight(out, start, width + hidden);
 }
 
@@ -130,34 +126,12 @@ void appendPlain(std::string& out, const Pattern& pattern, long double value) {
   out.erase(start, first == std::string_view::npos ? 0 : first);
 }
 
-// The logarithm as tables print it, the tabular characteristic and the
-// mantissa ("9.69897"), right-aligned. The notation's pieces are put
-// together in `pieces` first, as the mantissa decides the characteristic.
-void appendTabular(std::string& out, double logarithm, const Pattern& fraction, std::size_t width,
-                   std::string& pieces, std::string_view infinity) {
-  if (std::isinf(logarithm)) {
-    appendAlignedCell(out, fraction, logarithm, infinity, width);
-    return;
-  }
-  pieces.clear();
-  const double characteristic = appendMantissa(pieces, logarithm, fraction);
-  const std::size_t mantissaLength = pieces.size();
-  appendTabularCharacteristic(pieces, characteristic);
-  const std::string_view mantissa = std::string_view(pieces).substr(0, mantissaLength);
-  const std::string_view tabular = std::string_view(pieces).substr(mantissaLength);  // "(9) "
-  const std::string_view characteristicText = tabular.substr(1, tabular.size() - 3);
-  const std::size_t length = std::max<std::size_t>(characteristicText.size(), 2) + mantissa.size();
-  if (length < width) out.append(width - length, ' ');
-  appendRightAligned(out, characteristicText, 2);
-  out.append(mantissa);
-}
-
 // The infinity sign in standard output's encoding: code page 437's, where
 // the encoding has it.
 std::string infinitySign(BlockOutput& out) {
   std::string& text = out.encoded();
   const std::size_t start = text.size();
-  out.write("\xEC");
+  out.write(kInfinitySign);
   std::string sign = text.substr(start);
   text.resize(start);
   return sign == "?" ? std::string(kPlainInfinity) : sign;
@@ -200,13 +174,16 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  std::string pieces;
   forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
     appendRowLabel(text, angle, label, out.degreeSign());
     text += "  ";
-    appendAlignedCell(text, natural, value.natural, infinity, naturalWidth);
+    std::size_t start = text.size();
+    appendTableCell(text, natural, value.natural, infinity);
+    alignCell(text, start, naturalWidth, std::isinf(value.natural), infinity);
     text += "  ";
-    appendTabular(text, value.logarithm, fraction, logarithmWidth, pieces, infinity);
+    start = text.size();
+    appendTabularCell(text, value.logarithm, fraction, infinity);
+    alignCell(text, start, logarithmWidth, std::isinf(value.logarithm), infinity);
   });
 }
 

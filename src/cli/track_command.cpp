@@ -1,38 +1,16 @@
 #include "cli/track_command.h"
 
-#include <string>
-
-#include "cli/arguments.h"
 #include "cli/form_arguments.h"
 #include "forms/form_text.h"
 #include "forms/track_form.h"
 
 namespace brasswick {
-namespace {
 
-constexpr int kCsv = 1000;
-
-constexpr option kOptions[] = {{"places", required_argument, nullptr, 'p'},
-                               {"csv", no_argument, nullptr, kCsv},
-                               {nullptr, 0, nullptr, 0}};
-
-}  // namespace
-
-int runTrack(std::span<const std::string_view> rest, const CommandStreams& streams) {
-  const FormWords words = readFormWords(rest, "p:", kOptions);
-  if (words.operands.size() < 4) {
-    throw UsageError{"track needs two positions, LAT1 LON1 LAT2 LON2"};
-  }
-  if (words.operands.size() > 4) {
-    throw UsageError{"track: unexpected argument \"" + words.operands[4] + "\""};
-  }
-  bool csv = false;
-  for (const auto& [key, value] : words.options) {
-    if (key == kCsv) csv = true;
-  }
-  TrackRequest request;
-  request.places = formPlaces(words);
+int runTrack(const ParsedWords& words, const CommandStreams& streams) {
+  expectOperands(words, 4, 4, "track", "two positions, LAT1 LON1 LAT2 LON2");
   const auto& w = words.operands;
+  TrackRequest request;
+  request.places = placesOf(words);
   request.fromLatitude = formAngle(readNamedAngle(w[0], "the first latitude", 'N', 'S', 90));
   request.fromLongitude = formAngle(readNamedAngle(w[1], "the first longitude", 'E', 'W', 180));
   request.toLatitude = formAngle(readNamedAngle(w[2], "the second latitude", 'N', 'S', 90));
@@ -40,7 +18,7 @@ int runTrack(std::span<const std::string_view> rest, const CommandStreams& strea
 
   const TrackForm form = workTrack(request);
   BlockOutput out(streams.encode, streams.out);
-  out.write(csv ? trackCsv(form) : trackText(form));
+  out.write(words.has("csv") ? trackCsv(form) : trackText(form));
   return out.finish();
 }
 

@@ -3,15 +3,13 @@
 // tables.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "cli/command_streams.h"
+#include "cli/options.h"
 
 namespace brasswick {
 
-// track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]. A command line that cannot
-// be run is UsageError.
-int runTrack(std::span<const std::string_view> rest, const CommandStreams& streams);
+// track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv], its options read as every
+// command's are. A command line that cannot be run is UsageError.
+int runTrack(const ParsedWords& words, const CommandStreams& streams);
 
 }  // namespace brasswick

@@ -6,6 +6,7 @@
 
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
+#include "angle/table_cell.h"
 #include "console/code_page.h"
 #include "dialogue/fraction_pattern.h"
 #include "inverse/inverse_functions.h"
@@ -14,7 +15,6 @@
 namespace brasswick {
 namespace {
 
-constexpr char kInfinitySign = static_cast<char>(236);
 constexpr long kTenthsPerRightAngle = 90 * kTenthsPerDegree;
 
 long long powerOfTen(int places) {
@@ -119,7 +119,11 @@ long haversineAngle(long double natural) {
 }
 
 std::string tableNumberText(const TableNumber& number) {
-  if (number.infinity != 0) return std::string(number.infinity < 0 ? "-" : "") + kInfinitySign;
+  if (number.infinity != 0) {
+    std::string text;
+    appendInfinity(text, number.infinity < 0, kInfinitySign);
+    return text;
+  }
   const long long power = powerOfTen(number.places);
   const long long magnitude = std::llabs(number.units);
   std::string text = number.units < 0 ? "-" : "";

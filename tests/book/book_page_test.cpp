@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/one_shot.h"
+#include "support/page_value.h"
 
 namespace brasswick {
 namespace {
@@ -274,20 +275,6 @@ TEST(BookPageTest, AtFivePlacesNoLineIsWiderThanATerminal) {
       }
     }
   }
-}
-
-// The value that the function page shows for `label` ("LOG  SINE" or "NAT.
-// SINE"): the tabular notation for a logarithm.
-std::string pageValue(const std::string& pageText, std::string_view label) {
-  const std::size_t at = pageText.find(label);
-  const std::size_t lineEnd = pageText.find('\n', at);
-  const std::string line = pageText.substr(at, lineEnd - at);
-  if (label.substr(0, 3) == "LOG") {
-    const std::size_t open = line.find('(');
-    const std::size_t close = line.find(')');
-    return line.substr(open + 1, close - open - 1) + line.substr(close + 2);
-  }
-  return line.substr(line.find_last_of(' ') + 1);
 }
 
 // Every number of a whole page is the function page's for the same angle:

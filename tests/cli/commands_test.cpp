@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brasswick {
@@ -18,7 +20,15 @@ struct CommandRun {
   std::string err;
 };
 
-CommandRun run(std::vector<std::string_view> words, std::string input = "") {
+// Code page 437 as it is; an output without the infinity sign gets "?" for
+// every byte beyond ASCII, as the encoders do for what they cannot write.
+const Encoder kPlain = [](std::string& text, std::string_view cp437) { text += cp437; };
+const Encoder kAscii = [](std::string& text, std::string_view cp437) {
+  for (const char c : cp437) text += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+};
+
+CommandRun run(std::vector<std::string_view> words, std::string input = "",
+               const Encoder& encode = kPlain) {
   char* outText = nullptr;
   char* errText = nullptr;
   std::size_t outSize = 0;
@@ -27,9 +37,8 @@ CommandRun run(std::vector<std::string_view> words, std::string input = "") {
   std::FILE* err = open_memstream(&errText, &errSize);
   input += '\0';  // fmemopen wants a buffer of at least one byte
   std::FILE* in = fmemopen(input.data(), input.size() - 1, "r");
-  const Encoder plain = [](std::string& text, std::string_view cp437) { text += cp437; };
   CommandRun result;
-  result.status = runCommand(words, {plain, out, err, in});
+  result.status = runCommand(words, {encode, out, err, in});
   std::fclose(out);
   std::fclose(err);
   std::fclose(in);
@@ -100,6 +109,92 @@ TEST(Commands, TheFirstRefusedItemSetsTheStatus) {
             "brasswick: line 1: Overflow\n"
             "brasswick: line 2: the value \"nope\" is not a number; see 'brasswick --help'\n");
   EXPECT_TRUE(run1.out.starts_with("NAT. NUMBER =      0.50000  (natural)\n")) << run1.out;
+}
+
+// The references: log10 sin 30 degrees + 10 = 9.698970004, log10 hav 10
+// degrees + 10 = 7.880592017 (mpmath, 30 digits), at 7 places.
+TEST(Commands, BookSightAndTrackTakeTheOptionFormsOfEveryCommand) {
+  const std::vector<std::vector<std::string_view>> books = {
+      {"book", "30", "30", "-p", "7"},
+      {"-p", "7", "book", "30", "30"},
+      {"book", "--places=7", "30", "30"},
+      {"book", "30", "-p7", "--", "30"},
+  };
+  const std::vector<std::vector<std::string_view>> sights = {
+      {"sight", "50N", "20S", "--lha", "10", "-p", "7"},
+      {"sight", "--places=7", "--lha=10", "50N", "20S"},
+      {"--places", "7", "sight", "--lha", "10", "--", "50N", "20S"},
+      {"sight", "+50", "-20", "--lha", "10", "-p7"},
+  };
+  const std::vector<std::vector<std::string_view>> tracks = {
+      {"track", "50S", "4W", "40N", "70W"},
+      {"track", "--", "-50", "-4", "40N", "-70"},
+      {"track", "-50", "-4", "40N", "70W", "-p", "5"},
+  };
+  for (const auto& [forms, expected] :
+       {std::pair{books, "  9.6989700 "}, std::pair{sights, "     7.8805920\n"},
+        std::pair{tracks,
+                  "From   50\xF8"
+                  "00.0'S    4\xF8"
+                  "00.0'W   to   40\xF8"
+                  "00.0'N"}}) {
+    const CommandRun first = run(forms[0]);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find(expected), std::string::npos) << first.out;
+    for (const auto& words : forms) {
+      const CommandRun same = run(words);
+      EXPECT_EQ(same.status, 0) << same.err;
+      EXPECT_EQ(same.out, first.out) << words[0] << " " << words[1];
+    }
+  }
+}
+
+TEST(Commands, BookSightAndTrackRefuseAsEveryCommandDoes) {
+  struct Refusal {
+    std::vector<std::string_view> words;
+    std::string_view line;
+  };
+  for (const Refusal& refusal : {
+           Refusal{{"book", "--pdf"}, "option \"--pdf\" needs a value"},
+           Refusal{{"book", "0", "--natural=yes"}, "option \"--natural\" takes no value"},
+           Refusal{{"book", "-5"},
+                   "FROM must be a whole number of degrees from 0 to 89, not \"-5\""},
+           Refusal{{"sight", "50N", "20S", "--lha", "10", "-x"}, "unknown option \"-x\""},
+           Refusal{{"track", "50N", "4W", "40N", "70W", "--lha", "3"}, "unknown option \"--lha\""},
+       }) {
+    const CommandRun refused = run(refusal.words);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "brasswick: " + std::string(refusal.line) + "; see 'brasswick --help'\n");
+  }
+  for (const std::vector<std::string_view>& words :
+       {std::vector<std::string_view>{"book", "30", "--help"},
+        {"sight", "-x", "--help"},
+        {"track", "--help"}}) {
+    const CommandRun help = run(words);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: brasswick")) << help.out;
+  }
+}
+
+TEST(Commands, BookPagesAreSeparatedByFormFeedsWithTheInfinityTheOutputHas) {
+  // Row 0' of degree 0: log sin 0 is minus infinity; log sin 0.1' + 10 is
+  // 5.463726111 (mpmath).
+  const CommandRun book = run({"book", "0", "1", "-f", "sin", "-s", "0.1"});
+  ASSERT_EQ(book.status, 0) << book.err;
+  EXPECT_EQ(std::count(book.out.begin(), book.out.end(), '\f'), 19);
+  EXPECT_TRUE(book.out.starts_with("0\xF8")) << book.out;
+  EXPECT_NE(book.out.find("\n 0.0        -\xEC "), std::string::npos) << book.out;
+  EXPECT_NE(book.out.find("\n 0.1   5.46373 "), std::string::npos) << book.out;
+  const CommandRun ascii = run({"book", "0", "0", "-f", "sin", "-s", "0.1"}, "", kAscii);
+  EXPECT_NE(ascii.out.find("\n 0.0      -inf "), std::string::npos) << ascii.out;
+
+  // This run has no PDF writer: the refusal goes to the error stream.
+  const CommandRun pdf = run({"book", "--pdf", "-"});
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_EQ(pdf.out, "");
+  EXPECT_EQ(pdf.err, "brasswick: this build has no PDF output\n");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ completes() {
   fi
 }
 
-completes "brasswick " "page arc table"
+completes "brasswick " "page arc table book sight track"
 completes "brasswick ta" "table"
 completes "brasswick --v" "--version"
 completes "brasswick arc " "haversine hav sine sin cosecant csc cosec tangent tan cotangent cot cotan secant sec cosine cos"
@@ -36,6 +36,23 @@ completes "brasswick page 47 -p 1" "10 11"
 completes "brasswick page --p" "--places"
 completes "brasswick table --s" "--step"
 completes "brasswick table -- -47 " ""
+completes "brasswick table sin 0 1 -s " ""
+completes "brasswick -p 7 b" "book"
+completes "brasswick book " ""
+completes "brasswick book 30 --h" "--haversine --help"
+completes "brasswick book -f sin,co" "sin,cosecant sin,cosec sin,cotangent sin,cot sin,cotan sin,cosine sin,cos"
+completes "brasswick book --functions=ta" "tangent tan"
+completes "brasswick book -p 7 -s " "1 0.5 0.1"
+completes "brasswick book --paper " "a4 letter"
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/book.pdf"
+completes "brasswick book --pdf $folder/bo" "$folder/book.pdf"
+completes "brasswick sight 50N 20S --l" "--lha --lon"
+completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --places --csv --help"
+completes "brasswick sight 50N --ho " ""
+completes "brasswick track -- -50 " ""
+completes "brasswick track --" "--places --csv --help"
 
 complete -p brasswick > /dev/null || { echo "no completion for brasswick" >&2; exit 1; }
 exit $((failures > 0))

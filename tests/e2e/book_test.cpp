@@ -1,6 +1,6 @@
 // `brasswick book` from end to end: the text pages on redirected output and
-// on a terminal, refused command lines, and the PDF read back with poppler's
-// tools beside the text pages.
+// on a terminal, and the PDF read back with poppler's tools beside the text
+// pages. Its refused command lines are among every command's.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 
 #include "e2e/pipe_session.h"
 #include "e2e/pty_session.h"
+#include "support/page_value.h"
 
 namespace brasswick::e2e {
 namespace {
@@ -83,19 +84,6 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// The value after "LABEL" on the function page: the tabular notation of a
-// logarithm, or the natural value.
-std::string pageValue(const std::string& page, std::string_view label) {
-  const std::size_t at = page.find(label);
-  const std::string line = page.substr(at, page.find('\n', at) - at);
-  if (label.substr(0, 3) == "LOG") {
-    const std::size_t open = line.find('(');
-    const std::size_t close = line.find(')');
-    return line.substr(open + 1, close - open - 1) + line.substr(close + 2);
-  }
-  return line.substr(line.find_last_of(' ') + 1);
-}
-
 TEST(BookTest, PagesAreSeparatedByFormFeedsAndMatchThePageCommand) {
   const RunResult book = runBook({"29", "31", "-f", "sin", "--natural", "-p", "11"});
   ASSERT_EQ(book.status, exitedWith(0)) << book.errors;
@@ -130,30 +118,6 @@ TEST(BookTest, TheWholeBookHasAPageADegree) {
   const RunResult haversines = runBook({"--haversine", "-s", "0.5"});
   ASSERT_EQ(haversines.status, exitedWith(0)) << haversines.errors;
   EXPECT_EQ(split(haversines.output, '\f').size(), 360U);
-}
-
-TEST(BookTest, RefusedCommandLinesSayWhyOnOneLine) {
-  for (const std::vector<std::string>& words :
-       std::vector<std::vector<std::string>>{{"90"},
-                                             {"5", "3"},
-                                             {"0", "180", "--haversine"},
-                                             {"1.5"},
-                                             {"-p", "12"},
-                                             {"-s", "0.2"},
-                                             {"-f", "sine,tide"},
-                                             {"-f", "hav,sin"},
-                                             {"--paper", "a5"},
-                                             {"--pdf"},
-                                             {"1", "2", "3"},
-                                             {"--bound"}}) {
-    const RunResult result = runBook(words);
-    std::string line;
-    for (const std::string& word : words) line += word + " ";
-    EXPECT_EQ(result.status, exitedWith(2)) << line;
-    EXPECT_EQ(result.output, "") << line;
-    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
-    EXPECT_EQ(result.errors.rfind("brasswick: ", 0), 0U) << result.errors;
-  }
 }
 
 TEST(BookTest, OnATerminalThePageEndsWithItsFootings) {

@@ -13,26 +13,11 @@
 #include "e2e/pipe_session.h"
 #include "e2e/pty_session.h"
 #include "e2e/screens.h"
+#include "support/text_lines.h"
 #include "support/thirty_degree_page.h"
 
 namespace brasswick::e2e {
 namespace {
-
-// Runs the binary with `words` after its name; standard input is a file of
-// `input`.
-RunResult runWords(const std::vector<std::string>& words, std::string input = "") {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.fileInput = std::move(input);
-  options.argv = {calculatorPath()};
-  options.argv.insert(options.argv.end(), words.begin(), words.end());
-  PipeSession session(std::move(options));
-  RunResult result;
-  result.status = session.waitForExit();
-  result.output = session.output();
-  result.errors = session.errors();
-  return result;
-}
 
 std::string withLineFeeds(std::string_view crlf) {
   std::string out;
@@ -41,18 +26,6 @@ std::string withLineFeeds(std::string_view crlf) {
     out += crlf[i];
   }
   return out;
-}
-
-std::vector<std::string> linesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.emplace_back(text.substr(from, end - from));
-    if (end == std::string_view::npos) break;
-    from = end + 1;
-  }
-  return lines;
 }
 
 // The dialogue on redirected streams, answering each prompt once it has
@@ -483,40 +456,63 @@ TEST_P(E2eBadArguments, OneLineOnStandardErrorAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, E2eBadArguments,
-    testing::Values(BadCase{{"bogus"}, "unknown command \"bogus\""},
-                    BadCase{{"--bogus"}, "unknown option \"--bogus\""},
-                    BadCase{{"page"}, "page needs an ANGLE"},
-                    BadCase{{"page", "30", "-p", "1e999"}, "from 5 to 11, not \"1e999\""},
-                    BadCase{{"page", "-inf"}, "unknown option \"-i\""},
-                    BadCase{{"page", "30", "--places"}, "option \"--places\" needs a value"},
-                    BadCase{{"table", "sine", "0", "1", "--csv=no"}, "\"--csv\" takes no value"},
-                    BadCase{{"-s", "2", "page", "30"}, "unknown option \"-s\""},
-                    BadCase{{"arc", "sine", "-1. .69897", "-n", "tabular"},
-                            "is written in the log notation, not tabular"},
-                    BadCase{{"page", "abc"}, "\"abc\" is not a number"},
-                    BadCase{{"page", "30:abc"}, "\"abc\" is not a number"},
-                    BadCase{{"page", "30:1:2"}, "is not degrees and minutes"},
-                    BadCase{{"page", "30", "-p", "4"}, "from 5 to 11, not \"4\""},
-                    BadCase{{"page", "30", "-p", "12"}, "from 5 to 11, not \"12\""},
-                    BadCase{{"page", "30", "-p", "5.5"}, "from 5 to 11, not \"5.5\""},
-                    BadCase{{"page", "30", "-p"}, "option \"-p\" needs a value"},
-                    BadCase{{"page", "30", "-x"}, "unknown option \"-x\""},
-                    BadCase{{"page", "30", "--csv"}, "unknown option \"--csv\""},
-                    BadCase{{"arc"}, "arc needs a FUNCTION and a VALUE"},
-                    BadCase{{"arc", "sine"}, "arc needs a FUNCTION and a VALUE"},
-                    BadCase{{"arc", "sinus", "0.5"}, "unknown function \"sinus\""},
-                    BadCase{{"arc", "sine", "0.5", "-n", "decimal"},
-                            "unknown notation \"decimal\""},
-                    BadCase{{"arc", "sine", ""}, "the value is empty"},
-                    BadCase{{"table", "sine", "0"}, "table needs a FUNCTION, FROM and TO"},
-                    BadCase{{"table", "sine", "0", "10", "20"}, "unexpected argument \"20\""},
-                    BadCase{{"table", "sine", "10", "5"}, "FROM lies above TO"},
-                    BadCase{{"table", "sine", "0", "10", "-s", "0"}, "the step must be above 0"},
-                    BadCase{{"table", "sine", "0", "10", "-s", "-1"}, "the step must be above 0"},
-                    BadCase{{"table", "tan", "0", "10", "-p", "13"}, "from 5 to 11"},
-                    BadCase{{"table", "arcsine", "0", "10"}, "unknown function \"arcsine\""},
-                    BadCase{{"--version", "x"}, "--version takes no arguments"},
-                    BadCase{{"--batch", "x"}, "--batch takes no arguments"}));
+    testing::Values(
+        BadCase{{"bogus"}, "unknown command \"bogus\""},
+        BadCase{{"--bogus"}, "unknown option \"--bogus\""},
+        BadCase{{"page"}, "page needs an ANGLE"},
+        BadCase{{"page", "30", "-p", "1e999"}, "from 5 to 11, not \"1e999\""},
+        BadCase{{"page", "-inf"}, "unknown option \"-i\""},
+        BadCase{{"page", "30", "--places"}, "option \"--places\" needs a value"},
+        BadCase{{"table", "sine", "0", "1", "--csv=no"}, "\"--csv\" takes no value"},
+        BadCase{{"-s", "2", "page", "30"}, "unknown option \"-s\""},
+        BadCase{{"arc", "sine", "-1. .69897", "-n", "tabular"},
+                "is written in the log notation, not tabular"},
+        BadCase{{"page", "abc"}, "\"abc\" is not a number"},
+        BadCase{{"page", "30:abc"}, "\"abc\" is not a number"},
+        BadCase{{"page", "30:1:2"}, "is not degrees and minutes"},
+        BadCase{{"page", "30", "-p", "4"}, "from 5 to 11, not \"4\""},
+        BadCase{{"page", "30", "-p", "12"}, "from 5 to 11, not \"12\""},
+        BadCase{{"page", "30", "-p", "5.5"}, "from 5 to 11, not \"5.5\""},
+        BadCase{{"page", "30", "-p"}, "option \"-p\" needs a value"},
+        BadCase{{"page", "30", "-x"}, "unknown option \"-x\""},
+        BadCase{{"page", "30", "--csv"}, "unknown option \"--csv\""},
+        BadCase{{"arc"}, "arc needs a FUNCTION and a VALUE"},
+        BadCase{{"arc", "sine"}, "arc needs a FUNCTION and a VALUE"},
+        BadCase{{"arc", "sinus", "0.5"}, "unknown function \"sinus\""},
+        BadCase{{"arc", "sine", "0.5", "-n", "decimal"}, "unknown notation \"decimal\""},
+        BadCase{{"arc", "sine", ""}, "the value is empty"},
+        BadCase{{"table", "sine", "0"}, "table needs a FUNCTION, FROM and TO"},
+        BadCase{{"table", "sine", "0", "10", "20"}, "unexpected argument \"20\""},
+        BadCase{{"table", "sine", "10", "5"}, "FROM lies above TO"},
+        BadCase{{"table", "sine", "0", "10", "-s", "0"}, "the step must be above 0"},
+        BadCase{{"table", "sine", "0", "10", "-s", "-1"}, "the step must be above 0"},
+        BadCase{{"table", "tan", "0", "10", "-p", "13"}, "from 5 to 11"},
+        BadCase{{"table", "arcsine", "0", "10"}, "unknown function \"arcsine\""},
+        BadCase{{"--version", "x"}, "--version takes no arguments"},
+        BadCase{{"--batch", "x"}, "--batch takes no arguments"},
+        BadCase{{"book", "90"}, "from 0 to 89, not \"90\""},
+        BadCase{{"book", "5", "3"}, "FROM lies above TO"},
+        BadCase{{"book", "0", "180", "--haversine"}, "from 0 to 179, not \"180\""},
+        BadCase{{"book", "1.5"}, "whole number of degrees from 0 to 89, not \"1.5\""},
+        BadCase{{"book", "-p", "12"}, "from 5 to 11, not \"12\""},
+        BadCase{{"book", "-s", "0.2"}, "1, 0.5 or 0.1 minutes, not \"0.2\""},
+        BadCase{{"book", "-f", "sine,tide"}, "unknown function \"tide\""},
+        BadCase{{"book", "-f", "hav,sin"}, "the haversine has pages of its own"},
+        BadCase{{"book", "--paper", "a5"}, "a4 or letter, not \"a5\""},
+        BadCase{{"book", "--pdf"}, "option \"--pdf\" needs a value"},
+        BadCase{{"book", "1", "2", "3"}, "book: unexpected argument \"3\""},
+        BadCase{{"book", "--bound"}, "unknown option \"--bound\""},
+        BadCase{{"sight", "95N", "20S", "--lha", "10"}, "lies beyond 90 degrees"},
+        BadCase{{"sight", "50", "20S", "--lha", "10"}, "needs its name, N or S"},
+        BadCase{{"sight", "50N", "20S"}, "sight needs --lha, or --gha and --lon"},
+        BadCase{{"sight", "50N", "20S", "--lha", "10", "--gha", "3"}, "not both"},
+        BadCase{{"sight", "50N", "--lha", "10"}, "needs a latitude and a declination"},
+        BadCase{{"sight", "50N", "20S", "--lha"}, "option \"--lha\" needs a value"},
+        BadCase{{"sight", "50N", "20S", "--lha", "10", "-p", "4"}, "places must be"},
+        BadCase{{"sight", "50N", "20S", "--lha", "10", "--lat"}, "unknown option \"--lat\""},
+        BadCase{{"track", "50N", "4W", "40N"}, "track needs two positions"},
+        BadCase{{"track", "50N", "4N", "40N", "70W"}, "is named E or W"},
+        BadCase{{"track", "50N", "190W", "40N", "70W"}, "lies beyond 180 degrees"}));
 
 struct RefusedCase {
   std::vector<std::string> words;

@@ -1,6 +1,6 @@
 // The sight and track commands from end to end: the worked sight line for
 // line on redirected output and on a terminal, the comma-separated form,
-// the below-horizon and undefined-azimuth lines, and refused command lines.
+// and the below-horizon and undefined-azimuth lines.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,40 +11,10 @@
 
 #include "e2e/pipe_session.h"
 #include "e2e/pty_session.h"
+#include "support/text_lines.h"
 
 namespace brasswick::e2e {
 namespace {
-
-struct CommandRun {
-  ExitStatus status;
-  std::string output;
-  std::string errors;
-};
-
-CommandRun runWords(const std::vector<std::string>& words) {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.argv = {calculatorPath()};
-  options.argv.insert(options.argv.end(), words.begin(), words.end());
-  PipeSession session(std::move(options));
-  CommandRun run;
-  run.status = session.waitForExit();
-  run.output = session.output();
-  run.errors = session.errors();
-  return run;
-}
-
-std::vector<std::string> linesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.emplace_back(text.substr(from, end - from));
-    if (end == std::string_view::npos) break;
-    from = end + 1;
-  }
-  return lines;
-}
 
 // The worked sight: L 50°12.3' N, d 20°05.1' S, LHA 310°12.0', tables to 5
 // places. Each row is what the line begins with and the values on it, from
@@ -100,7 +70,7 @@ void expectRows(const std::vector<std::string>& lines, const std::vector<Row>& r
 }
 
 TEST(E2eSight, TheWorkedSightLineForLine) {
-  const CommandRun run = runWords(kWorkedWords);
+  const RunResult run = runWords(kWorkedWords);
   EXPECT_EQ(run.status, exitedWith(0));
   EXPECT_EQ(run.errors, "");
   const std::vector<std::string> lines = linesOf(run.output);
@@ -157,14 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Multiplexers, E2eSightMultiplexed, testing::Values("tmu
 
 TEST(E2eSight, GhaAndLongitudeGiveTheHourAngle) {
   // GHA 314°42.0' and longitude 4°30.0' W: LHA 310°12.0'.
-  const CommandRun run = runWords(
+  const RunResult run = runWords(
       {"sight", "50:12.3N", "20:05.1S", "--gha", "314:42", "--lon", "004:30.0W", "--ho", "7:12"});
   EXPECT_EQ(run.status, exitedWith(0));
   expectRows(linesOf(run.output), kWorkedSight);
 }
 
 TEST(E2eSight, CsvHasOneFieldForEveryName) {
-  const CommandRun run = runWords({"sight", "50:12.3N", "-20:05.1", "--lha", "310:12", "--csv"});
+  const RunResult run = runWords({"sight", "50:12.3N", "-20:05.1", "--lha", "310:12", "--csv"});
   EXPECT_EQ(run.status, exitedWith(0));
   const std::vector<std::string> lines = linesOf(run.output);
   ASSERT_EQ(lines.size(), 2u) << run.output;
@@ -199,7 +169,7 @@ TEST(E2eSight, CsvHasOneFieldForEveryName) {
 TEST(E2eSight, BelowTheHorizonIsSaid) {
   // Reference: by the tables ZD 148°58.1', Hc -58°58.1'; straight through
   // Hc -58.964602 degrees, -58°57.9'.
-  const CommandRun run = runWords({"sight", "50N", "20S", "--lha", "170"});
+  const RunResult run = runWords({"sight", "50N", "20S", "--lha", "170"});
   EXPECT_EQ(run.status, exitedWith(0));
   EXPECT_NE(run.output.find("Straight through: Hc  -58\u00b057.9'"), std::string::npos)
       << run.output;
@@ -208,10 +178,10 @@ TEST(E2eSight, BelowTheHorizonIsSaid) {
 }
 
 TEST(E2eSight, AnAzimuthWithoutValueIsSaid) {
-  const CommandRun pole = runWords({"sight", "90N", "20N", "--lha", "40"});
+  const RunResult pole = runWords({"sight", "90N", "20N", "--lha", "40"});
   EXPECT_NE(pole.output.find("Z and Zn undefined: the observer is at a pole"), std::string::npos)
       << pole.output;
-  const CommandRun zenith = runWords({"sight", "20N", "20N", "--lha", "0"});
+  const RunResult zenith = runWords({"sight", "20N", "20N", "--lha", "0"});
   EXPECT_NE(zenith.output.find("Z and Zn undefined: the body is at the zenith"), std::string::npos)
       << zenith.output;
 }
@@ -219,7 +189,7 @@ TEST(E2eSight, AnAzimuthWithoutValueIsSaid) {
 TEST(E2eTrack, AcrossTheDateLine) {
   // Reference: 35°S 175°E to 20°S 170°W, D 19.9992341 degrees (1199.95 nm),
   // initial course 45.3265711 degrees; by the tables D 19°59.9', Z 45°19.5'.
-  const CommandRun run = runWords({"track", "35S", "175E", "20S", "170W"});
+  const RunResult run = runWords({"track", "35S", "175E", "20S", "170W"});
   EXPECT_EQ(run.status, exitedWith(0));
   EXPECT_NE(run.output.find("1199.9 nm"), std::string::npos) << run.output;
   expectRows(linesOf(run.output), {{"Course", {"45.3\u00b0", "Z (eastward)"}}});
@@ -229,43 +199,12 @@ TEST(E2eTrack, AcrossTheDateLine) {
 }
 
 TEST(E2eTrack, OppositePointsHaveNoCourse) {
-  const CommandRun run = runWords({"track", "30N", "20W", "30S", "160E"});
+  const RunResult run = runWords({"track", "30N", "20W", "30S", "160E"});
   EXPECT_EQ(run.status, exitedWith(0));
   EXPECT_NE(run.output.find("Course undefined: the positions are antipodal"), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("10800.0 nm"), std::string::npos) << run.output;
 }
-
-struct BadCase {
-  std::vector<std::string> words;
-  const char* problem;
-};
-
-class E2eFormBadArguments : public testing::TestWithParam<BadCase> {};
-
-TEST_P(E2eFormBadArguments, OneLineOnStandardErrorAndStatusTwo) {
-  const BadCase& c = GetParam();
-  const CommandRun run = runWords(c.words);
-  EXPECT_EQ(run.status, exitedWith(2));
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(linesOf(run.errors).size(), 1u) << run.errors;
-  EXPECT_NE(run.errors.find(c.problem), std::string::npos) << run.errors;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, E2eFormBadArguments,
-    testing::Values(BadCase{{"sight", "95N", "20S", "--lha", "10"}, "lies beyond 90 degrees"},
-                    BadCase{{"sight", "50", "20S", "--lha", "10"}, "needs its name, N or S"},
-                    BadCase{{"sight", "50N", "20S"}, "sight needs --lha, or --gha and --lon"},
-                    BadCase{{"sight", "50N", "20S", "--lha", "10", "--gha", "3"}, "not both"},
-                    BadCase{{"sight", "50N", "--lha", "10"}, "needs a latitude and a declination"},
-                    BadCase{{"sight", "50N", "20S", "--lha"}, "needs a value"},
-                    BadCase{{"sight", "50N", "20S", "--lha", "10", "-p", "4"}, "places must be"},
-                    BadCase{{"sight", "50N", "20S", "--lha", "10", "--lat"},
-                            "unknown option \"--lat\""},
-                    BadCase{{"track", "50N", "4W", "40N"}, "track needs two positions"},
-                    BadCase{{"track", "50N", "4N", "40N", "70W"}, "is named E or W"},
-                    BadCase{{"track", "50N", "190W", "40N", "70W"}, "lies beyond 180 degrees"}));
 
 }  // namespace
 }  // namespace brasswick::e2e

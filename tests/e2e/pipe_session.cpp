@@ -173,16 +173,34 @@ ExitStatus PipeSession::waitForExit(Milliseconds timeout) {
   return *exitStatus_;
 }
 
-RunResult runWithFileInput(std::string_view input, Milliseconds timeout) {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.fileInput = std::string(input);
+namespace {
+
+RunResult runToTheEnd(PipeOptions options, Milliseconds timeout) {
   PipeSession session(std::move(options));
   RunResult result;
   result.status = session.waitForExit(timeout);
   result.output = session.output();
   result.errors = session.errors();
   return result;
+}
+
+}  // namespace
+
+RunResult runWithFileInput(std::string_view input, Milliseconds timeout) {
+  PipeOptions options;
+  options.input = InputKind::kFile;
+  options.fileInput = std::string(input);
+  return runToTheEnd(std::move(options), timeout);
+}
+
+RunResult runWords(const std::vector<std::string>& words, std::string_view input,
+                   Milliseconds timeout) {
+  PipeOptions options;
+  options.input = InputKind::kFile;
+  options.fileInput = std::string(input);
+  options.argv = {calculatorPath()};
+  options.argv.insert(options.argv.end(), words.begin(), words.end());
+  return runToTheEnd(std::move(options), timeout);
 }
 
 }  // namespace brasswick::e2e

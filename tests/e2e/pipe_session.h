@@ -79,4 +79,9 @@ struct RunResult {
 // Runs the calculator with standard input from a regular file of `input`.
 RunResult runWithFileInput(std::string_view input, Milliseconds timeout = kDefaultTimeout);
 
+// Runs the calculator with `words` after its name, standard input from a
+// regular file of `input`.
+RunResult runWords(const std::vector<std::string>& words, std::string_view input = "",
+                   Milliseconds timeout = kDefaultTimeout);
+
 }  // namespace brasswick::e2e

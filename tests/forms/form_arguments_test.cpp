@@ -1,10 +1,8 @@
-// The hemisphere rules of the sight and track commands' angles, and their
-// options read with getopt_long beside negative angles.
+// The hemisphere rules of the sight and track commands' angles.
 #include "cli/form_arguments.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "cli/arguments.h"
@@ -80,42 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"-95", 'N', 'S', 90, "the latitude \"-95\" lies beyond 90 degrees"},
         RefusedCase{"180:00.1W", 'E', 'W', 180,
                     "the latitude \"180:00.1W\" lies beyond 180 degrees"}));
-
-TEST(FormWords, NegativeAnglesAreOperandsAndOptionValues) {
-  constexpr option kOptions[] = {{"ho", required_argument, nullptr, 1},
-                                 {"csv", no_argument, nullptr, 2},
-                                 {nullptr, 0, nullptr, 0}};
-  const std::array<std::string_view, 7> words = {"-50:12.3", "--ho", "-0:30", "20S",
-                                                 "-p",       "7",    "--csv"};
-  const FormWords read = readFormWords(words, "p:", kOptions);
-  ASSERT_EQ(read.operands.size(), 2u);
-  EXPECT_EQ(read.operands[0], "-50:12.3");
-  EXPECT_EQ(read.operands[1], "20S");
-  ASSERT_EQ(read.options.size(), 3u);
-  EXPECT_EQ(read.options[0], (std::pair<int, std::string>{1, "-0:30"}));
-  EXPECT_EQ(formPlaces(read), 7);
-  EXPECT_EQ(read.options[2].first, 2);
-}
-
-TEST(FormWords, UnknownOptionAndMissingValueAreRefused) {
-  constexpr option kOptions[] = {{"ho", required_argument, nullptr, 1}, {nullptr, 0, nullptr, 0}};
-  const std::array<std::string_view, 2> unknown = {"50N", "--hx"};
-  const std::array<std::string_view, 2> missing = {"50N", "--ho"};
-  const std::array<std::string_view, 2> places = {"-p", "12"};
-  try {
-    readFormWords(unknown, "p:", kOptions);
-    FAIL();
-  } catch (const UsageError& error) {
-    EXPECT_EQ(error.message, "unknown option \"--hx\"");
-  }
-  try {
-    readFormWords(missing, "p:", kOptions);
-    FAIL();
-  } catch (const UsageError& error) {
-    EXPECT_EQ(error.message, "option \"--ho\" needs a value");
-  }
-  EXPECT_THROW(formPlaces(readFormWords(places, "p:", kOptions)), UsageError);
-}
 
 }  // namespace
 }  // namespace brasswick

@@ -9,19 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "support/text_lines.h"
+
 namespace brasswick {
 namespace {
-
-std::vector<std::string> linesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.emplace_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
 
 std::string lineStarting(std::string_view text, std::string_view label) {
   for (const std::string& line : linesOf(text)) {
