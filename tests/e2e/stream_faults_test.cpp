@@ -115,7 +115,9 @@ TEST_P(E2ePipeInputEnd, EveryRunEndsWithInputPastEndOfFile) {
   for (int run = 0; run < 20; ++run) {
     PipeSession session;
     session.send(c.sent);
-    if (c.afterThePrompt) ASSERT_TRUE(session.expect(choicePrompt(" 1"))) << session.output();
+    if (c.afterThePrompt) {
+      ASSERT_TRUE(session.expect(choicePrompt(" 1"))) << session.output();
+    }
     session.closeInput();
     ASSERT_EQ(session.waitForExit(), exitedWith(62)) << "run " << run << "\n" << session.output();
     const std::string& output = session.output();
