@@ -16,20 +16,8 @@ build_dir="${1:-$source_dir/build-perf}"
 runs="${RUNS:-30}"
 warmup="${WARMUP:-3}"
 
-if ! command -v hyperfine > /dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq hyperfine
-fi
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRASSWICK_TESTS=OFF -DBRASSWICK_BENCH=OFF > /dev/null
-fi
-if grep -q '^BRASSWICK_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt"; then
-  echo "run.sh: $build_dir is a sanitizer build; its figures mean nothing" >&2
-  exit 1
-fi
+# hyperfine, and the build to measure.
+. "$source_dir/bench/perf_build.sh"
 ninja -C "$build_dir" brasswick brasswick-pdf > /dev/null
 
 brasswick="$build_dir/brasswick"

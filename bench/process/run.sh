@@ -14,22 +14,8 @@ set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build_dir="${1:-$source_dir/build-perf}"
 
-# hyperfine measures the start-up.
-if ! command -v hyperfine > /dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq hyperfine
-fi
-
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRASSWICK_TESTS=OFF -DBRASSWICK_BENCH=OFF > /dev/null
-fi
-if grep -q '^BRASSWICK_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt"; then
-  echo "run.sh: $build_dir is a sanitizer build; its figures mean nothing" >&2
-  exit 1
-fi
+# hyperfine, and the build to measure.
+. "$source_dir/bench/perf_build.sh"
 timeout 900 ninja -C "$build_dir" brasswick > /dev/null
 
 exec timeout -k 10 1800 python3 "$source_dir/bench/process/process_bench.py" "$build_dir"

@@ -20,21 +20,8 @@ rounds="${ROUNDS:-10}"
 runs="${RUNS:-10}"
 warmup="${WARMUP:-3}"
 
-if ! command -v hyperfine > /dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq hyperfine
-fi
-
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRASSWICK_TESTS=OFF -DBRASSWICK_BENCH=OFF > /dev/null
-fi
-if grep -q '^BRASSWICK_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt"; then
-  echo "run.sh: $build_dir is a sanitizer build; its figures mean nothing" >&2
-  exit 1
-fi
+# hyperfine, and the build to measure.
+. "$source_dir/bench/perf_build.sh"
 ninja -C "$build_dir" brasswick > /dev/null
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
 "$compiler" -std=c++20 -O2 -fPIE -static-pie "$source_dir/bench/table/plain_table.cpp" \
