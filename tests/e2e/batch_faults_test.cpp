@@ -11,19 +11,6 @@
 namespace brasswick::e2e {
 namespace {
 
-RunResult batchOf(std::string input) {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.fileInput = std::move(input);
-  options.argv = {calculatorPath(), "--batch"};
-  PipeSession session(std::move(options));
-  RunResult result;
-  result.status = session.waitForExit();
-  result.output = session.output();
-  result.errors = session.errors();
-  return result;
-}
-
 TEST(E2eBatchFaults, ErrorReportAlsoGoesToStandardError) {
   struct Case {
     const char* answers;
@@ -34,7 +21,7 @@ TEST(E2eBatchFaults, ErrorReportAlsoGoesToStandardError) {
   for (const Case& c :
        {Case{"256\n", "Illegal function call", 50, 5}, Case{"1\n1e999\n", "Overflow", 1700, 6},
         Case{"1\n", "Input past end of file", 1700, 62}}) {
-    const RunResult batch = batchOf(c.answers);
+    const RunResult batch = runWords({"--batch"}, c.answers);
     EXPECT_EQ(batch.status, exitedWith(c.status)) << c.answers;
     const std::string report = reportPattern(c.message, c.section);
     EXPECT_TRUE(std::regex_match(batch.errors, std::regex("brasswick: " + report + "\n")))
@@ -44,7 +31,7 @@ TEST(E2eBatchFaults, ErrorReportAlsoGoesToStandardError) {
 }
 
 TEST(E2eBatchFaults, LastLineWithoutALineFeedIsAnAnswer) {
-  const RunResult batch = batchOf("1\n47\n13.4\n\n4");
+  const RunResult batch = runWords({"--batch"}, "1\n47\n13.4\n\n4");
   EXPECT_EQ(batch.status, exitedWith(0)) << batch.output;
   EXPECT_NE(batch.output.find("ANGLE =  47\xC2\xB0"
                               "13.4'"),
@@ -57,16 +44,16 @@ TEST(E2eBatchFaults, LastLineWithoutALineFeedIsAnAnswer) {
 // The answers are read in the locale's encoding, so the degree sign typed
 // behind the degrees is echoed as the degree sign (C2 B0 in UTF-8).
 TEST(E2eBatchFaults, DegreeSignIsEchoedAsItWasTyped) {
-  const RunResult batch = batchOf("1\n47\xC2\xB0\n13.4\n\n4\n");
+  const RunResult batch = runWords({"--batch"}, "1\n47\xC2\xB0\n13.4\n\n4\n");
   EXPECT_EQ(batch.status, exitedWith(0)) << batch.output;
   EXPECT_NE(batch.output.find("[ 30 ] ? 47\xC2\xB0\n"), std::string::npos) << batch.output;
 }
 
 TEST(E2eBatchFaults, AnswerLongerThanALineHoldsIsAnError) {
-  const RunResult longest = batchOf("0" + std::string(254, '0') + "\n4\n");
+  const RunResult longest = runWords({"--batch"}, "0" + std::string(254, '0') + "\n4\n");
   EXPECT_EQ(longest.status, exitedWith(0)) << longest.errors;
 
-  const RunResult batch = batchOf("3\n" + std::string(256, '7') + "\n4\n");
+  const RunResult batch = runWords({"--batch"}, "3\n" + std::string(256, '7') + "\n4\n");
   EXPECT_EQ(batch.status, exitedWith(1)) << batch.output;
   EXPECT_EQ(batch.errors,
             "brasswick: standard input: line 2 is longer than the 255 characters an answer may "

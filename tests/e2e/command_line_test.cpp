@@ -346,25 +346,12 @@ std::string typedAtThePrompts() {
   return withLineFeeds(session.output());
 }
 
-RunResult batchOf(std::string input) {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.fileInput = std::move(input);
-  options.argv = {calculatorPath(), "--batch"};
-  PipeSession session(std::move(options));
-  RunResult result;
-  result.status = session.waitForExit();
-  result.output = session.output();
-  result.errors = session.errors();
-  return result;
-}
-
 class E2eBatch : public testing::TestWithParam<const char*> {};
 
 TEST_P(E2eBatch, TranscriptIsTheDialogueOfTheSameAnswers) {
   std::string input;
   for (std::string_view answer : kAnswers) input += std::string(answer) + GetParam();
-  const RunResult batch = batchOf(input);
+  const RunResult batch = runWords({"--batch"}, input);
   EXPECT_EQ(batch.status, exitedWith(0)) << batch.output;
   EXPECT_EQ(batch.output, typedAtThePrompts());
   EXPECT_EQ(batch.output.find('\r'), std::string::npos);
@@ -386,7 +373,7 @@ class E2eBatchEnd : public testing::TestWithParam<BatchEndCase> {};
 
 TEST_P(E2eBatchEnd, OnlyAtTheMainMenuIsTheEndNormal) {
   const BatchEndCase& c = GetParam();
-  const RunResult batch = batchOf(c.input);
+  const RunResult batch = runWords({"--batch"}, c.input);
   EXPECT_EQ(batch.status, exitedWith(c.status)) << batch.output;
   const bool reported = batch.output.find("Input past end of file in line ") != std::string::npos;
   EXPECT_EQ(reported, c.status == 62) << batch.output;
