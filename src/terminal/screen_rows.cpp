@@ -103,6 +103,15 @@ int ScreenRows::takeForeignRows(int count) {
   return count;
 }
 
+int ScreenRows::dropTop(int count) {
+  count = std::clamp(count, 0, this->count());
+  int foreignLost = std::min(count, foreign_);
+  foreign_ -= foreignLost;
+  rows_.erase(rows_.begin(), rows_.begin() + count);
+  rows_.resize(rows_.size() + static_cast<std::size_t>(count));
+  return count - foreignLost;
+}
+
 int ScreenRows::lastShown(int columns) const {
   for (int row = count(); row > foreign_; --row)
     if (!shownPart(rows_[static_cast<std::size_t>(row - 1)], columns).empty()) return row;

@@ -52,6 +52,10 @@ class ScreenRows {
   // are; returns how many rows came in.
   int takeForeignRows(int count);
   int foreignRows() const { return foreign_; }
+  // The top `count` rows left the window for the terminal's history, further
+  // than resize moved them: every row moves up that far, blank rows coming
+  // in at the bottom. Returns how many of those were the program's.
+  int dropTop(int count);
 
  private:
   std::vector<std::string> rows_;   // code page 437, full length

@@ -71,8 +71,9 @@ void TerminalScreen::catchUp() {
     ScreenSize now = windowSize(out_.fd());
     if (now.columns != size_.columns || now.rows != size_.rows) {
       int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
+      bool shortened = now.rows < size_.rows;
       int moved = resizeRows(now);
-      if (cursorRow > 0) takeRowsBroughtBack(cursorRow + moved);
+      if (cursorRow > 0) followTheTerminalsRows(cursorRow + moved, shortened);
       noteScreenRows(size_.rows);
       resized = true;
     }
@@ -102,10 +103,20 @@ void TerminalScreen::shiftRows(int moved) {
   if (wanted_.row >= 1) wanted_.row = std::clamp(wanted_.row + moved, 1, size_.rows);
 }
 
-void TerminalScreen::takeRowsBroughtBack(int expectedCursorRow) {
+void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortened) {
   if (!askCursor_ || expectedCursorRow < 1) return;
   std::optional<CursorReport> at = askCursor_();
-  if (!at || at->row <= expectedCursorRow) return;
+  if (!at || at->row == expectedCursorRow) return;
+  if (at->row < expectedCursorRow) {
+    // A terminal that grew without bringing rows back is drawn the rows
+    // from above. Shortened, it took more rows off the top than the program
+    // did (GNU screen takes back the blank rows it added when it grew).
+    if (!shortened) return;
+    int up = std::min(expectedCursorRow - at->row, expectedCursorRow - 1);
+    rowsPushed_ += rows_.dropTop(up);
+    shiftRows(-up);
+    return;
+  }
   // Only the history can give rows back; a terminal with too little of it
   // adds blank rows instead (GNU screen at the top), which are drawn over.
   int back = rows_.takeForeignRows(std::min(at->row - expectedCursorRow, rowsPushed_));

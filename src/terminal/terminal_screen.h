@@ -60,8 +60,9 @@ class TerminalScreen final : public ScreenEnd {
   // How to ask the terminal where its cursor stands (the keyboard hears the
   // answer); given only for a terminal that answers. After a resize the
   // answer tells whether the terminal brought rows back from its history
-  // onto the top of the window: those rows are left as they are, and the
-  // program's own rows drawn below them.
+  // onto the top of the window (those rows are left as they are, and the
+  // program's own rows drawn below them), or, shortened, took more rows off
+  // the top than the program did (those are not drawn again).
   using CursorQuestion = std::function<std::optional<CursorReport>()>;
   void setCursorQuestion(CursorQuestion ask) { askCursor_ = std::move(ask); }
 
@@ -114,7 +115,7 @@ class TerminalScreen final : public ScreenEnd {
   void redraw();
   void noteText(int row, int column);
   int resizeRows(ScreenSize now);
-  void takeRowsBroughtBack(int expectedCursorRow);
+  void followTheTerminalsRows(int expectedCursorRow, bool shortened);
   void shiftRows(int moved);
   void flushIfLarge();
   void moveTo(int row, int column);

@@ -346,16 +346,15 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 //
 // Not yet kept whole, and so not checked there: in tmux, windows narrower
 // than the page (tmux rewraps its rows when the width changes, and the page
-// drawn again cut comes on top of them); in GNU screen, a window grown
-// taller than the page (GNU screen's blank rows at the top are taken for the
-// program's, and shortened again the page stands twice).
+// drawn again cut comes on top of them) and a single cell; in GNU screen, a
+// long typed line in a window a few columns wide (its second row stays cut).
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
   for (int r = rows - 1; r >= 18; --r) drag.push_back({80, r});
   for (int r = 19; r <= rows; ++r) drag.push_back({80, r});
   const ResizeCase cases[] = {
-      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}, true, false},
+      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}, true, true},
       {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}, true, true},
       {"dragged", "", Stage::kMenuAfterPage, drag, true, true},
       {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}, false, true},
