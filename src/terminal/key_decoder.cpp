@@ -400,7 +400,10 @@ std::optional<int> KeyDecoder::takeCursorStyle() {
   return style;
 }
 
-void KeyDecoder::awaitCursorReport() { cursorReportAwaited_ = true; }
+void KeyDecoder::awaitCursorReport() {
+  ++cursorReportsAwaited_;
+  cursorReport_.reset();
+}
 
 std::optional<CursorReport> KeyDecoder::takeCursorReport() {
   return std::exchange(cursorReport_, {});
@@ -413,14 +416,13 @@ void KeyDecoder::decode() {
   while (pos < bytes_.size()) {
     trimOverlong(bytes_, pos);
     std::string_view rest = std::string_view(bytes_).substr(pos);
-    Step s = step(rest, cursorReportAwaited_);
+    Step s = step(rest, cursorReportsAwaited_ > 0);
     if (s.kind == Step::kIncomplete) break;
     if (s.kind == Step::kKey) push(keys_, std::move(s.key));
     if (s.cursorStyle) cursorStyle_ = s.cursorStyle;
-    if (s.cursorReport) {
-      cursorReport_ = s.cursorReport;
-      cursorReportAwaited_ = false;
-    }
+    // Answers come in the order of the questions: the last one awaited
+    // is the answer to the latest.
+    if (s.cursorReport && --cursorReportsAwaited_ == 0) cursorReport_ = s.cursorReport;
     pos += s.length;
   }
   bytes_.erase(0, pos);

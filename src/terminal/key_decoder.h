@@ -47,17 +47,18 @@ class KeyDecoder {
   // question for it, once; such an answer is no key.
   std::optional<int> takeCursorStyle();
 
-  // The terminal has been asked where its cursor stands: the next report
-  // that comes is taken as the answer, not as a key.
+  // The terminal has been asked where its cursor stands: a report that
+  // comes is taken as an answer, not as a key, as many as were asked for.
   void awaitCursorReport();
-  // The answer, once.
+  // The answer to the latest question, once; nothing while answers to
+  // earlier questions are still awaited.
   std::optional<CursorReport> takeCursorReport();
 
  private:
   std::string bytes_;
   std::deque<Key> keys_;
   std::optional<int> cursorStyle_;
-  bool cursorReportAwaited_ = false;
+  int cursorReportsAwaited_ = 0;
   std::optional<CursorReport> cursorReport_;
   void decode();
 };

@@ -138,8 +138,11 @@ void openEnds(Ends& ends) {
       // In raw mode now, the answers are not echoed; they come in the order
       // of the questions, so the cursor style's is in before the position's.
       terminalScreen->flush();
-      if (std::optional<CursorReport> at = keyboard->askCursorPosition(STDOUT_FILENO))
+      if (std::optional<CursorReport> at = keyboard->askCursorPosition(STDOUT_FILENO)) {
         terminalScreen->startAt(at->row, at->column);
+        terminalScreen->setCursorQuestion(
+            [asker = keyboard.get()] { return asker->askCursorPosition(STDOUT_FILENO); });
+      }
     }
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {
       screen->flush();

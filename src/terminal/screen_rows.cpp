@@ -47,8 +47,12 @@ bool ScreenRows::cut(int row, int fromColumn, int columns) {
 
 void ScreenRows::scroll() {
   if (rows_.empty()) return;
-  // Above a shortened window's top the rows stay in order, for when it grows.
-  if (!above_.empty()) above_.push_back(rows_.front());
+  if (foreign_ > 0) {
+    --foreign_;
+  } else if (!above_.empty()) {
+    // Above a shortened window's top the rows stay in order, for when it grows.
+    above_.push_back(rows_.front());
+  }
   std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
   rows_.back().clear();
 }
@@ -57,8 +61,10 @@ int ScreenRows::clear() {
   int written = 0;
   for (int row = 1; row <= count(); ++row)
     if (!withoutTrailingBlanks(rows_[static_cast<std::size_t>(row - 1)]).empty()) written = row;
+  written = std::max(written, foreign_);
   for (std::string& row : rows_) row.clear();
   above_.clear();
+  foreign_ = 0;
   return written;
 }
 
@@ -68,21 +74,46 @@ int ScreenRows::resize(int count, int keep) {
   int moved = 0;
   if (keep > count) {
     int lost = std::min(keep, before) - count;
-    above_.insert(above_.end(), rows_.begin(), rows_.begin() + lost);
+    // Rows not the program's stay with the terminal that brought them.
+    int foreignLost = std::min(lost, foreign_);
+    foreign_ -= foreignLost;
+    above_.insert(above_.end(), rows_.begin() + foreignLost, rows_.begin() + lost);
     rows_.erase(rows_.begin(), rows_.begin() + lost);
     moved = -lost;
-  } else if (count > before && !above_.empty()) {
+  } else if (count > before && !above_.empty() && foreign_ == 0) {
     int back = std::min(static_cast<int>(above_.size()), count - before);
     rows_.insert(rows_.begin(), above_.end() - back, above_.end());
     above_.erase(above_.end() - back, above_.end());
     moved = back;
   }
   rows_.resize(static_cast<std::size_t>(count));
+  foreign_ = std::min(foreign_, count);
   return moved;
 }
 
+int ScreenRows::takeForeignRows(int count) {
+  int blank = 0;
+  while (blank < this->count() - foreign_ &&
+         withoutTrailingBlanks(rows_[rows_.size() - 1 - static_cast<std::size_t>(blank)]).empty())
+    ++blank;
+  count = std::clamp(count, 0, blank);
+  rows_.erase(rows_.end() - count, rows_.end());
+  rows_.insert(rows_.begin(), static_cast<std::size_t>(count), std::string());
+  foreign_ += count;
+  return count;
+}
+
+int ScreenRows::dropTop(int count) {
+  count = std::clamp(count, 0, this->count());
+  int foreignLost = std::min(count, foreign_);
+  foreign_ -= foreignLost;
+  rows_.erase(rows_.begin(), rows_.begin() + count);
+  rows_.resize(rows_.size() + static_cast<std::size_t>(count));
+  return count - foreignLost;
+}
+
 int ScreenRows::lastShown(int columns) const {
-  for (int row = count(); row >= 1; --row)
+  for (int row = count(); row > foreign_; --row)
     if (!shownPart(rows_[static_cast<std::size_t>(row - 1)], columns).empty()) return row;
   return 0;
 }

@@ -45,9 +45,22 @@ class ScreenRows {
   // The last row that shows text in a window `columns` wide, 0 for none.
   int lastShown(int columns) const;
 
+  // Rows at the top that are not the program's: the terminal brought them
+  // back from its history when the window grew. They are never drawn over,
+  // and leave by scrolling and clearing as any row does. Makes room for
+  // them by dropping blank rows at the bottom, at most as many as there
+  // are; returns how many rows came in.
+  int takeForeignRows(int count);
+  int foreignRows() const { return foreign_; }
+  // The top `count` rows left the window for the terminal's history, further
+  // than resize moved them: every row moves up that far, blank rows coming
+  // in at the bottom. Returns how many of those were the program's.
+  int dropTop(int count);
+
  private:
   std::vector<std::string> rows_;   // code page 437, full length
   std::vector<std::string> above_;  // the last nearest the top
+  int foreign_ = 0;                 // rows 1 to foreign_ are not the program's
 };
 
 }  // namespace brasswick

@@ -33,10 +33,22 @@ void TerminalScreen::askCursorStyle() {
 void TerminalScreen::startAt(int row, int column) {
   // Text left on the cursor's row without a line end is in use too.
   row = std::clamp(row, 1, size_.rows);
+  if (row == size_.rows && column > 1 && textRows() >= 1) {
+    // The last row is outside the text area and would keep that text for
+    // the whole run: the whole screen moves up a row first, bringing it in.
+    std::string& out = out_.batch();
+    out += escape::kResetScrollRegion;
+    at_ = {};
+    moveTo(size_.rows, 1);
+    out += '\n';
+    setScrollRegion();
+    row = textRows();
+  }
   rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
 }
 
 TerminalScreen::~TerminalScreen() {
+  askCursor_ = nullptr;  // the keyboard may be gone
   flush();
   releaseScreen();
 }
@@ -58,7 +70,10 @@ void TerminalScreen::catchUp() {
     // A window back at the size the program knows needs nothing drawn.
     ScreenSize now = windowSize(out_.fd());
     if (now.columns != size_.columns || now.rows != size_.rows) {
-      resizeRows(now);
+      int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
+      bool shortened = now.rows < size_.rows;
+      int moved = resizeRows(now);
+      if (cursorRow > 0) followTheTerminalsRows(cursorRow + moved, shortened);
       noteScreenRows(size_.rows);
       resized = true;
     }
@@ -74,14 +89,44 @@ void TerminalScreen::noteText(int row, int column) {
   noteTextPosition(row, column);
 }
 
-void TerminalScreen::resizeRows(ScreenSize now) {
+int TerminalScreen::resizeRows(ScreenSize now) {
   size_ = now;
   int moved = rows_.resize(textRows(), textRow_);
+  shiftRows(moved);
+  if (wanted_.row >= 1) wanted_.column = std::min(wanted_.column, size_.columns);
+  return moved;
+}
+
+void TerminalScreen::shiftRows(int moved) {
   rowsMoved_ += moved;
   noteText(std::clamp(textRow_ + moved, 1, std::max(textRows(), 1)), textColumn_);
-  if (wanted_.row >= 1)
-    wanted_ = {std::clamp(wanted_.row + moved, 1, size_.rows),
-               std::min(wanted_.column, size_.columns)};
+  if (wanted_.row >= 1) wanted_.row = std::clamp(wanted_.row + moved, 1, size_.rows);
+}
+
+void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortened) {
+  if (!askCursor_ || expectedCursorRow < 1) return;
+  std::optional<CursorReport> at = askCursor_();
+  if (!at || at->row == expectedCursorRow) return;
+  if (at->row < expectedCursorRow) {
+    // A terminal that grew without bringing rows back is drawn the rows
+    // from above. Shortened, it took more rows off the top than the program
+    // did (GNU screen takes back the blank rows it added when it grew).
+    if (!shortened) return;
+    int up = std::min(expectedCursorRow - at->row, expectedCursorRow - 1);
+    rowsPushed_ += rows_.dropTop(up);
+    shiftRows(-up);
+    return;
+  }
+  // Only the history can give rows back; a terminal with too little of it
+  // adds blank rows instead (GNU screen at the top), which are drawn over.
+  int back = rows_.takeForeignRows(std::min(at->row - expectedCursorRow, rowsPushed_));
+  rowsPushed_ -= back;
+  shiftRows(back);
+}
+
+void TerminalScreen::flushIfLarge() {
+  out_.flushIfLarge();
+  if (out_.batch().empty()) sent_ = at_;
 }
 
 void TerminalScreen::redraw() {
@@ -93,8 +138,8 @@ void TerminalScreen::redraw() {
   cursorVisible_ = true;
   batchRowsChanged_ = true;
   setScrollRegion();
-  int last = rows_.lastShown(size_.columns);
-  for (int row = 1; row <= last; ++row) {
+  int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
+  for (int row = rows_.foreignRows() + 1; row <= last; ++row) {
     std::string_view text = shownPart(rows_.row(row), size_.columns);
     moveTo(row, 1);
     writeText(text);
@@ -158,7 +203,7 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
   moveTo(row, column);
   writeText(piece);
   if (row <= textRows()) noteText(row, column + static_cast<int>(n));
-  out_.flushIfLarge();
+  flushIfLarge();
 }
 
 void TerminalScreen::scrollTextArea() {
@@ -173,7 +218,7 @@ void TerminalScreen::scrollTextArea() {
     lineFeedsAtTheBottom(1);
   }
   noteText(rows, 1);
-  out_.flushIfLarge();
+  flushIfLarge();
 }
 
 void TerminalScreen::lineFeedsAtTheBottom(int count) {
@@ -182,6 +227,7 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
   int rows = textRows();
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
   out_.batch().append(static_cast<std::size_t>(count), '\n');
+  rowsPushed_ += count;
   batchRowsChanged_ = true;
   if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }
@@ -205,7 +251,7 @@ void TerminalScreen::clearTextArea() {
     batchRowsChanged_ = true;
   }
   noteText(1, 1);
-  out_.flushIfLarge();
+  flushIfLarge();
 }
 
 void TerminalScreen::clearRow(int row, int fromColumn) {
@@ -274,6 +320,7 @@ void TerminalScreen::flush() {
   catchUp();
   settleCursor();
   out_.flush();
+  sent_ = at_;
 }
 
 }  // namespace brasswick

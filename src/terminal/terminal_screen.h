@@ -1,12 +1,15 @@
 // The console's screen on a real terminal, with cursor addressing.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/ends.h"
 #include "terminal/cursor_moves.h"
 #include "terminal/glyph_encoding.h"
+#include "terminal/key_decoder.h"
 #include "terminal/output_sink.h"
 #include "terminal/screen_rows.h"
 #include "terminal/terminal_kind.h"
@@ -49,9 +52,19 @@ class TerminalScreen final : public ScreenEnd {
 
   // Where the terminal's cursor stood as the program began, as it reported
   // it: the first clear pushes into the history only the rows in use, those
-  // above the cursor and its own when text stands before it. Without a
-  // report every text row goes.
+  // above the cursor and its own when text stands before it. Text left on
+  // the last row, outside the text area, is first brought into it: the
+  // screen moves up a row. Without a report every text row goes.
   void startAt(int row, int column);
+
+  // How to ask the terminal where its cursor stands (the keyboard hears the
+  // answer); given only for a terminal that answers. After a resize the
+  // answer tells whether the terminal brought rows back from its history
+  // onto the top of the window (those rows are left as they are, and the
+  // program's own rows drawn below them), or, shortened, took more rows off
+  // the top than the program did (those are not drawn again).
+  using CursorQuestion = std::function<std::optional<CursorReport>()>;
+  void setCursorQuestion(CursorQuestion ask) { askCursor_ = std::move(ask); }
 
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
@@ -84,7 +97,10 @@ class TerminalScreen final : public ScreenEnd {
   std::string keyLine_;
   bool keyLineShown_ = false;
   int rowsMoved_ = 0;
-  CursorPlace at_;             // the terminal's cursor
+  CursorPlace at_;    // the terminal's cursor, once the batch is out
+  CursorPlace sent_;  // the terminal's cursor as of what has been sent
+  CursorQuestion askCursor_;
+  int rowsPushed_ = 0;         // rows the program's line feeds put into the history
   bool cursorVisible_ = true;  // as of the last flush
   bool cursorWanted_ = false;
   CursorPlace wanted_;
@@ -98,7 +114,10 @@ class TerminalScreen final : public ScreenEnd {
   void catchUp();
   void redraw();
   void noteText(int row, int column);
-  void resizeRows(ScreenSize now);
+  int resizeRows(ScreenSize now);
+  void followTheTerminalsRows(int expectedCursorRow, bool shortened);
+  void shiftRows(int moved);
+  void flushIfLarge();
   void moveTo(int row, int column);
   void noteRowChanged();
   void writeText(std::string_view text);

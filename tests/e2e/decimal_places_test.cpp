@@ -11,12 +11,12 @@
 namespace brasswick::e2e {
 namespace {
 
-constexpr const char* kShellLine = "shell line stays";
+constexpr const char* kShellLine = "user@host:~$ brasswick";
 
-// Rows 1 to 24 read `top` and then nothing; row 25 keeps the shell's line.
+// Rows 1 to 24 read `top` and then nothing; the shell's line went up into
+// the text area and out with its first clear, so row 25 is blank too.
 std::vector<std::string> textArea(std::vector<std::string> top) {
-  top.resize(24);
-  top.push_back(kShellLine);
+  top.resize(25);
   return top;
 }
 

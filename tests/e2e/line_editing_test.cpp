@@ -377,7 +377,7 @@ TEST(E2eLineEditingKeyLine, CtrlTShowsAndHidesTheKeyLineOnTheLastRow) {
   EditingTerminal terminal(withShellLine());
   PtySession& session = terminal.session();
   ASSERT_NO_FATAL_FAILURE(terminal.awaitFirstPrompt());
-  ASSERT_EQ(session.row(25), kShellLine);
+  ASSERT_EQ(session.row(25), "") << session.dump();
 
   terminal.send(cat({"0.1", keys::kCtrlT}));
   ASSERT_TRUE(session.waitFor([&] {

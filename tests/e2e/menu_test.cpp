@@ -49,7 +49,7 @@ TEST_P(E2eBanner, BannerAndMenuOnAClearedTextArea) {
   EXPECT_GE(notice.size(), 2u) << session.dump();
   EXPECT_EQ(notice.substr(0, 1), " ");  // and, trimmed, not blank
   EXPECT_TRUE(session.waitForRows(12, emptyRows(13))) << session.dump();
-  EXPECT_EQ(session.row(25), kShellLine);
+  EXPECT_EQ(session.row(25), "") << "the shell's line went up into the history";
   EXPECT_TRUE(session.cursorVisible());
 }
 
@@ -171,7 +171,7 @@ TEST(E2eMenu, FullRowFollowedByLineEndMovesDownOneRow) {
   EXPECT_EQ(session.cursor(), (CursorPosition{21, 23})) << session.dump();
 }
 
-TEST(E2eMenu, ScrollsTheTextAreaAndKeepsTheLastRow) {
+TEST(E2eMenu, ScrollsTheTextAreaAndNeverTheLastRow) {
   PtySession session(terminalWithShellLine());
   awaitFirstMenu(session);
   std::vector<std::string> transcript = session.rows();
@@ -187,7 +187,7 @@ TEST(E2eMenu, ScrollsTheTextAreaAndKeepsTheLastRow) {
     ASSERT_TRUE(session.waitForRows(1, visible)) << "after pass " << pass + 1 << "\n"
                                                  << session.dump();
   }
-  EXPECT_EQ(session.row(25), kShellLine) << session.dump();
+  EXPECT_EQ(session.row(25), "") << session.dump();
   EXPECT_EQ(session.cursor(), (CursorPosition{24, 23})) << session.dump();
 }
 

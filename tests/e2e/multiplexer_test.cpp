@@ -79,6 +79,23 @@ class Multiplexed {
 
   PtySession& outer() { return session_; }
 
+  // The size of the window the calculator runs in, as the multiplexer has
+  // it: "columns x rows".
+  std::string windowSize() {
+    if (m_ == Multiplexer::kTmux)
+      return linesOf(runCommand("tmux -L " + id_ +
+                                " display -p '#{pane_width}x#{pane_height}' 2>/dev/null"))
+          .front();
+    // "(x,y)/(columns,rows)+history ..."
+    std::string info = runCommand("screen -S " + id_ + " -Q info 2>/dev/null");
+    std::size_t open = info.find("/(");
+    std::size_t close = info.find(')', open);
+    if (open == std::string::npos || close == std::string::npos) return info;
+    std::string size = info.substr(open + 2, close - open - 2);
+    size[size.find(',')] = 'x';
+    return size;
+  }
+
   // History and screen, oldest first, trailing blank lines dropped.
   std::vector<std::string> kept() {
     std::vector<std::string> lines;
@@ -197,9 +214,12 @@ TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder)
 }
 
 // The first clear pushes into the history only the rows in use above the
-// program: what the shell wrote, a line left without its end included, and
-// no blank rows below it.
+// program: what the shell wrote, a line left without its end included (on
+// the last row too), and no blank rows below it.
 TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
+  std::vector<std::string> numbersThenPartial;
+  for (int n = 1; n <= 30; ++n) numbersThenPartial.push_back(std::to_string(n));
+  numbersThenPartial.push_back("PARTIAL");
   const struct {
     const char* before;  // what the shell runs before the calculator
     std::vector<std::string> above;
@@ -207,6 +227,7 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
       {"", {}},
       {"seq 1 3; ", {"1", "2", "3"}},
       {"printf PARTIAL; ", {"PARTIAL"}},
+      {"seq 1 30; printf PARTIAL; ", numbersThenPartial},
   };
   for (const auto& c : cases) {
     Multiplexed m(GetParam().multiplexer, 80, GetParam().rows,
@@ -216,10 +237,154 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
     std::vector<std::string> expected = c.above;
     expected.insert(expected.end(), kBannerHead.begin(), kBannerHead.end());
     ASSERT_GE(kept.size(), expected.size()) << testing::PrintToString(kept);
+    std::vector<std::string> whole = kept;
     kept.resize(expected.size());
-    EXPECT_EQ(kept, expected) << c.before;
+    EXPECT_EQ(kept, expected) << c.before << testing::PrintToString(whole);
   }
 }
+
+// The rows that hold text, in order.
+std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
+  std::vector<std::string> text;
+  for (const std::string& line : lines)
+    if (!line.empty()) text.push_back(line);
+  return text;
+}
+
+// Lines one to a row, for failure messages.
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "|" + line + "\n";
+  return text;
+}
+
+// Reads the terminal until the program has written nothing for a while:
+// a resize drawn in full, the cursor question answered.
+void waitForQuiet(PtySession& s) {
+  for (;;) {
+    const std::size_t before = s.output().size();
+    if (!s.waitFor([&] { return s.output().size() != before; }, Milliseconds(400))) return;
+  }
+}
+
+// Where the program stands when the window starts to change.
+enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu };
+
+// The 30-degree page shown, and then the menu back below it (or the page
+// still waiting, or a long angle being typed, or just the first menu).
+void reach(PtySession& s, Stage stage) {
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  if (stage == Stage::kMenu) return;
+  s.send("1\r");
+  ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
+  if (stage == Stage::kTyping) {
+    s.send(std::string(105, '7'));
+    ASSERT_TRUE(s.waitFor([&] {
+      return s.textBeforeCursor().find(std::string(105, '7')) != std::string::npos;
+    })) << s.dump();
+    return;
+  }
+  s.send("\r");
+  ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
+  s.send("\r");
+  ASSERT_TRUE(s.waitForText(withoutTrailingBlanks(std::string(kPressEnter)))) << s.dump();
+  if (stage == Stage::kPage) return;
+  s.send("\r");
+  ASSERT_TRUE(s.waitFor([&] { return s.cursor().column == 23 && !s.screenContains("PRESS"); }))
+      << s.dump();
+}
+
+struct ResizeCase {
+  const char* name;
+  const char* before;  // what the shell runs before the calculator
+  Stage stage;
+  std::vector<std::pair<int, int>> sizes;  // columns and rows, 0 rows for the first height
+  bool tmux;                               // checked in tmux, in GNU screen
+  bool screen;
+};
+
+class E2eMultiplexerResize : public E2eMultiplexer {
+ protected:
+  // One run: the stage reached, the sizes gone through one by one (each
+  // drawn before the next), the history and the screen as they end.
+  bool keepsTheRowsOfARunWithoutResizes(const ResizeCase& c) {
+    const int rows = GetParam().rows;
+    const std::string shellLine = std::string(c.before) + "exec " + calculatorPath();
+    std::vector<std::string> reference;
+    {
+      Multiplexed m(GetParam().multiplexer, 80, rows, shellLine);
+      reach(m.outer(), c.stage);
+      if (testing::Test::HasFatalFailure()) return false;
+      waitForQuiet(m.outer());
+      reference = m.kept();
+    }
+    Multiplexed m(GetParam().multiplexer, 80, rows, shellLine);
+    PtySession& s = m.outer();
+    reach(s, c.stage);
+    if (testing::Test::HasFatalFailure()) return false;
+    for (auto [columns, height] : c.sizes) {
+      if (height == 0) height = rows;
+      s.resize(columns, height);
+      waitForQuiet(s);
+    }
+    std::vector<std::string> kept;
+    bool same = s.waitFor([&] {
+      kept = m.kept();
+      return textRowsOf(kept) == textRowsOf(reference);
+    });
+    EXPECT_TRUE(same) << c.name << "\n"
+                      << joined(kept) << "but without the resizes\n"
+                      << joined(reference);
+    return same;
+  }
+};
+
+// Growing and shrinking, dragged a row at a time, or a narrow window while
+// typing: the history and the screen end with the same rows, in the same
+// order, as a run without the resizes. GNU screen puts blank rows of its own
+// at the top where a window grows, so the rows with text are compared.
+//
+// Not yet kept whole, and so not checked there: in tmux, windows narrower
+// than the page (tmux rewraps its rows when the width changes, and the page
+// drawn again cut comes on top of them) and a single cell; in GNU screen, a
+// long typed line in a window a few columns wide (its second row stays cut).
+TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
+  const int rows = GetParam().rows;
+  std::vector<std::pair<int, int>> drag;
+  for (int r = rows - 1; r >= 18; --r) drag.push_back({80, r});
+  for (int r = 19; r <= rows; ++r) drag.push_back({80, r});
+  const ResizeCase cases[] = {
+      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}, true, true},
+      {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}, true, true},
+      {"dragged", "", Stage::kMenuAfterPage, drag, true, true},
+      {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}, false, true},
+      {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}, false, true},
+      {"narrowed below the prompt with the page shown",
+       "",
+       Stage::kPage,
+       {{10, 0}, {80, 0}},
+       false,
+       true},
+      {"tiny while typing",
+       "",
+       Stage::kTyping,
+       {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}},
+       true,
+       false},
+  };
+  const bool inTmux = GetParam().multiplexer == Multiplexer::kTmux;
+  for (const ResizeCase& c : cases)
+    if (inTmux ? c.tmux : c.screen) keepsTheRowsOfARunWithoutResizes(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerResize,
+                         testing::Values(Setting{Multiplexer::kTmux, 24},
+                                         Setting{Multiplexer::kTmux, 25},
+                                         Setting{Multiplexer::kScreen, 24},
+                                         Setting{Multiplexer::kScreen, 25}),
+                         [](const auto& info) {
+                           return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
+                         });
 
 // A window narrowed or shortened for a moment shows the page whole again.
 void roundTripsGiveThePageBack(PtySession& s, int rows) {

@@ -37,9 +37,10 @@ inline std::string minutesPrompt(std::string_view defaultText) {
 using support::kFunctionMenu;
 using support::kNotationMenu;
 
-inline constexpr const char* kShellLine = "shell line stays";
+inline constexpr const char* kShellLine = "user@host:~$ brasswick";
 
-// A terminal whose last row shows a shell's line before the program starts.
+// A terminal whose last row shows a shell's line before the program starts,
+// the cursor behind it.
 inline PtyOptions terminalWithShellLine(Locale locale = {}) {
   PtyOptions options;
   options.lastRowText = kShellLine;
@@ -47,10 +48,10 @@ inline PtyOptions terminalWithShellLine(Locale locale = {}) {
   return options;
 }
 
-// Rows 1 to 24 read `top` and then nothing; row 25 keeps the shell's line.
+// Rows 1 to 24 read `top` and then nothing; the shell's line moved up into
+// the text area and left with its first clear, so row 25 is blank too.
 inline std::vector<std::string> clearedScreen(std::vector<std::string> top) {
-  top.resize(24);
-  top.push_back(kShellLine);
+  top.resize(25);
   return top;
 }
 

@@ -42,7 +42,8 @@ TEST_P(E2eExitChoice, EndsAtOnceKeepingTheScreen) {
   EXPECT_EQ(session.waitForExit(), exitedWith(0)) << session.dump();
   EXPECT_TRUE(session.waitForRows(1, kBannerHead)) << session.dump();
   EXPECT_TRUE(session.waitForRows(11, {choicePrompt(" 1") + typed, "", ""})) << session.dump();
-  EXPECT_EQ(session.row(25), "shell line");
+  // The shell's line went up into the text area and out with the first clear.
+  EXPECT_EQ(session.row(25), "") << session.dump();
   // The shell's prompt comes below the program's last line.
   EXPECT_EQ(session.cursor(), (CursorPosition{12, 1})) << session.dump();
   expectTerminalGivenBack(session);

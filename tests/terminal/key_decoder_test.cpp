@@ -392,6 +392,18 @@ TEST(KeyDecoderCursorReport, ARepliedPositionIsNoKeyWhileAwaited) {
   EXPECT_EQ(report->column, 5);
   EXPECT_FALSE(decoder.takeCursorReport().has_value());
 
+  // An answer that came too late for its question is not taken for the
+  // answer to the next.
+  decoder.awaitCursorReport();
+  decoder.awaitCursorReport();
+  decoder.feed("\x1B[3;1R");
+  EXPECT_FALSE(decoder.takeCursorReport().has_value());
+  decoder.feed("\x1B[7;2R");
+  report = decoder.takeCursorReport();
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->row, 7);
+  EXPECT_EQ(decoder.next(), "");
+
   KeyDecoder unasked;
   unasked.feed("\x1B[24;80R");
   EXPECT_EQ(unasked.next(), scanKey(scan::kUnknown));

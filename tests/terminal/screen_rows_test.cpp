@@ -115,5 +115,40 @@ TEST(ScreenRows, ScrollingAtFullHeightLetsTheTopRowGo) {
   EXPECT_EQ(contents(rows), (std::vector<std::string>{"r2", "r3", "", "", ""}));
 }
 
+// Rows a terminal brings back onto the top of a grown window push the
+// program's rows down, into the blank rows at the bottom; they are never
+// the last row shown, leave by scrolling, and come off first again.
+TEST(ScreenRows, RowsBroughtBackStandAboveTheProgramsOwn) {
+  ScreenRows rows = numbered(6, 3);
+  EXPECT_EQ(rows.takeForeignRows(5), 3);  // only three rows at the bottom are blank
+  EXPECT_EQ(rows.foreignRows(), 3);
+  EXPECT_EQ(contents(rows), (std::vector<std::string>{"", "", "", "r1", "r2", "r3"}));
+  EXPECT_EQ(rows.lastShown(80), 6);
+
+  rows.scroll();
+  EXPECT_EQ(rows.foreignRows(), 2);
+  EXPECT_EQ(rows.rowsAbove(), 0);
+  EXPECT_EQ(contents(rows), (std::vector<std::string>{"", "", "r1", "r2", "r3", ""}));
+
+  // Taken off the top by the terminal: the rows brought back go first,
+  // then the program's own.
+  EXPECT_EQ(rows.dropTop(3), 1);
+  EXPECT_EQ(rows.foreignRows(), 0);
+  EXPECT_EQ(contents(rows), (std::vector<std::string>{"r2", "r3", "", "", "", ""}));
+  EXPECT_EQ(rows.dropTop(9), 6);
+  EXPECT_EQ(rows.lastShown(80), 0);
+}
+
+// Shortened, the rows brought back leave the window before the program's.
+TEST(ScreenRows, ShorteningLetsTheRowsBroughtBackGoFirst) {
+  ScreenRows rows = numbered(5, 3);
+  ASSERT_EQ(rows.takeForeignRows(2), 2);
+  EXPECT_EQ(rows.resize(3, 5), -2);
+  EXPECT_EQ(rows.foreignRows(), 0);
+  EXPECT_EQ(rows.rowsAbove(), 0);
+  EXPECT_EQ(contents(rows), (std::vector<std::string>{"r1", "r2", "r3"}));
+  EXPECT_EQ(rows.clear(), 3);
+}
+
 }  // namespace
 }  // namespace brasswick
