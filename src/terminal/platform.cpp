@@ -15,9 +15,10 @@
 #include "terminal/output_sink.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
-#include "terminal/terminal_ends.h"
+#include "terminal/terminal_keyboard.h"
 #include "terminal/terminal_kind.h"
 #include "terminal/terminal_restore.h"
+#include "terminal/terminal_screen.h"
 
 namespace brasswick {
 namespace {
