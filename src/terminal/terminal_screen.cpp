@@ -72,8 +72,11 @@ void TerminalScreen::catchUp() {
     if (now.columns != size_.columns || now.rows != size_.rows) {
       int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
       bool shortened = now.rows < size_.rows;
+      // Only a change of height brings rows back from a terminal's history
+      // or takes them off its top; a change of width alone asks nothing.
+      bool newHeight = now.rows != size_.rows;
       int moved = resizeRows(now);
-      if (cursorRow > 0) followTheTerminalsRows(cursorRow + moved, shortened);
+      if (cursorRow > 0 && newHeight) followTheTerminalsRows(cursorRow + moved, shortened);
       noteScreenRows(size_.rows);
       resized = true;
     }
