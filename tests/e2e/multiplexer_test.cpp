@@ -151,6 +151,15 @@ struct Setting {
 
 void PrintTo(const Setting& s, std::ostream* out) { *out << nameOf(s.multiplexer) << s.rows; }
 
+// Each multiplexer at 24 and 25 rows, the tests named after them ("tmux24").
+const auto kEverySetting =
+    testing::Values(Setting{Multiplexer::kTmux, 24}, Setting{Multiplexer::kTmux, 25},
+                    Setting{Multiplexer::kScreen, 24}, Setting{Multiplexer::kScreen, 25});
+
+std::string settingName(const testing::TestParamInfo<Setting>& info) {
+  return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
+}
+
 class E2eMultiplexer : public testing::TestWithParam<Setting> {
  protected:
   void SetUp() override {
@@ -377,14 +386,7 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
     if (inTmux ? c.tmux : c.screen) keepsTheRowsOfARunWithoutResizes(c);
 }
 
-INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerResize,
-                         testing::Values(Setting{Multiplexer::kTmux, 24},
-                                         Setting{Multiplexer::kTmux, 25},
-                                         Setting{Multiplexer::kScreen, 24},
-                                         Setting{Multiplexer::kScreen, 25}),
-                         [](const auto& info) {
-                           return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
-                         });
+INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerResize, kEverySetting, settingName);
 
 // A window narrowed or shortened for a moment shows the page whole again.
 void roundTripsGiveThePageBack(PtySession& s, int rows) {
@@ -432,23 +434,9 @@ TEST_P(E2eMultiplexer, NarrowingAndShorteningForAMomentGiveThePageBack) {
   roundTripsGiveThePageBack(m.outer(), GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer,
-                         testing::Values(Setting{Multiplexer::kTmux, 24},
-                                         Setting{Multiplexer::kTmux, 25},
-                                         Setting{Multiplexer::kScreen, 24},
-                                         Setting{Multiplexer::kScreen, 25}),
-                         [](const auto& info) {
-                           return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
-                         });
+INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer, kEverySetting, settingName);
 
-INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory,
-                         testing::Values(Setting{Multiplexer::kTmux, 24},
-                                         Setting{Multiplexer::kTmux, 25},
-                                         Setting{Multiplexer::kScreen, 24},
-                                         Setting{Multiplexer::kScreen, 25}),
-                         [](const auto& info) {
-                           return nameOf(info.param.multiplexer) + std::to_string(info.param.rows);
-                         });
+INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory, kEverySetting, settingName);
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
 
