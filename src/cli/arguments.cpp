@@ -9,7 +9,6 @@
 #include "numeric/run_error.h"
 
 namespace brasswick {
-namespace {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -18,6 +17,8 @@ std::string_view trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+namespace {
 
 // What may stand between degrees and minutes: the degree sign in UTF-8, a
 // colon, the degree sign in Latin-1, blanks.

@@ -10,6 +10,11 @@
 
 namespace brasswick {
 
+// The text in double quotes, as a message names what was given.
+std::string quoted(std::string_view text);
+// The text without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
+
 // The whole text as one number of the program's number syntax; `what` names
 // it in the message. A number beyond the double range raises "Overflow".
 double readNumber(std::string_view text, std::string_view what);

@@ -75,20 +75,20 @@ constexpr std::string_view kUsage =
     "30.0'W) or a sign (north and east\n"
     "positive).\n";
 
-constexpr OptionSpec kHelp{'h', "help", false};
-constexpr OptionSpec kPlaces{'p', "places", true};
-constexpr OptionSpec kNotation{'n', "notation", true};
-constexpr OptionSpec kStep{'s', "step", true};
-constexpr OptionSpec kCsv{0, "csv", false};
-constexpr OptionSpec kFunctions{'f', "functions", true};
-constexpr OptionSpec kHaversine{0, "haversine", false};
-constexpr OptionSpec kNatural{0, "natural", false};
-constexpr OptionSpec kPdf{0, "pdf", true};
-constexpr OptionSpec kPaper{0, "paper", true};
-constexpr OptionSpec kLha{0, "lha", true};
-constexpr OptionSpec kGha{0, "gha", true};
-constexpr OptionSpec kLongitude{0, "lon", true};
-constexpr OptionSpec kObserved{0, "ho", true};
+constexpr KnownOption kHelp{'h', "help", false};
+constexpr KnownOption kPlaces{'p', "places", true};
+constexpr KnownOption kNotation{'n', "notation", true};
+constexpr KnownOption kStep{'s', "step", true};
+constexpr KnownOption kCsv{0, "csv", false};
+constexpr KnownOption kFunctions{'f', "functions", true};
+constexpr KnownOption kHaversine{0, "haversine", false};
+constexpr KnownOption kNatural{0, "natural", false};
+constexpr KnownOption kPdf{0, "pdf", true};
+constexpr KnownOption kPaper{0, "paper", true};
+constexpr KnownOption kLha{0, "lha", true};
+constexpr KnownOption kGha{0, "gha", true};
+constexpr KnownOption kLongitude{0, "lon", true};
+constexpr KnownOption kObserved{0, "ho", true};
 
 int writeText(const std::string& text, const CommandStreams& streams) {
   BlockOutput out(streams.encode, streams.out);
@@ -167,18 +167,18 @@ int runTable(const ParsedWords& words, const CommandStreams& streams) {
 // A command: its name, the options it takes and what runs it.
 struct Command {
   std::string_view name;
-  std::span<const OptionSpec> options;
+  std::span<const KnownOption> options;
   int (*run)(const ParsedWords& words, const CommandStreams& streams);
 };
 
-constexpr std::array<OptionSpec, 2> kPageOptions = {kHelp, kPlaces};
-constexpr std::array<OptionSpec, 4> kArcOptions = {kHelp, kPlaces, kNotation, kCsv};
-constexpr std::array<OptionSpec, 4> kTableOptions = {kHelp, kPlaces, kStep, kCsv};
-constexpr std::array<OptionSpec, 8> kBookOptions = {kHelp,      kPlaces,  kStep, kFunctions,
-                                                    kHaversine, kNatural, kPdf,  kPaper};
-constexpr std::array<OptionSpec, 7> kSightOptions = {kHelp, kPlaces,    kCsv,     kLha,
-                                                     kGha,  kLongitude, kObserved};
-constexpr std::array<OptionSpec, 3> kTrackOptions = {kHelp, kPlaces, kCsv};
+constexpr std::array<KnownOption, 2> kPageOptions = {kHelp, kPlaces};
+constexpr std::array<KnownOption, 4> kArcOptions = {kHelp, kPlaces, kNotation, kCsv};
+constexpr std::array<KnownOption, 4> kTableOptions = {kHelp, kPlaces, kStep, kCsv};
+constexpr std::array<KnownOption, 8> kBookOptions = {kHelp,      kPlaces,  kStep, kFunctions,
+                                                     kHaversine, kNatural, kPdf,  kPaper};
+constexpr std::array<KnownOption, 7> kSightOptions = {kHelp, kPlaces,    kCsv,     kLha,
+                                                      kGha,  kLongitude, kObserved};
+constexpr std::array<KnownOption, 3> kTrackOptions = {kHelp, kPlaces, kCsv};
 
 constexpr std::array<Command, 6> kCommands = {{
     {"page", kPageOptions, runPage},
@@ -196,17 +196,11 @@ const Command* findCommand(std::string_view name) {
   return nullptr;
 }
 
-// Whether `word` is an option of any command whose value is the next word:
-// "-p" or "--places", but not "-p7" or "--places=7".
-bool wantsNextWord(std::string_view word) {
-  for (const Command& command : kCommands) {
-    for (const OptionSpec& spec : command.options) {
-      if (!spec.takesValue) continue;
-      if (word.size() == 2 && word[0] == '-' && word[1] == spec.shortName) return true;
-      if (word.starts_with("--") && word.substr(2) == spec.longName) return true;
-    }
-  }
-  return false;
+// Whether `word` is an option of any command whose value is the next word.
+bool wantsNextWordOfAnyCommand(std::string_view word) {
+  return std::any_of(kCommands.begin(), kCommands.end(), [word](const Command& command) {
+    return wantsNextWord(word, command.options);
+  });
 }
 
 // "brasswick -p 7 page 47": the options in front of a command are the
@@ -227,7 +221,7 @@ std::vector<std::string_view> commandFirst(std::span<const std::string_view> wor
       reordered.insert(reordered.begin(), word);
       break;
     }
-    valueNext = wantsNextWord(word);
+    valueNext = wantsNextWordOfAnyCommand(word);
   }
   return reordered;
 }

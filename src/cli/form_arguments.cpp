@@ -7,11 +7,6 @@
 #include "cli/arguments.h"
 
 namespace brasswick {
-namespace {
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-}  // namespace
 
 long double readNamedAngle(std::string_view text, std::string_view what, char positive,
                            char negative, long double limit) {

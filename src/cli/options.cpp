@@ -14,55 +14,40 @@ namespace {
 constexpr int kOperand = 1;         // what getopt_long returns for an operand in order
 constexpr int kLongOnlyBase = 256;  // getopt_long's value of a long name without a letter
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-const OptionSpec* findLong(std::span<const OptionSpec> known, std::string_view name) {
-  const auto it = std::find_if(known.begin(), known.end(),
-                               [&](const OptionSpec& spec) { return spec.longName == name; });
+const KnownOption* findLong(std::span<const KnownOption> known, std::string_view name) {
+  const auto it = std::find_if(known.begin(), known.end(), [&](const KnownOption& candidate) {
+    return candidate.longName == name;
+  });
   return it == known.end() ? nullptr : &*it;
 }
 
-const OptionSpec* findShort(std::span<const OptionSpec> known, char name) {
-  const auto it = std::find_if(known.begin(), known.end(),
-                               [&](const OptionSpec& spec) { return spec.shortName == name; });
+const KnownOption* findShort(std::span<const KnownOption> known, char name) {
+  const auto it = std::find_if(known.begin(), known.end(), [&](const KnownOption& candidate) {
+    return candidate.shortName == name;
+  });
   return it == known.end() ? nullptr : &*it;
 }
 
-// Whether the word after `word` is the value of an option that `word` ends
-// with ("-p", "--places"); a negative number there is a value, not an operand.
-bool wantsNextWord(std::string_view word, std::span<const OptionSpec> known) {
-  if (word.starts_with("--")) {
-    if (word.find('=') != std::string_view::npos) return false;
-    const OptionSpec* spec = findLong(known, word.substr(2));
-    return spec != nullptr && spec->takesValue;
-  }
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    const OptionSpec* spec = findShort(known, word[i]);
-    if (spec == nullptr) return false;
-    if (spec->takesValue) return i + 1 == word.size();
-  }
-  return false;
-}
-
-int valueOf(const OptionSpec& spec, std::size_t index) {
-  return spec.shortName != 0 ? spec.shortName : kLongOnlyBase + static_cast<int>(index);
+int valueOf(const KnownOption& described, std::size_t index) {
+  return described.shortName != 0 ? described.shortName : kLongOnlyBase + static_cast<int>(index);
 }
 
 // The option getopt_long stopped at: `got` is ':' for a missing value, '?'
 // otherwise; optopt holds the option's value, or 0 for an unknown long name;
 // `lastWord` is the word it read last (a long option's own word).
-UsageError refusal(int got, std::span<const OptionSpec> known, std::string_view lastWord) {
-  const OptionSpec* spec = nullptr;
+UsageError refusal(int got, std::span<const KnownOption> known, std::string_view lastWord) {
+  const KnownOption* refused = nullptr;
   for (std::size_t i = 0; i < known.size(); ++i) {
-    if (valueOf(known[i], i) == optopt) spec = &known[i];
+    if (valueOf(known[i], i) == optopt) refused = &known[i];
   }
   const std::string_view named = lastWord.substr(0, lastWord.find('='));
   if (optopt == 0) return UsageError{"unknown option " + quoted(named)};
-  if (spec == nullptr) {
+  if (refused == nullptr) {
     return UsageError{"unknown option " + quoted("-" + std::string(1, char(optopt)))};
   }
-  const bool writtenLong = named == "--" + std::string(spec->longName);
-  const std::string name = writtenLong ? std::string(named) : "-" + std::string(1, spec->shortName);
+  const bool writtenLong = named == "--" + std::string(refused->longName);
+  const std::string name =
+      writtenLong ? std::string(named) : "-" + std::string(1, refused->shortName);
   return UsageError{"option " + quoted(name) + (got == ':' ? " needs a value" : " takes no value")};
 }
 
@@ -86,6 +71,20 @@ bool isOperandWord(std::string_view word) {
          (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
 }
 
+bool wantsNextWord(std::string_view word, std::span<const KnownOption> known) {
+  if (word.starts_with("--")) {
+    if (word.find('=') != std::string_view::npos) return false;
+    const KnownOption* found = findLong(known, word.substr(2));
+    return found != nullptr && found->takesValue;
+  }
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const KnownOption* found = findShort(known, word[i]);
+    if (found == nullptr) return false;
+    if (found->takesValue) return i + 1 == word.size();
+  }
+  return false;
+}
+
 void expectOperands(const ParsedWords& words, std::size_t least, std::size_t most,
                     std::string_view command, std::string_view names) {
   if (words.operands.size() < least) {
@@ -99,7 +98,8 @@ void expectOperands(const ParsedWords& words, std::size_t least, std::size_t mos
 
 int placesOf(const ParsedWords& words) { return readPlaces(words.option("places", "5")); }
 
-ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> known) {
+ParsedWords parseWords(std::span<const std::string_view> words,
+                       std::span<const KnownOption> known) {
   // getopt_long reads a C argument vector. A negative number is handed to it
   // as "0", so that it is not taken for options; every word is found again
   // by its position in `texts`.
@@ -135,14 +135,14 @@ ParsedWords parseWords(std::span<const std::string_view> words, std::span<const 
   std::string shortNames = "-:";
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < known.size(); ++i) {
-    const OptionSpec& spec = known[i];
-    const int value = valueOf(spec, i);
-    if (spec.shortName != 0) {
-      shortNames += spec.shortName;
-      if (spec.takesValue) shortNames += ':';
+    const KnownOption& described = known[i];
+    const int value = valueOf(described, i);
+    if (described.shortName != 0) {
+      shortNames += described.shortName;
+      if (described.takesValue) shortNames += ':';
     }
-    longOptions.push_back(
-        {spec.longName.data(), spec.takesValue ? required_argument : no_argument, nullptr, value});
+    longOptions.push_back({described.longName.data(),
+                           described.takesValue ? required_argument : no_argument, nullptr, value});
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -163,9 +163,10 @@ ParsedWords parseWords(std::span<const std::string_view> words, std::span<const 
       if (!refused) refused = refusal(got, known, argv[optind - 1]);
       continue;
     }
-    const OptionSpec& spec =
+    const KnownOption& described =
         index >= 0 ? known[static_cast<std::size_t>(index)] : *findShort(known, char(got));
-    parsed.options.emplace_back(spec.longName, spec.takesValue ? std::string(optarg) : "");
+    parsed.options.emplace_back(described.longName,
+                                described.takesValue ? std::string(optarg) : "");
   }
   for (int i = optind; i < argc; ++i) parsed.operands.push_back(wordAt(argv[i]));
   if (refused && !parsed.has("help")) throw *refused;

@@ -13,7 +13,7 @@
 namespace brasswick {
 
 // One option a command takes, as data.
-struct OptionSpec {
+struct KnownOption {
   char shortName;             // 'p' for "-p"; 0 for a long name alone
   std::string_view longName;  // "places" for "--places"; a literal, read as a C string
   bool takesValue;
@@ -33,6 +33,11 @@ struct ParsedWords {
 // other operand that starts with "-" follows "--".
 bool isOperandWord(std::string_view word);
 
+// Whether the word after `word` is the value of an option of `known` that
+// `word` ends with ("-p", "--places", "-xp"; not "-p7" or "--places=7"): a
+// negative number there is a value, not an operand.
+bool wantsNextWord(std::string_view word, std::span<const KnownOption> known);
+
 // Refuses fewer than `least` operands ("page needs an ANGLE", `names` being
 // "an ANGLE") and more than `most` ("table: unexpected argument \"5\"").
 inline constexpr std::size_t kMany = std::size_t(-1);
@@ -46,6 +51,6 @@ int placesOf(const ParsedWords& words);
 // a value given to an option that takes none is a UsageError, unless
 // "--help" is among the options: then the result has "help" and the rest is
 // not checked.
-ParsedWords parseWords(std::span<const std::string_view> words, std::span<const OptionSpec> known);
+ParsedWords parseWords(std::span<const std::string_view> words, std::span<const KnownOption> known);
 
 }  // namespace brasswick

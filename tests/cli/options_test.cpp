@@ -12,7 +12,7 @@
 namespace brasswick {
 namespace {
 
-constexpr std::array<OptionSpec, 4> kOptions = {{
+constexpr std::array<KnownOption, 4> kOptions = {{
     {'h', "help", false},
     {'p', "places", true},
     {'n', "notation", true},
