@@ -3,9 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "angle/table_cell.h"
 #include "console/code_page.h"
 
 namespace brasswick {
+
+std::string infinitySignOf(const Encoder& encode) {
+  std::string sign;
+  encode(sign, kInfinitySign);
+  return sign == "?" ? std::string(kPlainInfinity) : sign;
+}
 
 BlockOutput::BlockOutput(Encoder encode, std::FILE* out) : encode_(std::move(encode)), out_(out) {
   encode_(degreeSign_, std::string_view(&kDegreeSign, 1));

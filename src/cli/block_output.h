@@ -16,6 +16,10 @@ namespace brasswick {
 // the output, the line feeds kept.
 using Encoder = std::function<void(std::string& out, std::string_view cp437)>;
 
+// The infinity sign in the encoding of `encode`, or the plain "inf" where
+// the encoding has no sign (it writes its stand-in "?" for one).
+std::string infinitySignOf(const Encoder& encode);
+
 class BlockOutput {
  public:
   BlockOutput(Encoder encode, std::FILE* out);
@@ -27,6 +31,7 @@ class BlockOutput {
   // table's rows are put together there without a pass of their own.
   std::string& encoded() { return encoded_; }
   const std::string& degreeSign() const { return degreeSign_; }
+  std::string infinitySign() const { return infinitySignOf(encode_); }
 
   void leaveIfLarge() {
     if (encoded_.size() >= kLargeBlock) leave();

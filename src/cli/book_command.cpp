@@ -110,14 +110,8 @@ bool forEachPage(const BookRequest& request, WritePage writePage) {
   return true;
 }
 
-bool encodesInfinitySign(const Encoder& encode) {
-  std::string probe;
-  encode(probe, kInfinitySign);
-  return probe != "?";
-}
-
 int writeText(BookRequest& request, const CommandStreams& streams) {
-  request.layout.infinitySign = encodesInfinitySign(streams.encode);
+  request.layout.infinitySign = infinitySignOf(streams.encode) != kPlainInfinity;
   BlockOutput out(streams.encode, streams.out);
   forEachPage(request, [&out](const std::string& cp437, bool first) {
     if (!first) out.encoded() += '\f';
@@ -136,7 +130,7 @@ int writePdf(BookRequest& request, std::FILE* err) {
     std::fputs("brasswick: this build has no PDF output\n", err);
     return 1;
   }
-  request.layout.infinitySign = encodesInfinitySign(encode);
+  request.layout.infinitySign = infinitySignOf(encode) != kPlainInfinity;
   std::string utf8;
   const bool written = forEachPage(request, [&](const std::string& cp437, bool first) {
     utf8.clear();

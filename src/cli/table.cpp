@@ -126,17 +126,6 @@ void appendPlain(std::string& out, const Pattern& pattern, long double value) {
   out.erase(start, first == std::string_view::npos ? 0 : first);
 }
 
-// The infinity sign in standard output's encoding: code page 437's, where
-// the encoding has it.
-std::string infinitySign(BlockOutput& out) {
-  std::string& text = out.encoded();
-  const std::size_t start = text.size();
-  out.write(kInfinitySign);
-  std::string sign = text.substr(start);
-  text.resize(start);
-  return sign == "?" ? std::string(kPlainInfinity) : sign;
-}
-
 // Each row's angle and the function's value there, in order; the block
 // leaves whenever it has grown large.
 template <typename WriteRow>
@@ -163,7 +152,7 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::size_t naturalWidth = std::max(naturalText.size(), naturalLabel.size());
   const std::size_t logarithmWidth = std::max(fractionText.size() + 2, logarithmLabel.size());
   const LabelForm label = labelForm(std::max(1, decimalStep(request.stepMinutes).decimals));
-  const std::string infinity = infinitySign(out);
+  const std::string infinity = out.infinitySign();
 
   std::string& text = out.encoded();
   appendRightAligned(text, "ANGLE", static_cast<std::size_t>(9 + label.decimals));
