@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <limits>
 #include <string_view>
 
 #include "angle/table_cell.h"
@@ -16,7 +15,6 @@ constexpr int kRowsPerPage = 61;
 constexpr int kTenthsPerDegree = 600;
 constexpr std::size_t kTerminalWidth = 80;
 constexpr char kDegreeSign = '\xF8';
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 constexpr std::array<std::string_view, kTrigFunctions> kNames = {
     "Hav.", "Sine", "Cosec.", "Tan.", "Cotan.", "Secant", "Cosine"};
@@ -49,32 +47,6 @@ int pairOf(TrigFunction function) {
 bool isBounded(TrigFunction function) {
   return function == TrigFunction::kHaversine || function == TrigFunction::kSine ||
          function == TrigFunction::kCosine;
-}
-
-// At a multiple of 90 degrees every function is exactly 0, 1 or infinite:
-// the row shows those, not the values 0.1' away that the function page
-// stands in with.
-FunctionValue quadrantValue(TrigFunction function, bool rightAngle) {
-  const FunctionValue zero{0, -kInfinity};
-  const FunctionValue one{1, 0};
-  const FunctionValue infinite{kInfinity, kInfinity};
-  switch (function) {
-    case TrigFunction::kHaversine:  // only its 0 degrees is one of these
-      return zero;
-    case TrigFunction::kSine:
-      return rightAngle ? one : zero;
-    case TrigFunction::kCosecant:
-      return rightAngle ? one : infinite;
-    case TrigFunction::kTangent:
-      return rightAngle ? infinite : zero;
-    case TrigFunction::kCotangent:
-      return rightAngle ? zero : infinite;
-    case TrigFunction::kSecant:
-      return rightAngle ? infinite : one;
-    case TrigFunction::kCosine:
-      return rightAngle ? zero : one;
-  }
-  return zero;
 }
 
 enum class ColumnKind { kLogarithm, kNatural, kDifference };
@@ -293,14 +265,12 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
   std::vector<Cells> rows(kRowsPerPage);
   for (int r = 0; r < kRowsPerPage; ++r) {
     const int tenths = firstTenths + r * layout.tenthsPerStep;
-    const bool zeroAngle = degree == 0 && tenths == 0;
-    const bool rightAngle = !haversine && degree == 89 && tenths == kTenthsPerDegree;
     // The angle itself, as a table makes it from degrees and minutes: a
-    // quadrant angle is not moved off as a page moves it.
+    // quadrant angle is not moved off as a page moves it, and its functions
+    // are exactly 0, 1 or infinite.
     const QuadrantValues angles = quadrantValues(angleInMinutes(degree, tenths / 10.0L));
     for (TrigFunction function : page.functions) {
-      const FunctionValue value = zeroAngle || rightAngle ? quadrantValue(function, rightAngle)
-                                                          : pageFunctionValue(function, angles);
+      const FunctionValue value = pageFunctionValue(function, angles);
       std::string& logarithm = rows[r].logarithms.emplace_back();
       appendTabularCell(logarithm, value.logarithm, fraction, infinity);
       rows[r].naturals.push_back(
