@@ -15,8 +15,6 @@
 namespace brasswick {
 namespace {
 
-constexpr long kTenthsPerRightAngle = 90 * kTenthsPerDegree;
-
 long long powerOfTen(int places) {
   long long power = 1;
   for (int i = 0; i < places; ++i) power *= 10;
@@ -70,27 +68,17 @@ TableNumber lessTen(const TableNumber& tabularLogarithm) {
 }
 
 TableNumber tableHaversine(long tenths, int places) {
-  long t = circleTenths(tenths);
-  if (t > kTenthsPerCircle / 2) t = kTenthsPerCircle - t;
-  if (t == 0) return {0, places, 0};
-  const FunctionValue value = pageFunctionValue(TrigFunction::kHaversine, rowValues(t));
+  const FunctionValue value =
+      pageFunctionValue(TrigFunction::kHaversine, rowValues(circleTenths(tenths)));
   const std::string pattern = "####" + fractionPatternFor(places);
   return {unitsOf(formatPattern(pattern, value.natural)), places, 0};
 }
 
+// At a quadrant angle a logarithm may be infinite (the cosine of 90
+// degrees, the haversine of 0): the table writes it as such.
 TableNumber tableLogarithm(TrigFunction function, long tenths, int places) {
-  const long t = circleTenths(tenths);
-  if (function == TrigFunction::kHaversine) {
-    if (t == 0) return {0, places, -1};
-  } else {
-    // The cosine and the secant are 1 in magnitude at 0 and 180 degrees,
-    // 0 and infinite at 90 and 270.
-    if (t % kTenthsPerRightAngle == 0) {
-      if ((t / kTenthsPerRightAngle) % 2 == 0) return {10 * powerOfTen(places), places, 0};
-      return {0, places, function == TrigFunction::kSecant ? 1 : -1};
-    }
-  }
-  const FunctionValue value = pageFunctionValue(function, rowValues(t));
+  const FunctionValue value = pageFunctionValue(function, rowValues(circleTenths(tenths)));
+  if (std::isinf(value.logarithm)) return {0, places, value.logarithm < 0 ? -1 : 1};
   return tabularFromLogarithm(value.logarithm, places);
 }
 
