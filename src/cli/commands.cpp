@@ -96,13 +96,6 @@ int writeText(const std::string& text, const CommandStreams& streams) {
   return out.finish();
 }
 
-// An angle of 0 to 360 degrees as a plain decimal to the places of the
-// fraction pattern: "30.00000".
-std::string plainDecimal(double degrees, const std::string& fractionText) {
-  const std::string text = formatPattern("###" + fractionText, degrees);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
-}
-
 int runPage(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 1, kMany, "page", "an ANGLE");
   const int places = placesOf(words);
@@ -121,7 +114,8 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
   if (words.has("notation")) given = readNotation(words.option("notation", ""));
   const int places = placesOf(words);
   const bool csv = words.has("csv");
-  const std::string fractionText = fractionPatternFor(places);
+  const std::string plainText = "###" + fractionPatternFor(places);  // 0 to 360 degrees
+  const Pattern plainAngle(plainText);
   BlockOutput out(streams.encode, streams.out);
   const auto values = std::span(words.operands).subspan(1);
   const int items = writeItems(values, streams, out, csv ? "" : "\n", [&](std::string_view item) {
@@ -141,7 +135,7 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
     std::string line;
     for (const long double angle : angles) {
       if (!line.empty()) line += ',';
-      line += plainDecimal(static_cast<double>(angle), fractionText);
+      appendPlainDecimal(line, plainAngle, angle);
     }
     return line + '\n';
   });

@@ -101,31 +101,6 @@ void alignCell(std::string& out, std::size_t start, std::size_t width, bool infi
   alignRight(out, start, width + hidden);
 }
 
-// A plain decimal with the places asked, without blanks in front. A value
-// that rounds to zero there has no sign: "-0.00000" would read as a fault.
-void appendPlain(std::string& out, const Pattern& pattern, long double value) {
-  if (std::isinf(value) || std::fabs(value) >= kLargestPlainValue) {
-    if (std::isinf(value)) {
-      out += value < 0 ? "-inf" : "inf";
-      return;
-    }
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                   std::chars_format::scientific, 15);
-    out.append(text, end.ptr);
-    return;
-  }
-  const std::size_t start = out.size();
-  appendPattern(out, pattern, static_cast<double>(value));
-  const std::string_view text = std::string_view(out).substr(start);
-  std::size_t first = text.find_first_not_of(' ');
-  if (first != std::string_view::npos && text[first] == '-' &&
-      text.find_first_not_of("0.", first + 1) == std::string_view::npos) {
-    ++first;
-  }
-  out.erase(start, first == std::string_view::npos ? 0 : first);
-}
-
 // Each row's angle and the function's value there, in order; the block
 // leaves whenever it has grown large.
 template <typename WriteRow>
@@ -190,15 +165,38 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   out.leaveIfLarge();
 
   forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
-    appendPlain(text, plain, angle.degrees());
+    appendPlainDecimal(text, plain, angle.degrees());
     text += ',';
-    appendPlain(text, plain, signedNatural(request.function, angle, value.natural));
+    appendPlainDecimal(text, plain, signedNatural(request.function, angle, value.natural));
     text += ',';
-    appendPlain(text, plain, value.logarithm);
+    appendPlainDecimal(text, plain, value.logarithm);
   });
 }
 
 }  // namespace
+
+void appendPlainDecimal(std::string& out, const Pattern& pattern, long double value) {
+  if (std::isinf(value) || std::fabs(value) >= kLargestPlainValue) {
+    if (std::isinf(value)) {
+      out += value < 0 ? "-inf" : "inf";
+      return;
+    }
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                   std::chars_format::scientific, 15);
+    out.append(text, end.ptr);
+    return;
+  }
+  const std::size_t start = out.size();
+  appendPattern(out, pattern, static_cast<double>(value));
+  const std::string_view text = std::string_view(out).substr(start);
+  std::size_t first = text.find_first_not_of(' ');
+  if (first != std::string_view::npos && text[first] == '-' &&
+      text.find_first_not_of("0.", first + 1) == std::string_view::npos) {
+    ++first;
+  }
+  out.erase(start, first == std::string_view::npos ? 0 : first);
+}
 
 long tableRows(const TableRequest& request) {
   if (!(request.stepMinutes > 0)) throw UsageError{"the step must be above 0 minutes"};

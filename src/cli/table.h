@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/block_output.h"
 #include "dialogue/trig_functions.h"
+#include "numeric/pattern.h"
 
 namespace brasswick {
 
@@ -33,5 +34,11 @@ long tableRows(const TableRequest& request);
 // places asked ("inf" and "-inf" for infinities; a value of 10^15 or more in
 // the exponent form of C, 15 digits after the point).
 void writeTable(const TableRequest& request, BlockOutput& out);
+
+// A comma-separated field: the value through `pattern` without blanks in
+// front, the places of its fraction asked ("30.00000"). A value that rounds
+// to zero there has no sign: "-0.00000" would read as a fault. "inf" and
+// "-inf" for infinities, the exponent form of C from 10^15 on.
+void appendPlainDecimal(std::string& out, const Pattern& pattern, long double value);
 
 }  // namespace brasswick
