@@ -141,8 +141,10 @@ void openEnds(Ends& ends) {
       terminalScreen->flush();
       if (std::optional<CursorReport> at = keyboard->askCursorPosition(STDOUT_FILENO)) {
         terminalScreen->startAt(at->row, at->column);
-        terminalScreen->setCursorQuestion(
-            [asker = keyboard.get()] { return asker->askCursorPosition(STDOUT_FILENO); });
+        if (traitsOf(family).movesRowsOnResize) {
+          terminalScreen->setCursorQuestion(
+              [asker = keyboard.get()] { return asker->askCursorPosition(STDOUT_FILENO); });
+        }
       }
     }
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {

@@ -28,6 +28,11 @@ struct FamilyTraits {
   // terminal that does not understand it, it may be passed on and printed
   // (GNU screen hands device-control strings to the outer terminal).
   bool answersCursorStyle = false;
+  // Brings rows back from its history onto the top of a window that grows,
+  // and takes rows off the top of one that shrinks, by its own rules (the
+  // multiplexers): after a change of height the program asks where its
+  // cursor now stands.
+  bool movesRowsOnResize = false;
 };
 
 FamilyTraits traitsOf(TerminalFamily family);
