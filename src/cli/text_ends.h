@@ -18,7 +18,7 @@ class TextScreen : public ScreenEnd {
   bool hasCells() const override { return false; }
   bool isTerminal() const override { return false; }
   ScreenSize size() override { return {}; }
-  int takeRowsMoved() override { return 0; }
+  TextMove takeTextMove() override { return {}; }
 
   void put(int, int, std::string_view text) override { text_ += text; }
   void lineEnd() override { text_ += '\n'; }

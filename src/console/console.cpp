@@ -15,6 +15,15 @@ namespace {
 constexpr std::string_view kKeyLine =
     " Ins insert  Esc erase  Home End  Ctrl-Left Ctrl-Right words  Ctrl-T hide";
 
+// The place behind a text goes with the text's last character, so that a
+// text that fills its row at one width still has the place beside it at
+// another.
+TextPlace placeBehind(const TextMove& moved, TextPlace place) {
+  if (place.column <= 1) return moved(place);
+  TextPlace last = moved({place.row, place.column - 1});
+  return {last.row, last.column + 1};
+}
+
 }  // namespace
 
 // Where the typed text stands on the screen: behind the prompt on the
@@ -48,10 +57,15 @@ int Console::textRows() const { return std::max(size_.rows - 1, 1); }
 Console::SizeChange Console::refreshSize() {
   ScreenSize before = size_;
   ScreenSize size = screen_.size();
-  int moved = screen_.takeRowsMoved();
+  TextMove moved = screen_.takeTextMove();
   size_.columns = std::max(size.columns, 1);
   size_.rows = std::max(size.rows, 2);
-  row_ = std::clamp(row_ + moved, 1, textRows());
+  if (moved) {
+    TextPlace place = placeBehind(moved, {row_, column_});
+    row_ = place.row;
+    column_ = place.column;
+  }
+  row_ = std::clamp(row_, 1, textRows());
   column_ = std::clamp(column_, 1, size_.columns + 1);
   return {size_.columns != before.columns || size_.rows != before.rows, moved};
 }
@@ -219,12 +233,19 @@ void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t fr
   if (oldLength > text.size()) draw(std::string(oldLength - text.size(), ' '), text.size());
 }
 
-void Console::redrawAfterResize(LineLayout& layout, const EditorState& state, int rowsMoved) {
+void Console::redrawAfterResize(LineLayout& layout, const EditorState& state,
+                                const TextMove& moved) {
   // The line as it stood at the old width goes, the prompt's row keeping
-  // what stands before the text.
-  layout.promptRow += rowsMoved;
+  // what stands before the text. Nothing stands below the line, so every
+  // row from its start down is cleared: a terminal that laid the line out
+  // again may have put it on more rows than it had.
+  if (moved) {
+    TextPlace prompt = placeBehind(moved, {layout.promptRow, layout.promptColumn});
+    layout.promptRow = prompt.row;
+    layout.promptColumn = prompt.column;
+  }
   screen_.clearRow(layout.promptRow, layout.promptColumn);
-  for (int row = layout.startRow(); row <= layout.lastRow(state.text.size()); ++row)
+  for (int row = layout.startRow(); row <= textRows(); ++row)
     screen_.clearRow(row, row == layout.promptRow ? layout.promptColumn : 1);
   layout.columns = size_.columns;
   drawLine(layout, state.text, 0, 0);
@@ -241,8 +262,7 @@ KeyRead Console::nextKey(LineLayout& layout, const EditorState& state,
     KeyRead read = waitForKey(layout, state.cursor, state.insert);
     if (screen_.hasCells()) {
       SizeChange change = refreshSize();
-      if (change.resized || change.rowsMoved != 0)
-        redrawAfterResize(layout, state, change.rowsMoved);
+      if (change.resized || change.moved) redrawAfterResize(layout, state, change.moved);
     }
     if (read.status != KeyStatus::kResized) return read;
   }

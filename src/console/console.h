@@ -75,7 +75,7 @@ class Console {
 
   struct SizeChange {
     bool resized = false;
-    int rowsMoved = 0;  // see ScreenEnd::takeRowsMoved
+    TextMove moved;  // see ScreenEnd::takeTextMove
   };
 
   int textRows() const;
@@ -94,7 +94,7 @@ class Console {
                                        std::optional<KeyRead>& held);
   std::size_t applyEditKey(EditorState& state, const Key& key);  // the first index that changed
   void drawLine(LineLayout& layout, std::string_view text, std::size_t from, std::size_t oldLength);
-  void redrawAfterResize(LineLayout& layout, const EditorState& state, int rowsMoved);
+  void redrawAfterResize(LineLayout& layout, const EditorState& state, const TextMove& moved);
   // Leaves the console's position behind the end of the typed text.
   void finishEntry(const LineLayout& layout, const EditorState& state);
 };

@@ -3,6 +3,7 @@
 // streams, or an in-memory screen and scripted keyboard for tests.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,17 @@ struct ScreenSize {
   int columns = 80;
   int rows = 25;
 };
+
+// A place of the text: a row and a column, counted from 1.
+struct TextPlace {
+  int row = 0;
+  int column = 0;
+};
+
+// Where places of the text went as the window changed size: the rows move
+// up or down, and on a terminal that lays its lines out again at a new
+// width a place goes with the character it was at. Empty: nothing moved.
+using TextMove = std::function<TextPlace(TextPlace)>;
 
 // Rows and columns count from 1; the text area is rows 1 to rows - 1, the
 // last row holds the function-key line. Text is code page 437.
@@ -29,10 +41,9 @@ class ScreenEnd {
   // that cannot address its cursor, without), false when it is redirected.
   virtual bool isTerminal() const = 0;
   virtual ScreenSize size() = 0;
-  // Rows by which the text moved down (up when negative) since last asked:
-  // a window that lost rows shows the rows nearer the text, and shows the
-  // top rows again when it grows back.
-  virtual int takeRowsMoved() = 0;
+  // How the text moved since last asked: a window that lost rows shows the
+  // rows nearer the text, and shows the top rows again when it grows back.
+  virtual TextMove takeTextMove() = 0;
 
   virtual void put(int row, int column, std::string_view text) = 0;
   virtual void lineEnd() = 0;         // streams only: CR LF

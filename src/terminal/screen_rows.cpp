@@ -21,12 +21,22 @@ ScreenRows::ScreenRows(int count) : rows_(static_cast<std::size_t>(std::max(coun
 
 std::string_view ScreenRows::row(int row) const {
   if (row < 1 || row > count()) return {};
-  return rows_[static_cast<std::size_t>(row - 1)];
+  return rows_[static_cast<std::size_t>(row - 1)].text;
+}
+
+std::string_view ScreenRows::shownCells(int row, int columns) const {
+  std::string_view text = this->row(row);
+  if (!countBlanks_) return shownPart(text, columns);
+  return text.substr(0, std::min(text.size(), static_cast<std::size_t>(std::max(columns, 0))));
+}
+
+bool ScreenRows::wrapped(int row) const {
+  return row >= 1 && row <= count() && rows_[static_cast<std::size_t>(row - 1)].wrapped;
 }
 
 void ScreenRows::write(int row, int column, std::string_view text) {
   if (row < 1 || row > count() || column < 1) return;
-  std::string& cells = rows_[static_cast<std::size_t>(row - 1)];
+  std::string& cells = rows_[static_cast<std::size_t>(row - 1)].text;
   std::size_t end = static_cast<std::size_t>(column - 1) + text.size();
   if (cells.size() < end) cells.resize(end, ' ');
   cells.replace(static_cast<std::size_t>(column - 1), text.size(), text);
@@ -35,13 +45,16 @@ void ScreenRows::write(int row, int column, std::string_view text) {
 bool ScreenRows::cut(int row, int fromColumn, int columns) {
   if (row < 1 || row > count()) return false;
   fromColumn = std::max(fromColumn, 1);
-  std::string& cells = rows_[static_cast<std::size_t>(row - 1)];
+  Row& cut = rows_[static_cast<std::size_t>(row - 1)];
+  std::string& cells = cut.text;
   std::size_t from = static_cast<std::size_t>(fromColumn - 1);
+  std::string_view rest = std::string_view(cells).substr(std::min(cells.size(), from));
   bool shown = fromColumn <= columns &&
-               !shownPart(std::string_view(cells).substr(std::min(cells.size(), from)),
-                          columns - fromColumn + 1)
+               !(countBlanks_ ? rest.substr(0, static_cast<std::size_t>(columns - fromColumn + 1))
+                              : shownPart(rest, columns - fromColumn + 1))
                     .empty();
   if (cells.size() > from) cells.resize(from);
+  if (fromColumn == 1) cut.wrapped = false;
   return shown;
 }
 
@@ -54,15 +67,16 @@ void ScreenRows::scroll() {
     above_.push_back(rows_.front());
   }
   std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
-  rows_.back().clear();
+  rows_.back() = Row();
 }
 
 int ScreenRows::clear() {
   int written = 0;
   for (int row = 1; row <= count(); ++row)
-    if (!withoutTrailingBlanks(rows_[static_cast<std::size_t>(row - 1)]).empty()) written = row;
+    if (!withoutTrailingBlanks(rows_[static_cast<std::size_t>(row - 1)].text).empty())
+      written = row;
   written = std::max(written, foreign_);
-  for (std::string& row : rows_) row.clear();
+  for (Row& row : rows_) row = Row();
   above_.clear();
   foreign_ = 0;
   return written;
@@ -93,12 +107,13 @@ int ScreenRows::resize(int count, int keep) {
 
 int ScreenRows::takeForeignRows(int count) {
   int blank = 0;
-  while (blank < this->count() - foreign_ &&
-         withoutTrailingBlanks(rows_[rows_.size() - 1 - static_cast<std::size_t>(blank)]).empty())
+  while (
+      blank < this->count() - foreign_ &&
+      withoutTrailingBlanks(rows_[rows_.size() - 1 - static_cast<std::size_t>(blank)].text).empty())
     ++blank;
   count = std::clamp(count, 0, blank);
   rows_.erase(rows_.end() - count, rows_.end());
-  rows_.insert(rows_.begin(), static_cast<std::size_t>(count), std::string());
+  rows_.insert(rows_.begin(), static_cast<std::size_t>(count), Row());
   foreign_ += count;
   return count;
 }
@@ -114,8 +129,80 @@ int ScreenRows::dropTop(int count) {
 
 int ScreenRows::lastShown(int columns) const {
   for (int row = count(); row > foreign_; --row)
-    if (!shownPart(rows_[static_cast<std::size_t>(row - 1)], columns).empty()) return row;
+    if (!shownCells(row, columns).empty()) return row;
   return 0;
+}
+
+ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) {
+  Rewrap laid;
+  laid.columns_ = std::max(columns, 1);
+  laid.oldColumns_ = std::max(oldColumns, 1);
+  laid.firstRow_ = foreign_ + 1;
+  lastRow = std::clamp(lastRow, foreign_, count());
+  std::vector<Row> old(above_.begin(), above_.end());
+  old.insert(old.end(), rows_.begin() + foreign_, rows_.begin() + lastRow);
+  laid.aboveRows_ = static_cast<int>(above_.size());
+  // A line ends at a row not marked wrapped, or at the last row laid out.
+  std::string line;
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    const Row& row = old[i];
+    laid.origins_.push_back({static_cast<int>(laid.lineStart_.size()),
+                             static_cast<int>(line.size()), static_cast<int>(row.text.size())});
+    line += row.text;
+    if (row.wrapped && i + 1 < old.size()) {
+      // A wrapped row runs on to its last column, blank or not.
+      line.resize(static_cast<std::size_t>(laid.origins_.back().offset + laid.oldColumns_), ' ');
+      continue;
+    }
+    laid.lineStart_.push_back(laid.size() + 1);
+    std::size_t width = static_cast<std::size_t>(laid.columns_);
+    std::size_t pieces = std::max<std::size_t>(1, (line.size() + width - 1) / width);
+    for (std::size_t piece = 0; piece < pieces; ++piece)
+      laid.rows_.push_back(
+          {line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces});
+    laid.lineRows_.push_back(static_cast<int>(pieces));
+    line.clear();
+  }
+  return laid;
+}
+
+void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {
+  count = std::max(count, 0);
+  above_.clear();
+  rows_.assign(static_cast<std::size_t>(count), Row());
+  foreign_ = std::clamp(1 - top, 0, count);
+  for (int i = 1; i <= laidOut.size(); ++i) {
+    const Row& row = laidOut.rows_[static_cast<std::size_t>(i - 1)];
+    if (i < top) {
+      above_.push_back(row);
+    } else if (i - top < count) {
+      rows_[static_cast<std::size_t>(i - top)] = row;
+    }
+  }
+}
+
+TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
+  int index = aboveRows_ + before.row - firstRow_;
+  if (before.row < firstRow_) return {before.row - firstRow_ + 1, before.column};
+  if (index >= static_cast<int>(origins_.size())) {
+    int below = index - static_cast<int>(origins_.size()) + 1;
+    return {size() + below, before.column};
+  }
+  const Origin& origin = origins_[static_cast<std::size_t>(index)];
+  int offset = origin.offset + std::max(before.column, 1) - 1;
+  return {lineStart_[static_cast<std::size_t>(origin.line)] + offset / columns_,
+          offset % columns_ + 1};
+}
+
+int ScreenRows::Rewrap::cursorRow(TextPlace before) const {
+  int index = aboveRows_ + before.row - firstRow_;
+  if (index >= 0 && index < static_cast<int>(origins_.size())) {
+    const Origin& origin = origins_[static_cast<std::size_t>(index)];
+    if (before.column - 1 >= origin.length)
+      return lineStart_[static_cast<std::size_t>(origin.line)] +
+             lineRows_[static_cast<std::size_t>(origin.line)] - 1;
+  }
+  return after(before).row;
 }
 
 }  // namespace brasswick

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/ends.h"
+
 namespace brasswick {
 
 // What a window `columns` wide shows of a row, without its trailing blanks.
@@ -16,6 +18,14 @@ std::string_view shownPart(std::string_view row, int columns);
 class ScreenRows {
  public:
   explicit ScreenRows(int count);
+
+  // For a terminal that lays its lines out again: there a blank written is
+  // a cell of its line as any character is, so blanks at a row's end count
+  // as shown (cut, lastShown and shownCells below).
+  void countWrittenBlanks() { countBlanks_ = true; }
+  // What a window `columns` wide shows of a row: shownPart, or with written
+  // blanks counted, every cell written.
+  std::string_view shownCells(int row, int columns) const;
 
   int count() const { return static_cast<int>(rows_.size()); }
   // Rows count from 1; a row outside the text area reads as blank.
@@ -26,7 +36,7 @@ class ScreenRows {
   // any gap before it.
   void write(int row, int column, std::string_view text);
   // Cuts a row from a column on. True when a window `columns` wide showed
-  // something there.
+  // something there. Cut from its start, a row is no longer wrapped.
   bool cut(int row, int fromColumn, int columns);
 
   // Every row moves up one and the last is blank. The top row is gone, or,
@@ -57,10 +67,64 @@ class ScreenRows {
   // in at the bottom. Returns how many of those were the program's.
   int dropTop(int count);
 
+  // For a terminal that lays its lines out again when its width changes
+  // (tmux): a row cut there runs on, marked wrapped, into the next; a line
+  // is its rows from one not marked wrapped to the next such one.
+  //
+  // Lays the rows above the window and those of the window down to
+  // `lastRow` out again `columns` wide, as such a terminal does: the rows of
+  // a line are joined (a wrapped row taking all `oldColumns` cells) and cut
+  // again into rows of `columns`. The window's rows are not yet placed:
+  // placeWindow says where its top now stands. Rows that are not the
+  // program's are not laid out; they stay above the program's rows.
+  class Rewrap;
+  Rewrap rewrap(int oldColumns, int columns, int lastRow);
+  // The window of `count` rows starts at row `top` of what rewrap laid out
+  // (counted from 1; at or below 0, rows not the program's fill the window's
+  // top); the rows above it are above the window.
+  void placeWindow(const Rewrap& laidOut, int top, int count);
+  bool wrapped(int row) const;
+
  private:
-  std::vector<std::string> rows_;   // code page 437, full length
-  std::vector<std::string> above_;  // the last nearest the top
-  int foreign_ = 0;                 // rows 1 to foreign_ are not the program's
+  struct Row {
+    std::string text;  // code page 437, full length
+    bool wrapped = false;
+  };
+  std::vector<Row> rows_;
+  std::vector<Row> above_;  // the last nearest the top
+  int foreign_ = 0;         // rows 1 to foreign_ are not the program's
+  bool countBlanks_ = false;
+};
+
+// Where rewrap put the rows, and the places in them.
+class ScreenRows::Rewrap {
+ public:
+  // Where a place of the window before the change now stands in the rows
+  // laid out: it goes with its character (a place behind a line's text
+  // keeps its distance from the line's start); rows of the window below
+  // those laid out keep their distance from the last.
+  TextPlace after(TextPlace before) const;
+  // The row a terminal that lays its lines out again moves its cursor to:
+  // a cursor at or behind the end of its row's text goes to the end of its
+  // line.
+  int cursorRow(TextPlace before) const;
+  int size() const { return static_cast<int>(rows_.size()); }
+
+ private:
+  friend class ScreenRows;
+  struct Origin {
+    int line = 0;    // index into lineStart_
+    int offset = 0;  // of the row's first cell in its line
+    int length = 0;  // of the row's text
+  };
+  std::vector<Row> rows_;
+  std::vector<Origin> origins_;  // one for each old window row from firstRow_
+  std::vector<int> lineStart_;   // the first row of each line, counted from 1
+  std::vector<int> lineRows_;    // how many rows each line takes now
+  int firstRow_ = 1;             // the first window row laid out
+  int aboveRows_ = 0;            // old rows above the window that were laid out
+  int columns_ = 1;
+  int oldColumns_ = 1;
 };
 
 }  // namespace brasswick

@@ -26,7 +26,7 @@ class StreamScreen : public ScreenEnd {
   bool hasCells() const override { return false; }
   bool isTerminal() const override { return isTerminal_; }
   ScreenSize size() override;
-  int takeRowsMoved() override { return 0; }
+  TextMove takeTextMove() override { return {}; }
 
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override;

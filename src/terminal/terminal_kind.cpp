@@ -58,7 +58,7 @@ FamilyTraits traitsOf(TerminalFamily family) {
     case TerminalFamily::kXterm:
       return {CursorShapes::kDecscusr, true};
     case TerminalFamily::kTmux:
-      return {CursorShapes::kDecscusr, false, true};
+      return {CursorShapes::kDecscusr, false, true, true};
     case TerminalFamily::kRxvt:
       return {CursorShapes::kDecscusr, false};
     case TerminalFamily::kLinux:

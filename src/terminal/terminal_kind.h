@@ -33,6 +33,10 @@ struct FamilyTraits {
   // multiplexers): after a change of height the program asks where its
   // cursor now stands.
   bool movesRowsOnResize = false;
+  // Lays its lines out again when its width changes (tmux, its history
+  // too): a line cut by a narrow window runs on into the rows below, and
+  // is joined again when the window widens.
+  bool rewrapsLines = false;
 };
 
 FamilyTraits traitsOf(TerminalFamily family);

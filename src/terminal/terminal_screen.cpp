@@ -17,6 +17,7 @@ TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encodi
       encoding_(std::move(encoding)),
       size_(windowSize(fd)),
       rows_(size_.rows - 1) {
+  if (traits_.rewrapsLines) rows_.countWrittenBlanks();
   noteScreenTaken(fd, size_.rows, traits_.shapes);
   // Setting the scroll region homes the cursor; the screen is taken over
   // with the cursor where it stood.
@@ -58,32 +59,38 @@ ScreenSize TerminalScreen::size() {
   return size_;
 }
 
-int TerminalScreen::takeRowsMoved() {
+TextMove TerminalScreen::takeTextMove() {
   catchUp();
-  return std::exchange(rowsMoved_, 0);
+  return std::exchange(moved_, {});
 }
 
 void TerminalScreen::catchUp() {
   bool continued = takeContinued();
   bool resized = false;
+  ScreenSize now = size_;
   if (takeResized()) {
     // A window back at the size the program knows needs nothing drawn.
-    ScreenSize now = windowSize(out_.fd());
-    if (now.columns != size_.columns || now.rows != size_.rows) {
-      int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
-      bool shortened = now.rows < size_.rows;
-      // Only a change of height brings rows back from a terminal's history
-      // or takes them off its top; a change of width alone asks nothing.
-      bool newHeight = now.rows != size_.rows;
-      int moved = resizeRows(now);
-      if (cursorRow > 0 && newHeight) followTheTerminalsRows(cursorRow + moved, shortened);
-      noteScreenRows(size_.rows);
-      resized = true;
-    }
+    now = windowSize(out_.fd());
+    resized = now.columns != size_.columns || now.rows != size_.rows;
   }
+  if (!continued && !resized) return;
+  // What is still batched is in the rows already, and is drawn with them.
+  out_.discard();
+  if (resized && traits_.rewrapsLines) {
+    followTheTerminalsLines(now);
+  } else if (resized) {
+    int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
+    bool shortened = now.rows < size_.rows;
+    // Only a change of height brings rows back from a terminal's history
+    // or takes them off its top; a change of width alone asks nothing.
+    bool newHeight = now.rows != size_.rows;
+    int moved = resizeRows(now);
+    if (cursorRow > 0 && newHeight) followTheTerminalsRows(cursorRow + moved, shortened);
+  }
+  if (resized) noteScreenRows(size_.rows);
   // After a stop the shell may have set a cursor shape of its own.
   if (continued) shape_ = Shape::kUnknown;
-  if (continued || resized) redraw();
+  redraw();
 }
 
 void TerminalScreen::noteText(int row, int column) {
@@ -101,9 +108,56 @@ int TerminalScreen::resizeRows(ScreenSize now) {
 }
 
 void TerminalScreen::shiftRows(int moved) {
-  rowsMoved_ += moved;
-  noteText(std::clamp(textRow_ + moved, 1, std::max(textRows(), 1)), textColumn_);
-  if (wanted_.row >= 1) wanted_.row = std::clamp(wanted_.row + moved, 1, size_.rows);
+  if (moved != 0)
+    moveText([moved](TextPlace place) { return TextPlace{place.row + moved, place.column}; });
+}
+
+void TerminalScreen::moveText(TextMove move) {
+  TextPlace text = move({textRow_, textColumn_});
+  noteText(std::clamp(text.row, 1, std::max(textRows(), 1)), text.column);
+  if (wanted_.row >= 1) {
+    TextPlace wanted = move({wanted_.row, wanted_.column});
+    wanted_ = {std::clamp(wanted.row, 1, size_.rows), std::clamp(wanted.column, 1, size_.columns)};
+  }
+  if (moved_) {
+    moved_ = [earlier = std::move(moved_), later = std::move(move)](TextPlace place) {
+      return later(earlier(place));
+    };
+  } else {
+    moved_ = std::move(move);
+  }
+}
+
+void TerminalScreen::followTheTerminalsLines(ScreenSize now) {
+  // The terminal's cursor goes with its character; where it now stands
+  // says where the rows laid out again stand.
+  TextPlace cursor{sent_.row, sent_.column};
+  bool cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
+  int lastRow = std::max(rows_.lastShown(size_.columns), cursorKnown ? cursor.row : textRow_);
+  ScreenRows::Rewrap laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
+  int cursorRow = laidOut.cursorRow(cursorKnown ? cursor : TextPlace{textRow_, textColumn_});
+  size_ = now;
+  std::optional<CursorReport> at;
+  if (cursorKnown && askCursor_) at = askCursor_();
+  // Without an answer the cursor's row stays where it was, as far as it can.
+  int rowNow = at ? at->row : std::min(cursorKnown ? cursor.row : textRow_, textRows());
+  if (rowNow > textRows() && textRows() >= 1) {
+    // The terminal put the cursor's row on the last row, below the text
+    // area: the whole screen moves up to bring it in, the top rows going
+    // into the history.
+    std::string& out = out_.batch();
+    out += escape::kResetScrollRegion;
+    at_ = {};
+    moveTo(size_.rows, 1);
+    out.append(static_cast<std::size_t>(rowNow - textRows()), '\n');
+    rowNow = textRows();
+  }
+  int top = cursorRow - rowNow + 1;
+  rows_.placeWindow(laidOut, top, textRows());
+  moveText([laidOut = std::move(laidOut), top](TextPlace place) {
+    TextPlace after = laidOut.after(place);
+    return TextPlace{after.row - top + 1, after.column};
+  });
 }
 
 void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortened) {
@@ -133,8 +187,6 @@ void TerminalScreen::flushIfLarge() {
 }
 
 void TerminalScreen::redraw() {
-  // What is still batched is in the rows already.
-  out_.discard();
   // Where the cursor stands and whether it shows are not known after a stop
   // or a resize; it is hidden while the rows are drawn.
   at_ = {};
@@ -143,7 +195,7 @@ void TerminalScreen::redraw() {
   setScrollRegion();
   int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
   for (int row = rows_.foreignRows() + 1; row <= last; ++row) {
-    std::string_view text = shownPart(rows_.row(row), size_.columns);
+    std::string_view text = rows_.shownCells(row, size_.columns);
     moveTo(row, 1);
     writeText(text);
     if (static_cast<int>(text.size()) < size_.columns) eraseToEnd();

@@ -31,10 +31,12 @@ namespace brasswick {
 // window changes size (SIGWINCH): rows wider than the window are shown cut
 // and whole again once it is wide enough. When the window loses so many rows
 // that the text's row would fall off, the top rows leave the window, and come
-// back when it grows again; takeRowsMoved tells the console how far the
-// text moved. Both are noticed in size() and flush(); the terminal
-// keyboard's wait calls flush, so the redraw, the line being typed included,
-// also happens while a key is awaited.
+// back when it grows again; takeTextMove tells the console how the text
+// moved. A terminal that lays its lines out again at a new width (tmux) is
+// followed: the rows are laid out as it lays them out, and its answer to
+// where the cursor stands tells where they now stand. Both are noticed in size() and flush(); the
+// terminal keyboard's wait calls flush, so the redraw, the line being typed included, also happens
+// while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
 // region reset, key line cleared, cursor shown at the start of the row below
@@ -69,7 +71,7 @@ class TerminalScreen final : public ScreenEnd {
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
   ScreenSize size() override;
-  int takeRowsMoved() override;
+  TextMove takeTextMove() override;
 
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override {}
@@ -96,7 +98,7 @@ class TerminalScreen final : public ScreenEnd {
                               // -1 for not known; 0 after the first clear
   std::string keyLine_;
   bool keyLineShown_ = false;
-  int rowsMoved_ = 0;
+  TextMove moved_;
   CursorPlace at_;    // the terminal's cursor, once the batch is out
   CursorPlace sent_;  // the terminal's cursor as of what has been sent
   CursorQuestion askCursor_;
@@ -116,7 +118,9 @@ class TerminalScreen final : public ScreenEnd {
   void noteText(int row, int column);
   int resizeRows(ScreenSize now);
   void followTheTerminalsRows(int expectedCursorRow, bool shortened);
+  void followTheTerminalsLines(ScreenSize now);
   void shiftRows(int moved);
+  void moveText(TextMove move);
   void flushIfLarge();
   void moveTo(int row, int column);
   void noteRowChanged();

@@ -353,10 +353,11 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 // order, as a run without the resizes. GNU screen puts blank rows of its own
 // at the top where a window grows, so the rows with text are compared.
 //
-// Not yet kept whole, and so not checked there: in tmux, windows narrower
-// than the page (tmux rewraps its rows when the width changes, and the page
-// drawn again cut comes on top of them) and a single cell; in GNU screen, a
-// long typed line in a window a few columns wide (its second row stays cut).
+// tmux lays its lines out again at every change of width, its history too;
+// the program follows it. Not yet kept whole in GNU screen, and so not
+// checked there: a long typed line in a window a few columns wide (its
+// second row stays cut), and the five sizes after the shell's output (rows
+// of the history are lost at a single cell).
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
@@ -366,18 +367,24 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
       {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}, true, true},
       {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}, true, true},
       {"dragged", "", Stage::kMenuAfterPage, drag, true, true},
-      {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}, false, true},
-      {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}, false, true},
+      {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}, true, true},
+      {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}, true, true},
       {"narrowed below the prompt with the page shown",
        "",
        Stage::kPage,
        {{10, 0}, {80, 0}},
-       false,
+       true,
        true},
       {"tiny while typing",
        "",
        Stage::kTyping,
        {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}},
+       true,
+       false},
+      {"five sizes after the shell's output",
+       "seq 1 30; ",
+       Stage::kMenu,
+       {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}},
        true,
        false},
   };
@@ -540,6 +547,8 @@ TEST_P(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
 
 // Narrowed below the prompt's width, the typed text goes on the row below
 // and the prompt keeps its "? "; widened, the line stands behind it again.
+// tmux lays the prompt's row out again on two rows itself, and the text
+// follows the prompt there.
 TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
   AnyTerminal terminal(GetParam());
   PtySession& s = terminal.session();
@@ -548,10 +557,16 @@ TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
   const std::string prompt = choicePrompt(" 1");
   ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "12"; })) << s.dump();
   s.resize(15, 25);
-  ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt.substr(0, 15) && s.row(12) == "12"; }))
-      << s.dump();
+  const bool rewraps = GetParam() == Where::kTmux;
+  // The rows that show the prompt's end and the typed text.
+  auto shows = [&](const std::string& typed) {
+    if (!rewraps) return s.row(11) == prompt.substr(0, 15) && s.row(12) == typed;
+    const int row = s.cursor().row;
+    return s.row(row - 1) == prompt.substr(0, 15) && s.row(row) == prompt.substr(15) + typed;
+  };
+  ASSERT_TRUE(s.waitFor([&] { return shows("12"); })) << s.dump();
   s.send("3");
-  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == "123"; })) << s.dump();
+  ASSERT_TRUE(s.waitFor([&] { return shows("123"); })) << s.dump();
   s.resize(80, 25);
   EXPECT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "123" && s.row(12).empty(); }))
       << s.dump();

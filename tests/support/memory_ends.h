@@ -30,7 +30,7 @@ class MemoryScreen : public ScreenEnd {
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
   ScreenSize size() override { return size_; }
-  int takeRowsMoved() override { return 0; }
+  TextMove takeTextMove() override { return {}; }
   void resize(ScreenSize size);
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override {}

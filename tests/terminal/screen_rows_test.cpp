@@ -150,5 +150,77 @@ TEST(ScreenRows, ShorteningLetsTheRowsBroughtBackGoFirst) {
   EXPECT_EQ(rows.clear(), 3);
 }
 
+// The rules of a terminal that lays its lines out again (tmux 3.3, as
+// measured): a line longer than the window is cut into rows marked wrapped;
+// a wrapped row joins the next with all its cells, blank ones too; blanks
+// written count as text; a line exactly as wide as the window takes one row.
+TEST(ScreenRowsRewrap, CutsAndJoinsLinesAsTheTerminalDoes) {
+  ScreenRows rows(4);
+  rows.countWrittenBlanks();
+  rows.write(1, 1, std::string(25, 'a'));
+  rows.write(2, 1, "0123456789");
+  rows.write(3, 1, "tail ");
+  ScreenRows::Rewrap narrow = rows.rewrap(80, 10, 3);
+  ASSERT_EQ(narrow.size(), 5);
+  rows.placeWindow(narrow, 1, 6);
+  EXPECT_EQ(contents(rows), (std::vector<std::string>{std::string(10, 'a'), std::string(10, 'a'),
+                                                      "aaaaa", "0123456789", "tail ", ""}));
+  EXPECT_TRUE(rows.wrapped(1));
+  EXPECT_TRUE(rows.wrapped(2));
+  EXPECT_FALSE(rows.wrapped(3));
+  EXPECT_FALSE(rows.wrapped(4));
+
+  // At 4 columns the blank written behind "tail" takes a row of its own.
+  ScreenRows::Rewrap narrower = rows.rewrap(10, 4, 5);
+  EXPECT_EQ(narrower.size(), 7 + 3 + 2);
+
+  // A wrapped row erased from its start is a line of its own again; one cut
+  // further on still runs on into the next row, its erased cells blank.
+  rows.cut(1, 1, 10);
+  rows.cut(2, 4, 10);
+  ScreenRows::Rewrap wide = rows.rewrap(10, 80, 5);
+  rows.placeWindow(wide, 1, 4);
+  EXPECT_EQ(contents(rows),
+            (std::vector<std::string>{"", "aaa       aaaaa", "0123456789", "tail "}));
+}
+
+// Places go with their characters; a cursor at or behind the end of its
+// row's text goes to the end of its line; the window's top is where the
+// terminal says.
+TEST(ScreenRowsRewrap, PlacesFollowTheirCharacters) {
+  ScreenRows rows(5);
+  rows.countWrittenBlanks();
+  rows.write(1, 1, "first");
+  rows.write(2, 1, "PRESS ENTER ? ");  // 14 cells
+  ScreenRows::Rewrap narrow = rows.rewrap(80, 6, 2);
+  EXPECT_EQ(narrow.size(), 1 + 3);
+  EXPECT_EQ(narrow.after({2, 7}).row, 3);  // the 'E' of ENTER
+  EXPECT_EQ(narrow.after({2, 7}).column, 1);
+  EXPECT_EQ(narrow.after({2, 15}).row, 4);  // behind the text: 14 = 2 * 6 + 2
+  EXPECT_EQ(narrow.after({2, 15}).column, 3);
+  EXPECT_EQ(narrow.cursorRow({2, 15}), 4);
+  EXPECT_EQ(narrow.cursorRow({2, 30}), 4);
+  EXPECT_EQ(narrow.after({4, 1}).row, 6);  // rows below keep their distance
+
+  // The terminal shows the cursor's row on its row 2: row 1 of what was
+  // laid out goes above the window, and comes back when it widens again.
+  rows.placeWindow(narrow, 3, 5);
+  EXPECT_EQ(rows.row(1), "ENTER ");
+  EXPECT_EQ(rows.rowsAbove(), 2);
+  ScreenRows::Rewrap wide = rows.rewrap(6, 80, 2);
+  EXPECT_EQ(wide.size(), 2);
+  EXPECT_EQ(wide.after({2, 3}).row, 2);
+  EXPECT_EQ(wide.after({2, 3}).column, 15);
+  rows.placeWindow(wide, 1, 5);
+  EXPECT_EQ(rows.row(1), "first");
+  EXPECT_EQ(rows.row(2), "PRESS ENTER ? ");
+
+  // A window whose top stands above the rows laid out shows rows that are
+  // not the program's there.
+  rows.placeWindow(rows.rewrap(80, 80, 2), -1, 5);
+  EXPECT_EQ(rows.foreignRows(), 2);
+  EXPECT_EQ(rows.row(3), "first");
+}
+
 }  // namespace
 }  // namespace brasswick

@@ -104,7 +104,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   std::raise(SIGWINCH);
   EXPECT_EQ(screen.size().columns, 40);
   EXPECT_EQ(screen.size().rows, 10);
-  EXPECT_EQ(screen.takeRowsMoved(), -11);
+  EXPECT_EQ(screen.takeTextMove()({20, 5}).row, 9);
   screen.flush();
   std::string redrawn = drain(pty.master);
   EXPECT_EQ(redrawn.find(" q"), std::string::npos) << "the shape has not changed";
@@ -119,7 +119,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   setWindow(pty.master, 80, 25);
   terminal.resize(80, 25);
   std::raise(SIGWINCH);
-  EXPECT_EQ(screen.takeRowsMoved(), 11);
+  EXPECT_EQ(screen.takeTextMove()({9, 5}).row, 20);
   screen.flush();
   terminal.feed(drain(pty.master));
   std::vector<std::string> wide = blankRows(25);
