@@ -191,7 +191,7 @@ void TerminalScreen::redraw() {
   // or a resize; it is hidden while the rows are drawn.
   at_ = {};
   cursorVisible_ = true;
-  batchRowsChanged_ = true;
+  batchManyRows_ = true;
   setScrollRegion();
   int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
   for (int row = rows_.foreignRows() + 1; row <= last; ++row) {
@@ -216,9 +216,10 @@ void TerminalScreen::moveTo(int row, int column) {
 }
 
 void TerminalScreen::noteRowChanged() {
-  // Text changing on one row shows no cursor on its way; on several rows
-  // the cursor is hidden while they change.
-  if (batchRow_ != 0 && batchRow_ != at_.row) batchRowsChanged_ = true;
+  // Text changing on one row, or on a row and the next, as a typed line
+  // does, shows no cursor on its way; on more rows the cursor is hidden
+  // while they change.
+  if (batchRow_ != 0 && batchRow_ != at_.row && ++batchRowChanges_ > 1) batchManyRows_ = true;
   batchRow_ = at_.row;
 }
 
@@ -283,7 +284,7 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
   out_.batch().append(static_cast<std::size_t>(count), '\n');
   rowsPushed_ += count;
-  batchRowsChanged_ = true;
+  batchManyRows_ = true;
   if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }
 
@@ -303,7 +304,7 @@ void TerminalScreen::clearTextArea() {
     } else {
       lineFeedsAtTheBottom(written);
     }
-    batchRowsChanged_ = true;
+    batchManyRows_ = true;
   }
   noteText(1, 1);
   flushIfLarge();
@@ -361,11 +362,12 @@ void TerminalScreen::settleCursor() {
     }
     shape_ = wantedShape_;
   }
-  bool hide = cursorVisible_ && (!cursorWanted_ || (batchRowsChanged_ && !out.empty()));
+  bool hide = cursorVisible_ && (!cursorWanted_ || (batchManyRows_ && !out.empty()));
   if (hide) out.insert(0, escape::kHideCursor);
   if (cursorWanted_ && (hide || !cursorVisible_)) out += escape::kShowCursor;
   cursorVisible_ = cursorWanted_;
-  batchRowsChanged_ = false;
+  batchManyRows_ = false;
+  batchRowChanges_ = 0;
   batchRow_ = 0;
 }
 

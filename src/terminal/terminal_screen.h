@@ -23,8 +23,8 @@ namespace brasswick {
 // rather than erasing them. Everything written is batched and leaves at flush
 // (or once the batch grows large, always between two rows' text), with the
 // fewest bytes the screen knows: the cursor moves only where it has to, by
-// the shortest way, and is hidden only while a change of several rows is
-// written.
+// the shortest way, and is hidden only while a change of more than two rows
+// is written.
 //
 // The screen keeps a copy of its rows at their full length, and draws itself
 // again from it when the process goes on after a stop (SIGCONT) and when the
@@ -106,8 +106,9 @@ class TerminalScreen final : public ScreenEnd {
   bool cursorVisible_ = true;  // as of the last flush
   bool cursorWanted_ = false;
   CursorPlace wanted_;
-  bool batchRowsChanged_ = false;  // the batch writes on more than one row
-  int batchRow_ = 0;               // the row the batch writes on, 0 for none yet
+  bool batchManyRows_ = false;  // the batch writes on more than two rows
+  int batchRowChanges_ = 0;     // times the batch went on to another row
+  int batchRow_ = 0;            // the row the batch writes on, 0 for none yet
   Shape shape_ = Shape::kUnknown;
   Shape wantedShape_ = Shape::kUnderline;
   int textRow_ = 1;  // where the text stands, as given to noteTextPosition

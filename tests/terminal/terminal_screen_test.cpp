@@ -183,9 +183,10 @@ TEST(TerminalScreen, GivesTheCursorShapeBackOnlyWhenItSetOne) {
   }
 }
 
-// The cursor is hidden only while text changes on several rows: a move
-// alone, or typing on one row, shows no hide and show around it.
-TEST(TerminalScreen, HidesTheCursorOnlyWhileSeveralRowsChange) {
+// The cursor is hidden only while text changes on more than two rows: a
+// move alone, typing on one row, or a typed line redrawn over two rows
+// shows no hide and show around it.
+TEST(TerminalScreen, HidesTheCursorOnlyWhileMoreThanTwoRowsChange) {
   const struct {
     const char* name;
     void (*operation)(TerminalScreen&);
@@ -208,7 +209,15 @@ TEST(TerminalScreen, HidesTheCursorOnlyWhileSeveralRowsChange) {
        [](TerminalScreen& s) {
          s.put(5, 6, "abc");
          s.put(6, 1, "def");
-         s.showCursor(6, 4, false);
+         s.showCursor(5, 6, false);
+       },
+       false},
+      {"text on three rows",
+       [](TerminalScreen& s) {
+         s.put(5, 6, "abc");
+         s.put(6, 1, "def");
+         s.put(7, 1, "ghi");
+         s.showCursor(7, 4, false);
        },
        true},
       {"a scroll", [](TerminalScreen& s) { s.scrollTextArea(); }, true},
