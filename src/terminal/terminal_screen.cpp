@@ -135,10 +135,22 @@ void TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   bool cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
   int lastRow = std::max(rows_.lastShown(size_.columns), cursorKnown ? cursor.row : textRow_);
   ScreenRows::Rewrap laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
+  std::optional<CursorReport> at;
+  if (cursorKnown && askCursor_) {
+    // An answer given after the window changed again may be of either
+    // size: the rows are laid out again for the newest one, and asked
+    // again. A line laid out at one width and then another stands as if
+    // laid out at the last alone.
+    for (int asked = 0; asked < 4; ++asked) {
+      at = askCursor_();
+      ScreenSize newest = windowSize(out_.fd());
+      if (!at || (newest.columns == now.columns && newest.rows == now.rows)) break;
+      now = newest;
+      laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
+    }
+  }
   int cursorRow = laidOut.cursorRow(cursorKnown ? cursor : TextPlace{textRow_, textColumn_});
   size_ = now;
-  std::optional<CursorReport> at;
-  if (cursorKnown && askCursor_) at = askCursor_();
   // Without an answer the cursor's row stays where it was, as far as it can.
   int rowNow = at ? at->row : std::min(cursorKnown ? cursor.row : textRow_, textRows());
   if (rowNow > textRows() && textRows() >= 1) {
