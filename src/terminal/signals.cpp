@@ -143,6 +143,7 @@ void ignoreKeyboardSignals() {
 bool takeInterrupt() { return interrupted.exchange(false); }
 bool takeContinued() { return continued.exchange(false); }
 bool takeResized() { return resized.exchange(false); }
+bool resizePending() { return resized.load(); }
 
 WaitResult waitForInput(int fd, int timeoutMs) {
   pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead, POLLIN, 0}};

@@ -43,6 +43,8 @@ void ignoreKeyboardSignals();
 bool takeInterrupt();
 bool takeContinued();
 bool takeResized();
+// Whether takeResized would be true, leaving it so.
+bool resizePending();
 
 // What a wait for input ended with.
 enum class WaitResult {

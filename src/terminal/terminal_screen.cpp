@@ -76,8 +76,9 @@ void TerminalScreen::catchUp() {
   if (!continued && !resized) return;
   // What is still batched is in the rows already, and is drawn with them.
   out_.discard();
+  bool rowsShown = false;
   if (resized && traits_.rewrapsLines) {
-    followTheTerminalsLines(now);
+    rowsShown = followTheTerminalsLines(now);
   } else if (resized) {
     int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
     bool shortened = now.rows < size_.rows;
@@ -90,7 +91,17 @@ void TerminalScreen::catchUp() {
   if (resized) noteScreenRows(size_.rows);
   // After a stop the shell may have set a cursor shape of its own.
   if (continued) shape_ = Shape::kUnknown;
-  redraw();
+  redraw(rowsShown && !unsentMoves_ && !continued);
+  unsentRows_.clear();
+  unsentMoves_ = false;
+}
+
+void TerminalScreen::noteUnsent(int row) {
+  if (row <= textRows()) {
+    unsentRows_.push_back(row);
+  } else {
+    unsentMoves_ = true;
+  }
 }
 
 void TerminalScreen::noteText(int row, int column) {
@@ -128,7 +139,7 @@ void TerminalScreen::moveText(TextMove move) {
   }
 }
 
-void TerminalScreen::followTheTerminalsLines(ScreenSize now) {
+bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // The terminal's cursor goes with its character; where it now stands
   // says where the rows laid out again stand.
   TextPlace cursor{sent_.row, sent_.column};
@@ -157,19 +168,38 @@ void TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     // The terminal put the cursor's row on the last row, below the text
     // area: the whole screen moves up to bring it in, the top rows going
     // into the history.
+    // Sent at once: the rows are placed as after it.
     std::string& out = out_.batch();
     out += escape::kResetScrollRegion;
     at_ = {};
     moveTo(size_.rows, 1);
     out.append(static_cast<std::size_t>(rowNow - textRows()), '\n');
+    out_.flush();
     rowNow = textRows();
+    at->column = 1;
   }
+  // The terminal's cursor stands where it said, whatever becomes of what
+  // is batched next.
+  if (at) sent_ = {rowNow, at->column};
   int top = cursorRow - rowNow + 1;
   rows_.placeWindow(laidOut, top, textRows());
+  // The rows of what was batched and not sent are drawn where they went.
+  for (int row : unsentRows_) {
+    int first = laidOut.after({row, 1}).row - top + 1;
+    int next = laidOut.after({row + 1, 1}).row - top + 1;
+    for (int shown = first; shown < std::max(next, first + 1); ++shown)
+      rowsToDraw_.push_back(shown);
+  }
   moveText([laidOut = std::move(laidOut), top](TextPlace place) {
     TextPlace after = laidOut.after(place);
     return TextPlace{after.row - top + 1, after.column};
   });
+  // Below two text rows there is no scroll region, and scrolling blanks the
+  // row rather than moving it into the history: what the terminal holds
+  // then is no longer known, until all is drawn again at a size with one.
+  bool trusted = at.has_value() && rowsKnown_ && textRows() >= 2;
+  rowsKnown_ = textRows() >= 2;
+  return trusted;
 }
 
 void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortened) {
@@ -195,23 +225,41 @@ void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortene
 
 void TerminalScreen::flushIfLarge() {
   out_.flushIfLarge();
-  if (out_.batch().empty()) sent_ = at_;
+  if (out_.batch().empty()) noteSent();
 }
 
-void TerminalScreen::redraw() {
+void TerminalScreen::noteSent() {
+  sent_ = at_;
+  unsentRows_.clear();
+  unsentMoves_ = false;
+}
+
+void TerminalScreen::redraw(bool rowsShown) {
   // Where the cursor stands and whether it shows are not known after a stop
   // or a resize; it is hidden while the rows are drawn.
   at_ = {};
   cursorVisible_ = true;
   batchManyRows_ = true;
   setScrollRegion();
-  int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
-  for (int row = rows_.foreignRows() + 1; row <= last; ++row) {
-    std::string_view text = rows_.shownCells(row, size_.columns);
-    moveTo(row, 1);
-    writeText(text);
-    if (static_cast<int>(text.size()) < size_.columns) eraseToEnd();
+  if (rowsShown) {
+    // The terminal shows the text area's rows as they are: only the last
+    // row, which it may have filled with a row of its own, is drawn.
+    std::sort(rowsToDraw_.begin(), rowsToDraw_.end());
+    rowsToDraw_.erase(std::unique(rowsToDraw_.begin(), rowsToDraw_.end()), rowsToDraw_.end());
+    for (int row : rowsToDraw_)
+      if (row >= 1 && row <= textRows()) drawRow(row);
+    rowsToDraw_.clear();
+    if (keyLineShown_) {
+      moveTo(size_.rows, 1);
+      writeText(shownPart(keyLine_, size_.columns));
+      eraseToEnd();
+    }
+    noteScreenApplied();
+    return;
   }
+  rowsToDraw_.clear();
+  int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
+  for (int row = rows_.foreignRows() + 1; row <= last; ++row) drawRow(row);
   // One erase for every row below, the last row's included.
   moveTo(last + 1, 1);
   out_.batch() += escape::kEraseBelow;
@@ -220,6 +268,13 @@ void TerminalScreen::redraw() {
     writeText(shownPart(keyLine_, size_.columns));
   }
   noteScreenApplied();
+}
+
+void TerminalScreen::drawRow(int row) {
+  std::string_view text = rows_.shownCells(row, size_.columns);
+  moveTo(row, 1);
+  writeText(text);
+  if (static_cast<int>(text.size()) < size_.columns) eraseToEnd();
 }
 
 void TerminalScreen::moveTo(int row, int column) {
@@ -268,6 +323,7 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
   std::size_t n = std::min(text.size(), static_cast<std::size_t>(size_.columns - column + 1));
   std::string_view piece = text.substr(0, n);
   rows_.write(row, column, piece);
+  noteUnsent(row);
   moveTo(row, column);
   writeText(piece);
   if (row <= textRows()) noteText(row, column + static_cast<int>(n));
@@ -278,6 +334,7 @@ void TerminalScreen::scrollTextArea() {
   int rows = textRows();
   if (rows < 1) return;
   rows_.scroll();
+  unsentMoves_ = true;
   if (rows < 2) {
     moveTo(1, 1);
     noteRowChanged();
@@ -306,6 +363,7 @@ void TerminalScreen::clearTextArea() {
   // Scrolled out, the rows go into the terminal's history; the rows below
   // the last written one are blank and need not go.
   int written = rows_.clear();
+  unsentMoves_ = true;
   if (rowsShownBefore_ != 0)
     written = std::max(written, rowsShownBefore_ < 0 ? rows : std::min(rowsShownBefore_, rows));
   rowsShownBefore_ = 0;
@@ -326,6 +384,7 @@ void TerminalScreen::clearRow(int row, int fromColumn) {
   fromColumn = std::max(fromColumn, 1);
   if (row < 1 || row > textRows()) return;
   if (!rows_.cut(row, fromColumn, size_.columns)) return;
+  noteUnsent(row);
   moveTo(row, fromColumn);
   eraseToEnd();
 }
@@ -341,6 +400,7 @@ void TerminalScreen::showKeyLine(std::string_view text) {
 }
 
 void TerminalScreen::hideKeyLine() {
+  unsentMoves_ = true;  // its row is erased on the next full drawing only
   keyLine_.clear();
   keyLineShown_ = false;
   noteKeyLineShown(false);
@@ -386,10 +446,13 @@ void TerminalScreen::settleCursor() {
 void TerminalScreen::bell() { out_.batch() += '\a'; }
 
 void TerminalScreen::flush() {
-  catchUp();
+  // Drawn for a window that has changed again, the output would land on
+  // the wrong rows.
+  do catchUp();
+  while (resizePending());
   settleCursor();
   out_.flush();
-  sent_ = at_;
+  noteSent();
 }
 
 }  // namespace brasswick

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ends.h"
 #include "terminal/cursor_moves.h"
@@ -104,6 +105,12 @@ class TerminalScreen final : public ScreenEnd {
   CursorQuestion askCursor_;
   int rowsPushed_ = 0;         // rows the program's line feeds put into the history
   bool cursorVisible_ = true;  // as of the last flush
+  bool rowsKnown_ = true;      // the terminal shows the rows as the program has them
+  // What the batch not yet sent changes: rows of the text area, or more
+  // (scrolling, clearing, the last row), and the rows to draw again.
+  std::vector<int> unsentRows_;
+  bool unsentMoves_ = false;
+  std::vector<int> rowsToDraw_;
   bool cursorWanted_ = false;
   CursorPlace wanted_;
   bool batchManyRows_ = false;  // the batch writes on more than two rows
@@ -115,14 +122,21 @@ class TerminalScreen final : public ScreenEnd {
   int textColumn_ = 1;
 
   void catchUp();
-  void redraw();
+  // Everything again, or with `rowsShown` only the last row: the terminal
+  // shows the text area's rows as the program has them.
+  void redraw(bool rowsShown = false);
   void noteText(int row, int column);
   int resizeRows(ScreenSize now);
   void followTheTerminalsRows(int expectedCursorRow, bool shortened);
-  void followTheTerminalsLines(ScreenSize now);
+  // True when the terminal said where its cursor stands, and so where the
+  // rows stand: it shows them as they are.
+  bool followTheTerminalsLines(ScreenSize now);
   void shiftRows(int moved);
   void moveText(TextMove move);
   void flushIfLarge();
+  void noteSent();
+  void noteUnsent(int row);
+  void drawRow(int row);
   void moveTo(int row, int column);
   void noteRowChanged();
   void writeText(std::string_view text);
