@@ -175,6 +175,13 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 // than the page (tmux rewraps its rows when the width changes, and the page
 // drawn again cut comes on top of them) and a single cell; in GNU screen, a
 // long typed line in a window a few columns wide (its second row stays cut).
+// In both, the five sizes with the shell's output above: grown to 200x60,
+// the multiplexer brings back more rows than the program's own line feeds
+// pushed (the shell's among them, and in GNU screen blank rows above them),
+// the program takes only as many as the terminal's, and its menu, drawn
+// too high, covers the shell's last rows; in GNU screen, the prompt wrapped
+// at 20 columns is also written again over its own second row and comes
+// back twice on one row.
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
@@ -197,6 +204,12 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
        Stage::kTyping,
        {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}},
        true,
+       false},
+      {"five sizes with a shell's output above",
+       "seq 1 30; ",
+       Stage::kMenu,
+       {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}},
+       false,
        false},
   };
   const bool inTmux = GetParam().multiplexer == Multiplexer::kTmux;
