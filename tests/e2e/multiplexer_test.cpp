@@ -2,16 +2,12 @@
 // pseudo-terminal read by libvterm: what the multiplexer shows (drawn on the
 // outer terminal) and what it keeps in its history.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <thread>
 
 #include "e2e/dialogue_text.h"
+#include "e2e/multiplexed.h"
 #include "e2e/pty_session.h"
 #include "e2e/screens.h"
 #include "support/thirty_degree_page.h"
@@ -20,129 +16,6 @@ namespace brasswick::e2e {
 namespace {
 
 using support::kThirtyDegreePage;
-
-enum class Multiplexer { kTmux, kScreen };
-
-std::string nameOf(Multiplexer m) { return m == Multiplexer::kTmux ? "tmux" : "screen"; }
-
-bool installed(Multiplexer m) {
-  return ::access(m == Multiplexer::kTmux ? "/usr/bin/tmux" : "/usr/bin/screen", X_OK) == 0;
-}
-
-std::string runCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-    ::pclose(pipe);
-  }
-  return out;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    line.erase(line.find_last_not_of(" \r") + 1);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// GNU screen may write a hardcopy's degree signs in Latin-1.
-std::string asUtf8(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\xB0' && (i == 0 || text[i - 1] != '\xC2')) out += '\xC2';
-    out += text[i];
-  }
-  return out;
-}
-
-// One multiplexer session running the calculator, the multiplexer itself in
-// a pseudo-terminal of the given size.
-class Multiplexed {
- public:
-  // `shellLine`: a line of sh that runs the calculator, in place of it alone.
-  Multiplexed(Multiplexer m, int columns, int rows, const std::string& shellLine = "")
-      : m_(m),
-        id_("brasswick-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++count_)),
-        session_(options(columns, rows, shellLine)) {}
-  ~Multiplexed() {
-    if (m_ == Multiplexer::kTmux) {
-      runCommand("tmux -L " + id_ + " kill-server 2>/dev/null");
-    } else {
-      runCommand("screen -S " + id_ + " -X quit 2>/dev/null");
-    }
-  }
-
-  PtySession& outer() { return session_; }
-
-  // The size of the window the calculator runs in, as the multiplexer has
-  // it: "columns x rows".
-  std::string windowSize() {
-    if (m_ == Multiplexer::kTmux)
-      return linesOf(runCommand("tmux -L " + id_ +
-                                " display -p '#{pane_width}x#{pane_height}' 2>/dev/null"))
-          .front();
-    // "(x,y)/(columns,rows)+history ..."
-    std::string info = runCommand("screen -S " + id_ + " -Q info 2>/dev/null");
-    std::size_t open = info.find("/(");
-    std::size_t close = info.find(')', open);
-    if (open == std::string::npos || close == std::string::npos) return info;
-    std::string size = info.substr(open + 2, close - open - 2);
-    size[size.find(',')] = 'x';
-    return size;
-  }
-
-  // History and screen, oldest first, trailing blank lines dropped.
-  std::vector<std::string> kept() {
-    std::vector<std::string> lines;
-    if (m_ == Multiplexer::kTmux) {
-      lines = linesOf(runCommand("tmux -L " + id_ + " capture-pane -p -S - 2>/dev/null"));
-    } else {
-      std::string file = "/tmp/" + id_ + ".hardcopy";
-      ::unlink(file.c_str());
-      runCommand("screen -S " + id_ + " -X hardcopy -h " + file + " 2>/dev/null");
-      for (int i = 0; i < 100 && ::access(file.c_str(), R_OK) != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      std::ifstream in(file);
-      std::stringstream text;
-      text << in.rdbuf();
-      lines = linesOf(asUtf8(text.str()));
-      ::unlink(file.c_str());
-    }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-  }
-
- private:
-  PtyOptions options(int columns, int rows, const std::string& shellLine) const {
-    PtyOptions o;
-    o.columns = columns;
-    o.rows = rows;
-    o.locale.lang = "C.UTF-8";
-    std::vector<std::string> program = {calculatorPath()};
-    if (!shellLine.empty()) program = {"/bin/sh", "-c", shellLine};
-    if (m_ == Multiplexer::kTmux) {
-      // tmux runs a one-word command through the shell itself.
-      std::string command = shellLine.empty() ? calculatorPath() : "sh -c '" + shellLine + "'";
-      o.argv = {"/usr/bin/tmux", "-u",    "-L", id_,          "-f",     "/dev/null",
-                "new-session",   command, ";",  "set-option", "status", "off"};
-    } else {
-      o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null"};
-      o.argv.insert(o.argv.end(), program.begin(), program.end());
-    }
-    return o;
-  }
-
-  static inline int count_ = 0;
-  Multiplexer m_;
-  std::string id_;
-  PtySession session_;
-};
 
 struct Setting {
   Multiplexer multiplexer;
@@ -166,10 +39,6 @@ class E2eMultiplexer : public testing::TestWithParam<Setting> {
     if (!installed(GetParam().multiplexer)) GTEST_SKIP() << nameOf(GetParam().multiplexer);
   }
 };
-
-bool showsFirstMenu(PtySession& s) {
-  return s.waitForText(withoutTrailingBlanks(choicePrompt(" 1")));
-}
 
 // Where `page` stands whole in `lines`, from `from` on; npos when nowhere.
 std::size_t findPage(const std::vector<std::string>& lines, std::size_t from) {
@@ -252,57 +121,6 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
   }
 }
 
-// The rows that hold text, in order.
-std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
-  std::vector<std::string> text;
-  for (const std::string& line : lines)
-    if (!line.empty()) text.push_back(line);
-  return text;
-}
-
-// Lines one to a row, for failure messages.
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += "|" + line + "\n";
-  return text;
-}
-
-// Reads the terminal until the program has written nothing for a while:
-// a resize drawn in full, the cursor question answered.
-void waitForQuiet(PtySession& s) {
-  for (;;) {
-    const std::size_t before = s.output().size();
-    if (!s.waitFor([&] { return s.output().size() != before; }, Milliseconds(400))) return;
-  }
-}
-
-// Where the program stands when the window starts to change.
-enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu };
-
-// The 30-degree page shown, and then the menu back below it (or the page
-// still waiting, or a long angle being typed, or just the first menu).
-void reach(PtySession& s, Stage stage) {
-  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
-  if (stage == Stage::kMenu) return;
-  s.send("1\r");
-  ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
-  if (stage == Stage::kTyping) {
-    s.send(std::string(105, '7'));
-    ASSERT_TRUE(s.waitFor([&] {
-      return s.textBeforeCursor().find(std::string(105, '7')) != std::string::npos;
-    })) << s.dump();
-    return;
-  }
-  s.send("\r");
-  ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
-  s.send("\r");
-  ASSERT_TRUE(s.waitForText(withoutTrailingBlanks(std::string(kPressEnter)))) << s.dump();
-  if (stage == Stage::kPage) return;
-  s.send("\r");
-  ASSERT_TRUE(s.waitFor([&] { return s.cursor().column == 23 && !s.screenContains("PRESS"); }))
-      << s.dump();
-}
-
 struct ResizeCase {
   const char* name;
   const char* before;  // what the shell runs before the calculator
@@ -356,8 +174,11 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 // tmux lays its lines out again at every change of width, its history too;
 // the program follows it. Not yet kept whole in GNU screen, and so not
 // checked there: a long typed line in a window a few columns wide (its
-// second row stays cut), and the five sizes after the shell's output (rows
-// of the history are lost at a single cell).
+// second row stays cut), and the five sizes with the shell's output above
+// (grown to 200x60, GNU screen brings back more rows than the program's own
+// line feeds pushed, blank rows above them, and the menu drawn too high
+// covers the shell's last rows; the prompt wrapped at 20 columns is also
+// written again over its own second row).
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
@@ -381,7 +202,7 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
        {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}},
        true,
        false},
-      {"five sizes after the shell's output",
+      {"five sizes with a shell's output above",
        "seq 1 30; ",
        Stage::kMenu,
        {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}},

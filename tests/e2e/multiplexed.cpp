@@ -1,0 +1,169 @@
+#include "e2e/multiplexed.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "e2e/dialogue_text.h"
+#include "e2e/screens.h"
+
+namespace brasswick::e2e {
+namespace {
+
+std::string runCommand(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string nameOf(Multiplexer m) { return m == Multiplexer::kTmux ? "tmux" : "screen"; }
+
+bool installed(Multiplexer m) {
+  return ::access(m == Multiplexer::kTmux ? "/usr/bin/tmux" : "/usr/bin/screen", X_OK) == 0;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    line.erase(line.find_last_not_of(" \r") + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string asUtf8(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\xB0' && (i == 0 || text[i - 1] != '\xC2')) out += '\xC2';
+    out += text[i];
+  }
+  return out;
+}
+
+Multiplexed::Multiplexed(Multiplexer m, int columns, int rows, const std::string& shellLine)
+    : m_(m),
+      id_("brasswick-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++count_)),
+      session_(options(columns, rows, shellLine)) {}
+
+Multiplexed::~Multiplexed() {
+  if (m_ == Multiplexer::kTmux) {
+    runCommand("tmux -L " + id_ + " kill-server 2>/dev/null");
+  } else {
+    runCommand("screen -S " + id_ + " -X quit 2>/dev/null");
+  }
+}
+
+std::string Multiplexed::windowSize() {
+  if (m_ == Multiplexer::kTmux)
+    return linesOf(runCommand("tmux -L " + id_ +
+                              " display -p '#{pane_width}x#{pane_height}' 2>/dev/null"))
+        .front();
+  // "(x,y)/(columns,rows)+history ..."
+  std::string info = runCommand("screen -S " + id_ + " -Q info 2>/dev/null");
+  std::size_t open = info.find("/(");
+  std::size_t close = info.find(')', open);
+  if (open == std::string::npos || close == std::string::npos) return info;
+  std::string size = info.substr(open + 2, close - open - 2);
+  size[size.find(',')] = 'x';
+  return size;
+}
+
+std::vector<std::string> Multiplexed::kept() {
+  std::vector<std::string> lines;
+  if (m_ == Multiplexer::kTmux) {
+    lines = linesOf(runCommand("tmux -L " + id_ + " capture-pane -p -S - 2>/dev/null"));
+  } else {
+    std::string file = "/tmp/" + id_ + ".hardcopy";
+    ::unlink(file.c_str());
+    runCommand("screen -S " + id_ + " -X hardcopy -h " + file + " 2>/dev/null");
+    for (int i = 0; i < 100 && ::access(file.c_str(), R_OK) != 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    lines = linesOf(asUtf8(text.str()));
+    ::unlink(file.c_str());
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+PtyOptions Multiplexed::options(int columns, int rows, const std::string& shellLine) const {
+  PtyOptions o;
+  o.columns = columns;
+  o.rows = rows;
+  o.locale.lang = "C.UTF-8";
+  std::vector<std::string> program = {calculatorPath()};
+  if (!shellLine.empty()) program = {"/bin/sh", "-c", shellLine};
+  if (m_ == Multiplexer::kTmux) {
+    // tmux runs a one-word command through the shell itself.
+    std::string command = shellLine.empty() ? calculatorPath() : "sh -c '" + shellLine + "'";
+    o.argv = {"/usr/bin/tmux", "-u",    "-L", id_,          "-f",     "/dev/null",
+              "new-session",   command, ";",  "set-option", "status", "off"};
+  } else {
+    o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null"};
+    o.argv.insert(o.argv.end(), program.begin(), program.end());
+  }
+  return o;
+}
+
+std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
+  std::vector<std::string> text;
+  for (const std::string& line : lines)
+    if (!line.empty()) text.push_back(line);
+  return text;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "|" + line + "\n";
+  return text;
+}
+
+void waitForQuiet(PtySession& s) {
+  for (;;) {
+    const std::size_t before = s.output().size();
+    if (!s.waitFor([&] { return s.output().size() != before; }, Milliseconds(400))) return;
+  }
+}
+
+bool showsFirstMenu(PtySession& s) {
+  return s.waitForText(withoutTrailingBlanks(choicePrompt(" 1")));
+}
+
+void reach(PtySession& s, Stage stage) {
+  ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
+  if (stage == Stage::kMenu) return;
+  s.send("1\r");
+  ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
+  if (stage == Stage::kTyping) {
+    const std::string typed(kTypedLength, '7');
+    s.send(typed);
+    ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().find(typed) != std::string::npos; }))
+        << s.dump();
+    return;
+  }
+  s.send("\r");
+  ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
+  s.send("\r");
+  ASSERT_TRUE(s.waitForText(withoutTrailingBlanks(std::string(kPressEnter)))) << s.dump();
+  if (stage == Stage::kPage) return;
+  s.send("\r");
+  ASSERT_TRUE(s.waitFor([&] { return s.cursor().column == 23 && !s.screenContains("PRESS"); }))
+      << s.dump();
+}
+
+}  // namespace brasswick::e2e

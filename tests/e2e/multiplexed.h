@@ -1,0 +1,76 @@
+// The calculator inside real tmux or real GNU screen, the multiplexer itself
+// in a pseudo-terminal read by libvterm: what it shows on the outer terminal
+// and what it keeps in its history, and the places in the dialogue where the
+// tests change the window's size.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+
+namespace brasswick::e2e {
+
+enum class Multiplexer { kTmux, kScreen };
+
+std::string nameOf(Multiplexer m);
+bool installed(Multiplexer m);
+
+// The lines of a text, trailing blanks and carriage returns dropped.
+std::vector<std::string> linesOf(const std::string& text);
+// GNU screen may write a hardcopy's degree signs in Latin-1.
+std::string asUtf8(const std::string& text);
+
+// One multiplexer session running the calculator, the multiplexer itself in
+// a pseudo-terminal of the given size.
+class Multiplexed {
+ public:
+  // `shellLine`: a line of sh that runs the calculator, in place of it alone.
+  Multiplexed(Multiplexer m, int columns, int rows, const std::string& shellLine = "");
+  ~Multiplexed();
+  Multiplexed(const Multiplexed&) = delete;
+  Multiplexed& operator=(const Multiplexed&) = delete;
+
+  PtySession& outer() { return session_; }
+
+  // The size of the window the calculator runs in, as the multiplexer has
+  // it: "columns x rows".
+  std::string windowSize();
+
+  // History and screen, oldest first, trailing blank lines dropped.
+  std::vector<std::string> kept();
+
+ private:
+  PtyOptions options(int columns, int rows, const std::string& shellLine) const;
+
+  static inline int count_ = 0;
+  Multiplexer m_;
+  std::string id_;
+  PtySession session_;
+};
+
+// The rows that hold text, in order.
+std::vector<std::string> textRowsOf(const std::vector<std::string>& lines);
+
+// Lines one to a row, for failure messages.
+std::string joined(const std::vector<std::string>& lines);
+
+// Reads the terminal until the program has written nothing for a while:
+// a resize drawn in full, the cursor question answered.
+void waitForQuiet(PtySession& s);
+
+// The first menu waits for a choice.
+bool showsFirstMenu(PtySession& s);
+
+// Where the program stands when the window starts to change.
+enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu };
+
+// The 30-degree page shown, and then the menu back below it (or the page
+// still waiting, or a long angle being typed, or just the first menu). A
+// failure to get there is fatal to the test.
+void reach(PtySession& s, Stage stage);
+
+// The number of sevens typed as the angle at `Stage::kTyping`.
+inline constexpr std::size_t kTypedLength = 105;
+
+}  // namespace brasswick::e2e

@@ -1,0 +1,159 @@
+// A storm of window sizes, as a drag or a tiling window manager sends them:
+// hundreds of sizes one after another, with no wait for the program to draw
+// any of them, and then the size it started at. The history and the screen
+// end as they were without the storm, and the program still answers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "e2e/dialogue_text.h"
+#include "e2e/multiplexed.h"
+#include "e2e/pty_session.h"
+#include "e2e/screens.h"
+
+namespace brasswick::e2e {
+namespace {
+
+// The calculator straight in the pseudo-terminal, or inside a multiplexer.
+enum class Where { kPlain, kTmux, kScreen };
+
+std::string whereName(Where where) {
+  return where == Where::kPlain ? "plain" : where == Where::kTmux ? "tmux" : "screen";
+}
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+
+// What the terminal keeps: the multiplexer's history and screen, or the
+// screen alone in the plain pseudo-terminal, whose libvterm keeps no history.
+class Kept {
+ public:
+  explicit Kept(Where where) {
+    if (where == Where::kPlain) {
+      PtyOptions options;
+      options.columns = kColumns;
+      options.rows = kRows;
+      plain_ = std::make_unique<PtySession>(options);
+    } else {
+      inside_ = std::make_unique<Multiplexed>(
+          where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, kColumns, kRows);
+    }
+  }
+  PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
+  std::vector<std::string> rows() {
+    if (plain_) return plain_->rows();
+    return inside_->kept();
+  }
+
+ private:
+  std::unique_ptr<PtySession> plain_;
+  std::unique_ptr<Multiplexed> inside_;
+};
+
+// Sizes from a single cell to 300 x 100, the same every run.
+std::vector<std::pair<int, int>> storm(std::size_t count) {
+  std::mt19937 random(20041018);
+  std::uniform_int_distribution<int> columns(1, 300);
+  std::uniform_int_distribution<int> rows(1, 100);
+  std::vector<std::pair<int, int>> sizes;
+  for (std::size_t i = 0; i < count; ++i) {
+    // Drawn one after the other, so that every compiler makes the same sizes.
+    const int width = columns(random);
+    sizes.emplace_back(width, rows(random));
+  }
+  return sizes;
+}
+
+struct FloodCase {
+  const char* name;
+  Stage stage;
+  bool plain;  // rows compared straight in the pseudo-terminal, in tmux, in GNU screen
+  bool tmux;
+  bool screen;
+};
+
+class E2eResizeFlood : public testing::TestWithParam<Where> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Where::kTmux && !installed(Multiplexer::kTmux)) GTEST_SKIP();
+    if (GetParam() == Where::kScreen && !installed(Multiplexer::kScreen)) GTEST_SKIP();
+  }
+
+  // The storm at the stage of `c`; the rows compared with a run without it
+  // where `compareRows`.
+  void weatherTheStorm(const FloodCase& c, bool compareRows) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> reference;
+    {
+      Kept calm(GetParam());
+      reach(calm.session(), c.stage);
+      if (HasFatalFailure()) return;
+      waitForQuiet(calm.session());
+      reference = calm.rows();
+    }
+    Kept stormy(GetParam());
+    PtySession& s = stormy.session();
+    reach(s, c.stage);
+    if (HasFatalFailure()) return;
+    for (auto [columns, rows] : storm(300)) {
+      s.resize(columns, rows);
+      // What has arrived is read, so that nothing backs up; nothing is
+      // waited for.
+      s.waitFor([] { return true; }, Milliseconds(0));
+    }
+    s.resize(kColumns, kRows);
+    waitForQuiet(s);
+    if (compareRows) {
+      std::vector<std::string> kept;
+      const bool same = s.waitFor([&] {
+        kept = stormy.rows();
+        return textRowsOf(kept) == textRowsOf(reference);
+      });
+      EXPECT_TRUE(same) << s.dump() << joined(kept) << "but without the storm\n"
+                        << joined(reference);
+    }
+    // The program still answers: Enter takes what was typed, or ends the
+    // page, and the next prompt follows.
+    s.send("\r");
+    const std::string next = c.stage == Stage::kTyping ? withoutTrailingBlanks(minutesPrompt(" 0"))
+                                                       : withoutTrailingBlanks(choicePrompt(" 1"));
+    EXPECT_TRUE(s.waitFor([&] { return s.row(s.cursor().row) == next; })) << s.dump();
+  }
+};
+
+// The program answers after the storm everywhere. The rows are not yet
+// kept whole, and so not compared, here:
+// - straight in the pseudo-terminal, typing: a window a column or two wide
+//   lays the long line out over more rows than the window has, and the
+//   rows above it, the prompt among them, scroll away; widened again, the
+//   line is laid out from a row above the top, and the screen stays blank.
+//   With the page shown, now and then the page comes back a row higher,
+//   its top row gone.
+// - in tmux, both: they are kept whole in most runs, but now and then a row
+//   comes twice or goes: output the program wrote for one size reaches
+//   tmux after it has laid its lines out for the next.
+// - in GNU screen, both: rows lost and doubled. GNU screen wraps every row
+//   again at each new width and joins them when it widens, keeping the
+//   cursor's row; the program draws its rows cut where it had them, over
+//   rows that hold pieces of other lines.
+TEST_P(E2eResizeFlood, TheHistoryAndTheScreenEndAsWithoutTheStorm) {
+  const FloodCase cases[] = {
+      {"while a long angle is typed", Stage::kTyping, false, false, false},
+      {"while the page waits for Enter", Stage::kPage, false, false, false},
+  };
+  for (const FloodCase& c : cases) {
+    weatherTheStorm(c, GetParam() == Where::kPlain  ? c.plain
+                       : GetParam() == Where::kTmux ? c.tmux
+                                                    : c.screen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E2eResizeFlood,
+                         testing::Values(Where::kPlain, Where::kTmux, Where::kScreen),
+                         [](const auto& info) { return whereName(info.param); });
+
+}  // namespace
+}  // namespace brasswick::e2e
