@@ -124,25 +124,20 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
   }
 };
 
-// The program answers after the storm everywhere. The rows are not yet
-// kept whole, and so not compared, here:
-// - straight in the pseudo-terminal, typing: a window a column or two wide
-//   lays the long line out over more rows than the window has, and the
-//   rows above it, the prompt among them, scroll away; widened again, the
-//   line is laid out from a row above the top, and the screen stays blank.
-//   With the page shown, now and then the page comes back a row higher,
-//   its top row gone.
-// - in tmux, both: they are kept whole in most runs, but now and then a row
-//   comes twice or goes: output the program wrote for one size reaches
-//   tmux after it has laid its lines out for the next.
+// The program answers after the storm everywhere, and in tmux the rows are
+// kept whole. Not yet kept whole, and so not compared, here:
+// - straight in the pseudo-terminal: now and then the rows above the typed
+//   line, or the page's top row, do not come back from above a window that
+//   was a row or two high (a text area of one row has no scroll region, and
+//   scrolling it blanks its row).
 // - in GNU screen, both: rows lost and doubled. GNU screen wraps every row
 //   again at each new width and joins them when it widens, keeping the
 //   cursor's row; the program draws its rows cut where it had them, over
 //   rows that hold pieces of other lines.
 TEST_P(E2eResizeFlood, TheHistoryAndTheScreenEndAsWithoutTheStorm) {
   const FloodCase cases[] = {
-      {"while a long angle is typed", Stage::kTyping, false, false, false},
-      {"while the page waits for Enter", Stage::kPage, false, false, false},
+      {"while a long angle is typed", Stage::kTyping, false, true, false},
+      {"while the page waits for Enter", Stage::kPage, false, true, false},
   };
   for (const FloodCase& c : cases) {
     weatherTheStorm(c, GetParam() == Where::kPlain  ? c.plain
