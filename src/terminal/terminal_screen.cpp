@@ -167,8 +167,8 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   if (rowNow > textRows() && textRows() >= 1) {
     // The terminal put the cursor's row on the last row, below the text
     // area: the whole screen moves up to bring it in, the top rows going
-    // into the history.
-    // Sent at once: the rows are placed as after it.
+    // into the history. This is sent at once, as the rows are placed as
+    // they stand after it.
     std::string& out = out_.batch();
     out += escape::kResetScrollRegion;
     at_ = {};
@@ -242,8 +242,8 @@ void TerminalScreen::redraw(bool rowsShown) {
   batchManyRows_ = true;
   setScrollRegion();
   if (rowsShown) {
-    // The terminal shows the text area's rows as they are: only the last
-    // row, which it may have filled with a row of its own, is drawn.
+    // The terminal shows the text area's rows as they are: only the rows
+    // of what was batched and not sent, and the key line, are drawn.
     std::sort(rowsToDraw_.begin(), rowsToDraw_.end());
     rowsToDraw_.erase(std::unique(rowsToDraw_.begin(), rowsToDraw_.end()), rowsToDraw_.end());
     for (int row : rowsToDraw_)

@@ -122,8 +122,9 @@ class TerminalScreen final : public ScreenEnd {
   int textColumn_ = 1;
 
   void catchUp();
-  // Everything again, or with `rowsShown` only the last row: the terminal
-  // shows the text area's rows as the program has them.
+  // Everything again, or with `rowsShown` (the terminal shows the text
+  // area's rows as the program has them) only the rows to draw again and
+  // the key line.
   void redraw(bool rowsShown = false);
   void noteText(int row, int column);
   int resizeRows(ScreenSize now);
