@@ -48,6 +48,26 @@ void TerminalScreen::startAt(int row, int column) {
   rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
 }
 
+void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
+  // Nothing of the program's is shown yet, and what the shell left is the
+  // terminal's to lay out: only the scroll region follows, and the rows in
+  // use are asked again.
+  size_ = now;
+  rows_.resize(textRows(), 1);
+  noteScreenRows(size_.rows);
+  out_.batch() += escape::kSaveCursor;
+  setScrollRegion();
+  out_.batch() += escape::kRestoreCursor;
+  at_ = {};
+  if (!askCursor_) return;
+  out_.flush();
+  if (std::optional<CursorReport> at = askCursor_()) {
+    sent_ = {at->row, at->column};
+    at_ = sent_;
+    rowsShownBefore_ = std::min(at->column > 1 ? at->row : at->row - 1, textRows());
+  }
+}
+
 TerminalScreen::~TerminalScreen() {
   askCursor_ = nullptr;  // the keyboard may be gone
   flush();
@@ -74,6 +94,10 @@ void TerminalScreen::catchUp() {
     resized = now.columns != size_.columns || now.rows != size_.rows;
   }
   if (!continued && !resized) return;
+  if (resized && !continued && rowsShownBefore_ != 0) {
+    resizeBeforeTheFirstClear(now);
+    return;
+  }
   // What is still batched is in the rows already, and is drawn with them.
   out_.discard();
   bool rowsShown = false;

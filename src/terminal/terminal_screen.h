@@ -129,6 +129,7 @@ class TerminalScreen final : public ScreenEnd {
   void noteText(int row, int column);
   int resizeRows(ScreenSize now);
   void followTheTerminalsRows(int expectedCursorRow, bool shortened);
+  void resizeBeforeTheFirstClear(ScreenSize now);
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.
   bool followTheTerminalsLines(ScreenSize now);
