@@ -92,6 +92,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   setWindow(pty.master, 80, 25);
   EmulatedTerminal terminal(80, 25);
   TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.clearTextArea();  // as the program begins
   screen.put(3, 1, "row three");
   screen.put(19, 1, "row nineteen");
   screen.put(20, 1, "row twenty, which is longer than forty columns");
@@ -104,7 +105,9 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   std::raise(SIGWINCH);
   EXPECT_EQ(screen.size().columns, 40);
   EXPECT_EQ(screen.size().rows, 10);
-  EXPECT_EQ(screen.takeTextMove()({20, 5}).row, 9);
+  TextMove moved = screen.takeTextMove();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved({20, 5}).row, 9);
   screen.flush();
   std::string redrawn = drain(pty.master);
   EXPECT_EQ(redrawn.find(" q"), std::string::npos) << "the shape has not changed";
@@ -119,7 +122,9 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   setWindow(pty.master, 80, 25);
   terminal.resize(80, 25);
   std::raise(SIGWINCH);
-  EXPECT_EQ(screen.takeTextMove()({9, 5}).row, 20);
+  moved = screen.takeTextMove();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved({9, 5}).row, 20);
   screen.flush();
   terminal.feed(drain(pty.master));
   std::vector<std::string> wide = blankRows(25);
@@ -127,6 +132,39 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   wide[18] = "row nineteen";
   wide[19] = "row twenty, which is longer than forty columns";
   EXPECT_EQ(terminal.rows(), wide);
+}
+
+// The window changed size before the program showed anything: what the
+// shell left stays as the terminal laid it out, nothing is drawn over it.
+TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
+  installSignalHandlers();
+  PseudoTerminal pty;
+  ASSERT_GE(pty.slave, 0);
+  termios raw{};
+  ::tcgetattr(pty.slave, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(pty.slave, TCSANOW, &raw);
+  setWindow(pty.master, 80, 25);
+  EmulatedTerminal terminal(80, 25);
+  terminal.feed("$ seq 1 2\r\n1\r\n2\r\n");
+  TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.startAt(4, 1);
+  screen.flush();
+  terminal.feed(drain(pty.master));
+
+  setWindow(pty.master, 80, 20);
+  terminal.resize(80, 20);
+  std::raise(SIGWINCH);
+  screen.flush();
+  std::string written = drain(pty.master);
+  terminal.feed(written);
+  EXPECT_EQ(written.find("\x1b[J"), std::string::npos) << written;
+  EXPECT_EQ(written.find("\x1b[K"), std::string::npos) << written;
+  std::vector<std::string> expected = blankRows(20);
+  expected[0] = "$ seq 1 2";
+  expected[1] = "1";
+  expected[2] = "2";
+  EXPECT_EQ(terminal.rows(), expected);
 }
 
 // Cleared, the text area's rows in use go into the history, in order, and
