@@ -40,6 +40,15 @@ void setWindow(int fd, int columns, int rows) {
   ::ioctl(fd, TIOCSWINSZ, &w);
 }
 
+// As the program sets its terminal: no line discipline between the screen
+// and what the master reads.
+void makeRaw(int fd) {
+  termios raw{};
+  ::tcgetattr(fd, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(fd, TCSANOW, &raw);
+}
+
 std::vector<std::string> blankRows(int count) { return std::vector<std::string>(count); }
 
 // After a stop, whatever the shell drew meanwhile, the screen shows again
@@ -85,10 +94,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   installSignalHandlers();
   PseudoTerminal pty;
   ASSERT_GE(pty.slave, 0);
-  termios raw{};
-  ::tcgetattr(pty.slave, &raw);
-  ::cfmakeraw(&raw);
-  ::tcsetattr(pty.slave, TCSANOW, &raw);
+  makeRaw(pty.slave);
   setWindow(pty.master, 80, 25);
   EmulatedTerminal terminal(80, 25);
   TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
@@ -140,10 +146,7 @@ TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
   installSignalHandlers();
   PseudoTerminal pty;
   ASSERT_GE(pty.slave, 0);
-  termios raw{};
-  ::tcgetattr(pty.slave, &raw);
-  ::cfmakeraw(&raw);
-  ::tcsetattr(pty.slave, TCSANOW, &raw);
+  makeRaw(pty.slave);
   setWindow(pty.master, 80, 25);
   EmulatedTerminal terminal(80, 25);
   terminal.feed("$ seq 1 2\r\n1\r\n2\r\n");
