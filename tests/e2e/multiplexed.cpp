@@ -120,6 +120,27 @@ PtyOptions Multiplexed::options(int columns, int rows, const std::string& shellL
   return o;
 }
 
+std::string whereName(Where where) {
+  return where == Where::kPlain ? "plain" : where == Where::kTmux ? "tmux" : "screen";
+}
+
+bool installed(Where where) {
+  return where == Where::kPlain ||
+         installed(where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen);
+}
+
+AnyTerminal::AnyTerminal(Where where, int columns, int rows) {
+  if (where == Where::kPlain) {
+    PtyOptions options;
+    options.columns = columns;
+    options.rows = rows;
+    plain_ = std::make_unique<PtySession>(options);
+  } else {
+    inside_ = std::make_unique<Multiplexed>(
+        where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows);
+  }
+}
+
 std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
   std::vector<std::string> text;
   for (const std::string& line : lines)

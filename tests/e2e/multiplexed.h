@@ -4,6 +4,7 @@
 // tests change the window's size.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,27 @@ class Multiplexed {
   Multiplexer m_;
   std::string id_;
   PtySession session_;
+};
+
+// The calculator straight in the pseudo-terminal, or inside a multiplexer.
+enum class Where { kPlain, kTmux, kScreen };
+
+std::string whereName(Where where);
+// Whether the multiplexer, if any, is installed.
+bool installed(Where where);
+
+class AnyTerminal {
+ public:
+  explicit AnyTerminal(Where where, int columns = 80, int rows = 25);
+  PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
+  // What the terminal keeps: the multiplexer's history and screen, or the
+  // screen alone straight in the pseudo-terminal (libvterm keeps no
+  // history).
+  std::vector<std::string> kept() { return plain_ ? plain_->rows() : inside_->kept(); }
+
+ private:
+  std::unique_ptr<PtySession> plain_;
+  std::unique_ptr<Multiplexed> inside_;
 };
 
 // The rows that hold text, in order.

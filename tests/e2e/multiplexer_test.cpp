@@ -268,38 +268,10 @@ INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory, kEverySetting, settingName);
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
 
-// The calculator straight in the pseudo-terminal, or inside a multiplexer.
-enum class Where { kPlain, kTmux, kScreen };
-
-std::string whereName(Where where) {
-  return where == Where::kPlain ? "plain" : where == Where::kTmux ? "tmux" : "screen";
-}
-
-class AnyTerminal {
- public:
-  explicit AnyTerminal(Where where, int columns = 80, int rows = 25) {
-    if (where == Where::kPlain) {
-      PtyOptions options;
-      options.columns = columns;
-      options.rows = rows;
-      plain_ = std::make_unique<PtySession>(options);
-    } else {
-      inside_ = std::make_unique<Multiplexed>(
-          where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows);
-    }
-  }
-  PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
-
- private:
-  std::unique_ptr<PtySession> plain_;
-  std::unique_ptr<Multiplexed> inside_;
-};
-
 class E2eWrappedEntry : public testing::TestWithParam<Where> {
  protected:
   void SetUp() override {
-    if (GetParam() == Where::kTmux && !installed(Multiplexer::kTmux)) GTEST_SKIP();
-    if (GetParam() == Where::kScreen && !installed(Multiplexer::kScreen)) GTEST_SKIP();
+    if (!installed(GetParam())) GTEST_SKIP() << whereName(GetParam());
   }
 };
 

@@ -17,41 +17,8 @@
 namespace brasswick::e2e {
 namespace {
 
-// The calculator straight in the pseudo-terminal, or inside a multiplexer.
-enum class Where { kPlain, kTmux, kScreen };
-
-std::string whereName(Where where) {
-  return where == Where::kPlain ? "plain" : where == Where::kTmux ? "tmux" : "screen";
-}
-
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
-
-// What the terminal keeps: the multiplexer's history and screen, or the
-// screen alone in the plain pseudo-terminal, whose libvterm keeps no history.
-class Kept {
- public:
-  explicit Kept(Where where) {
-    if (where == Where::kPlain) {
-      PtyOptions options;
-      options.columns = kColumns;
-      options.rows = kRows;
-      plain_ = std::make_unique<PtySession>(options);
-    } else {
-      inside_ = std::make_unique<Multiplexed>(
-          where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, kColumns, kRows);
-    }
-  }
-  PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
-  std::vector<std::string> rows() {
-    if (plain_) return plain_->rows();
-    return inside_->kept();
-  }
-
- private:
-  std::unique_ptr<PtySession> plain_;
-  std::unique_ptr<Multiplexed> inside_;
-};
 
 // Sizes from a single cell to 300 x 100, the same every run.
 std::vector<std::pair<int, int>> storm(std::size_t count) {
@@ -78,8 +45,7 @@ struct FloodCase {
 class E2eResizeFlood : public testing::TestWithParam<Where> {
  protected:
   void SetUp() override {
-    if (GetParam() == Where::kTmux && !installed(Multiplexer::kTmux)) GTEST_SKIP();
-    if (GetParam() == Where::kScreen && !installed(Multiplexer::kScreen)) GTEST_SKIP();
+    if (!installed(GetParam())) GTEST_SKIP() << whereName(GetParam());
   }
 
   // The storm at the stage of `c`; the rows compared with a run without it
@@ -88,13 +54,13 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
     SCOPED_TRACE(c.name);
     std::vector<std::string> reference;
     {
-      Kept calm(GetParam());
+      AnyTerminal calm(GetParam(), kColumns, kRows);
       reach(calm.session(), c.stage);
       if (HasFatalFailure()) return;
       waitForQuiet(calm.session());
-      reference = calm.rows();
+      reference = calm.kept();
     }
-    Kept stormy(GetParam());
+    AnyTerminal stormy(GetParam(), kColumns, kRows);
     PtySession& s = stormy.session();
     reach(s, c.stage);
     if (HasFatalFailure()) return;
@@ -109,7 +75,7 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
     if (compareRows) {
       std::vector<std::string> kept;
       const bool same = s.waitFor([&] {
-        kept = stormy.rows();
+        kept = stormy.kept();
         return textRowsOf(kept) == textRowsOf(reference);
       });
       EXPECT_TRUE(same) << s.dump() << joined(kept) << "but without the storm\n"

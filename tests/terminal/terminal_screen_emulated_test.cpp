@@ -40,14 +40,22 @@ void setWindow(int fd, int columns, int rows) {
   ::ioctl(fd, TIOCSWINSZ, &w);
 }
 
-// As the program sets its terminal: no line discipline between the screen
-// and what the master reads.
-void makeRaw(int fd) {
-  termios raw{};
-  ::tcgetattr(fd, &raw);
-  ::cfmakeraw(&raw);
-  ::tcsetattr(fd, TCSANOW, &raw);
-}
+// A window of 80 by 25 the screen writes to as the program sets its
+// terminal (raw, no line discipline between it and what the master reads),
+// and what a terminal shows of it; the signals the screen follows handled.
+struct RawWindow {
+  RawWindow() {
+    installSignalHandlers();
+    if (pty.slave < 0) return;
+    termios raw{};
+    ::tcgetattr(pty.slave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(pty.slave, TCSANOW, &raw);
+    setWindow(pty.master, 80, 25);
+  }
+  PseudoTerminal pty;
+  EmulatedTerminal terminal{80, 25};
+};
 
 std::vector<std::string> blankRows(int count) { return std::vector<std::string>(count); }
 
@@ -91,12 +99,10 @@ TEST(TerminalScreenEmulated, DrawsItselfAgainAfterTheProcessWentOn) {
 // A window too short for the text's row pushes the rows above off its
 // top; grown again, it shows them back in their places.
 TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
-  installSignalHandlers();
-  PseudoTerminal pty;
-  ASSERT_GE(pty.slave, 0);
-  makeRaw(pty.slave);
-  setWindow(pty.master, 80, 25);
-  EmulatedTerminal terminal(80, 25);
+  RawWindow window;
+  ASSERT_GE(window.pty.slave, 0);
+  PseudoTerminal& pty = window.pty;
+  EmulatedTerminal& terminal = window.terminal;
   TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
   screen.clearTextArea();  // as the program begins
   screen.put(3, 1, "row three");
@@ -143,12 +149,10 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
 // The window changed size before the program showed anything: what the
 // shell left stays as the terminal laid it out, nothing is drawn over it.
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
-  installSignalHandlers();
-  PseudoTerminal pty;
-  ASSERT_GE(pty.slave, 0);
-  makeRaw(pty.slave);
-  setWindow(pty.master, 80, 25);
-  EmulatedTerminal terminal(80, 25);
+  RawWindow window;
+  ASSERT_GE(window.pty.slave, 0);
+  PseudoTerminal& pty = window.pty;
+  EmulatedTerminal& terminal = window.terminal;
   terminal.feed("$ seq 1 2\r\n1\r\n2\r\n");
   TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
   screen.startAt(4, 1);
