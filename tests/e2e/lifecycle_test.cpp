@@ -268,11 +268,11 @@ TEST_P(E2eLifecycleSmallWindow, ShrunkProgramShowsWhatOneStartedAtTheSizeShows) 
   awaitFirstMenu(resized);
   const std::vector<std::string> before = resized.rows();
   const std::size_t from = resizeWindow(resized, size.columns, size.rows);
-  // A window too narrow for the prompt and "? " takes the line being typed
-  // on the row below the prompt.
-  const bool promptFits = choicePrompt(" 1").size() < static_cast<std::size_t>(size.columns);
+  // The prompt's row stays the last one shown: a window too narrow for the
+  // prompt and "? " takes the line being typed on the row below it, but
+  // makes room for it only once something is typed.
   ASSERT_TRUE(resized.waitFor([&] {
-    return resized.rows() == cutTo(before, promptFits ? 11 : 12, size.columns, size.rows);
+    return resized.rows() == cutTo(before, 11, size.columns, size.rows);
   })) << "the screen is not drawn again cut to the new size\n"
       << resized.dump();
 

@@ -90,12 +90,13 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
   }
 };
 
-// The program answers after the storm everywhere, and in tmux the rows are
-// kept whole. Not yet kept whole, and so not compared, here:
-// - straight in the pseudo-terminal: now and then the rows above the typed
-//   line, or the page's top row, do not come back from above a window that
-//   was a row or two high (a text area of one row has no scroll region, and
-//   scrolling it blanks its row).
+// The program answers after the storm everywhere; in tmux the rows are
+// kept whole, and straight in the pseudo-terminal while the page waits. Not
+// yet kept whole, and so not compared, here:
+// - straight in the pseudo-terminal, typing: a window a column or two wide
+//   and tall enough scrolls the rows above the long line away to make room
+//   for it, and they do not come back when the line needs fewer rows again
+//   (the typed line is left at the top of the screen).
 // - in GNU screen, both: rows lost and doubled. GNU screen wraps every row
 //   again at each new width and joins them when it widens, keeping the
 //   cursor's row; the program draws its rows cut where it had them, over
@@ -103,7 +104,7 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
 TEST_P(E2eResizeFlood, TheHistoryAndTheScreenEndAsWithoutTheStorm) {
   const FloodCase cases[] = {
       {"while a long angle is typed", Stage::kTyping, false, true, false},
-      {"while the page waits for Enter", Stage::kPage, false, true, false},
+      {"while the page waits for Enter", Stage::kPage, true, true, false},
   };
   for (const FloodCase& c : cases) {
     weatherTheStorm(c, GetParam() == Where::kPlain  ? c.plain
