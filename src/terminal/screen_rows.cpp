@@ -136,7 +136,7 @@ int ScreenRows::lastShown(int columns) const {
 ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) {
   Rewrap laid;
   laid.columns_ = std::max(columns, 1);
-  laid.oldColumns_ = std::max(oldColumns, 1);
+  const int oldWidth = std::max(oldColumns, 1);
   laid.firstRow_ = foreign_ + 1;
   lastRow = std::clamp(lastRow, foreign_, count());
   std::vector<Row> old(above_.begin(), above_.end());
@@ -151,7 +151,7 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) 
     line += row.text;
     if (row.wrapped && i + 1 < old.size()) {
       // A wrapped row runs on to its last column, blank or not.
-      line.resize(static_cast<std::size_t>(laid.origins_.back().offset + laid.oldColumns_), ' ');
+      line.resize(static_cast<std::size_t>(laid.origins_.back().offset + oldWidth), ' ');
       continue;
     }
     laid.lineStart_.push_back(laid.size() + 1);

@@ -1,7 +1,9 @@
 // What the text area of the screen holds, row by row, kept by the screen end
 // so that it can draw itself again: each row at its full length, wider than
 // the window or not, and the rows that a window grown short pushed above its
-// top, to bring back when it grows again. No terminal is involved here.
+// top, to bring back when it grows again; for a terminal that lays its lines
+// out again at a new width, the rows as it lays them out. No terminal is
+// involved here.
 #pragma once
 
 #include <string>
@@ -83,6 +85,7 @@ class ScreenRows {
   // (counted from 1; at or below 0, rows not the program's fill the window's
   // top); the rows above it are above the window.
   void placeWindow(const Rewrap& laidOut, int top, int count);
+  // Whether a row runs on into the next, as part of one line.
   bool wrapped(int row) const;
 
  private:
@@ -118,13 +121,12 @@ class ScreenRows::Rewrap {
     int length = 0;  // of the row's text
   };
   std::vector<Row> rows_;
-  std::vector<Origin> origins_;  // one for each old window row from firstRow_
+  std::vector<Origin> origins_;  // one for each old row laid out, from the top
   std::vector<int> lineStart_;   // the first row of each line, counted from 1
   std::vector<int> lineRows_;    // how many rows each line takes now
   int firstRow_ = 1;             // the first window row laid out
   int aboveRows_ = 0;            // old rows above the window that were laid out
   int columns_ = 1;
-  int oldColumns_ = 1;
 };
 
 }  // namespace brasswick
