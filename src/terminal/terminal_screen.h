@@ -34,10 +34,12 @@ namespace brasswick {
 // that the text's row would fall off, the top rows leave the window, and come
 // back when it grows again; takeTextMove tells the console how the text
 // moved. A terminal that lays its lines out again at a new width (tmux) is
-// followed: the rows are laid out as it lays them out, and its answer to
-// where the cursor stands tells where they now stand. Both are noticed in size() and flush(); the
-// terminal keyboard's wait calls flush, so the redraw, the line being typed included, also happens
-// while a key is awaited.
+// followed instead: the rows are laid out as it lays them out, its answer to
+// where the cursor stands tells where they now stand, and only what was not
+// yet sent is drawn again. Before the first clear nothing is the program's,
+// and a resize draws nothing. All this is noticed in size() and flush(); the
+// terminal keyboard's wait calls flush, so the redraw, the line being typed
+// included, also happens while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
 // region reset, key line cleared, cursor shown at the start of the row below
