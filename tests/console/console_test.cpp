@@ -222,17 +222,19 @@ TEST(ConsoleTest, TypingInALongLineRedrawsOnlyItsRows) {
   EXPECT_LE(putsForTheKey, 3);  // rows 2 to 4 of the line hold the cursor and the rest
 }
 
-// Shrinks the screen when the program waits for the second time.
+// Shrinks the screen to 20 by 5 when the program waits for the given time.
 class ShrinkingKeyboard : public ScriptedKeyboard {
  public:
-  explicit ShrinkingKeyboard(MemoryScreen& screen) : screen_(screen) {}
+  explicit ShrinkingKeyboard(MemoryScreen& screen, int atWait = 2)
+      : screen_(screen), atWait_(atWait) {}
   KeyRead readKey(bool wait) override {
-    if (wait && ++waits_ == 2) screen_.resize({20, 5});
+    if (wait && ++waits_ == atWait_) screen_.resize({20, 5});
     return ScriptedKeyboard::readKey(wait);
   }
 
  private:
   MemoryScreen& screen_;
+  int atWait_;
   int waits_ = 0;
 };
 
@@ -253,6 +255,48 @@ TEST(ConsoleTest, ALineTypedWhileTheWindowShrinksStaysWithinIt) {
   console.writeLine("after");
   EXPECT_EQ(screen.row(4), "");
   EXPECT_EQ(screen.row(3), "after");
+}
+
+// A line taller than the window scrolls the rows above its prompt away, but
+// never the prompt: the rows of the line below the window are not shown.
+TEST(ConsoleTest, ALineTallerThanTheWindowKeepsItsPrompt) {
+  MemoryScreen screen({20, 5});
+  ScriptedKeyboard keyboard;
+  Console console(screen, keyboard);
+  console.writeLine("above");
+  console.writeText("PROMPT? ");
+  keyboard.type(std::string(100, 'x'));
+  keyboard.type("\r");
+  EXPECT_EQ(console.editLine(), std::string(100, 'x'));
+  EXPECT_EQ(screen.row(1), "PROMPT? " + std::string(12, 'x'));
+  EXPECT_EQ(screen.row(4), std::string(20, 'x'));
+}
+
+// Narrowed below its prompt, a line with nothing typed yet pushes no row
+// away; typing makes room for it below the prompt.
+TEST(ConsoleTest, AnEmptyLineBelowAPromptTooWideForTheWindowWaitsForTyping) {
+  MemoryScreen screen({80, 5});
+  ShrinkingKeyboard keyboard(screen, 1);
+  Console console(screen, keyboard);
+  console.writeLine("one");
+  console.writeLine("two");
+  console.writeLine("three");
+  console.writeText("PRESS ENTER TO CONTINUE ? ");
+  keyboard.type("\r");
+  EXPECT_EQ(console.editLine(), "");
+  EXPECT_EQ(screen.row(1), "one");
+
+  MemoryScreen typed({80, 5});
+  ShrinkingKeyboard typing(typed, 1);
+  Console again(typed, typing);
+  again.writeLine("one");
+  again.writeLine("two");
+  again.writeLine("three");
+  again.writeText("PRESS ENTER TO CONTINUE ? ");
+  typing.type("7\r");
+  EXPECT_EQ(again.editLine(), "7");
+  EXPECT_EQ(typed.row(1), "two");
+  EXPECT_EQ(typed.row(4), "7");
 }
 
 TEST(ConsoleTest, TheCursorStaysOnTheScreenWhenTheLineIsTallerThanIt) {
