@@ -19,11 +19,23 @@ TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encodi
       rows_(size_.rows - 1) {
   if (traits_.rewrapsLines) rows_.countWrittenBlanks();
   noteScreenTaken(fd, size_.rows, traits_.shapes);
-  // Setting the scroll region homes the cursor; the screen is taken over
-  // with the cursor where it stood.
+  // The screen is taken over with the cursor where it stood.
+  setScrollRegionKeepingTheCursor();
+}
+
+void TerminalScreen::setScrollRegionKeepingTheCursor() {
+  // Setting the scroll region homes the cursor.
   out_.batch() += escape::kSaveCursor;
   setScrollRegion();
   out_.batch() += escape::kRestoreCursor;
+}
+
+void TerminalScreen::moveTheScreenUp(int rows) {
+  // Outside the scroll region the whole screen scrolls, the last row too.
+  out_.batch() += escape::kResetScrollRegion;
+  at_ = {};
+  moveTo(size_.rows, 1);
+  out_.batch().append(static_cast<std::size_t>(rows), '\n');
 }
 
 void TerminalScreen::askCursorStyle() {
@@ -37,11 +49,7 @@ void TerminalScreen::startAt(int row, int column) {
   if (row == size_.rows && column > 1 && textRows() >= 1) {
     // The last row is outside the text area and would keep that text for
     // the whole run: the whole screen moves up a row first, bringing it in.
-    std::string& out = out_.batch();
-    out += escape::kResetScrollRegion;
-    at_ = {};
-    moveTo(size_.rows, 1);
-    out += '\n';
+    moveTheScreenUp(1);
     setScrollRegion();
     row = textRows();
   }
@@ -55,9 +63,7 @@ void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
   size_ = now;
   rows_.resize(textRows(), 1);
   noteScreenRows(size_.rows);
-  out_.batch() += escape::kSaveCursor;
-  setScrollRegion();
-  out_.batch() += escape::kRestoreCursor;
+  setScrollRegionKeepingTheCursor();
   at_ = {};
   if (!askCursor_) return;
   out_.flush();
@@ -193,11 +199,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     // area: the whole screen moves up to bring it in, the top rows going
     // into the history. This is sent at once, as the rows are placed as
     // they stand after it.
-    std::string& out = out_.batch();
-    out += escape::kResetScrollRegion;
-    at_ = {};
-    moveTo(size_.rows, 1);
-    out.append(static_cast<std::size_t>(rowNow - textRows()), '\n');
+    moveTheScreenUp(rowNow - textRows());
     out_.flush();
     rowNow = textRows();
     at->column = 1;
@@ -273,11 +275,7 @@ void TerminalScreen::redraw(bool rowsShown) {
     for (int row : rowsToDraw_)
       if (row >= 1 && row <= textRows()) drawRow(row);
     rowsToDraw_.clear();
-    if (keyLineShown_) {
-      moveTo(size_.rows, 1);
-      writeText(shownPart(keyLine_, size_.columns));
-      eraseToEnd();
-    }
+    if (keyLineShown_) drawKeyLine();
     noteScreenApplied();
     return;
   }
@@ -295,10 +293,15 @@ void TerminalScreen::redraw(bool rowsShown) {
 }
 
 void TerminalScreen::drawRow(int row) {
-  std::string_view text = rows_.shownCells(row, size_.columns);
   moveTo(row, 1);
-  writeText(text);
-  if (static_cast<int>(text.size()) < size_.columns) eraseToEnd();
+  writeText(rows_.shownCells(row, size_.columns));
+  eraseToEnd();
+}
+
+void TerminalScreen::drawKeyLine() {
+  moveTo(size_.rows, 1);
+  writeText(shownPart(keyLine_, size_.columns));
+  eraseToEnd();
 }
 
 void TerminalScreen::moveTo(int row, int column) {
@@ -417,10 +420,7 @@ void TerminalScreen::showKeyLine(std::string_view text) {
   keyLine_ = std::string(text);
   keyLineShown_ = true;
   noteKeyLineShown(true);
-  moveTo(size_.rows, 1);
-  std::string_view shown = shownPart(keyLine_, size_.columns);
-  writeText(shown);
-  if (static_cast<int>(shown.size()) < size_.columns) eraseToEnd();
+  drawKeyLine();
 }
 
 void TerminalScreen::hideKeyLine() {

@@ -140,7 +140,14 @@ class TerminalScreen final : public ScreenEnd {
   void flushIfLarge();
   void noteSent();
   void noteUnsent(int row);
+  // A row, or the key line, from its first column: its text, the rest of
+  // the row erased.
   void drawRow(int row);
+  void drawKeyLine();
+  void setScrollRegionKeepingTheCursor();
+  // The whole screen up by `rows`, the top rows going into the history;
+  // the scroll region is set again after.
+  void moveTheScreenUp(int rows);
   void moveTo(int row, int column);
   void noteRowChanged();
   void writeText(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "numeric/run_error.h"
 #include "support/dialogue.h"
@@ -275,28 +276,21 @@ TEST(ConsoleTest, ALineTallerThanTheWindowKeepsItsPrompt) {
 // Narrowed below its prompt, a line with nothing typed yet pushes no row
 // away; typing makes room for it below the prompt.
 TEST(ConsoleTest, AnEmptyLineBelowAPromptTooWideForTheWindowWaitsForTyping) {
-  MemoryScreen screen({80, 5});
-  ShrinkingKeyboard keyboard(screen, 1);
-  Console console(screen, keyboard);
-  console.writeLine("one");
-  console.writeLine("two");
-  console.writeLine("three");
-  console.writeText("PRESS ENTER TO CONTINUE ? ");
-  keyboard.type("\r");
-  EXPECT_EQ(console.editLine(), "");
-  EXPECT_EQ(screen.row(1), "one");
-
-  MemoryScreen typed({80, 5});
-  ShrinkingKeyboard typing(typed, 1);
-  Console again(typed, typing);
-  again.writeLine("one");
-  again.writeLine("two");
-  again.writeLine("three");
-  again.writeText("PRESS ENTER TO CONTINUE ? ");
-  typing.type("7\r");
-  EXPECT_EQ(again.editLine(), "7");
-  EXPECT_EQ(typed.row(1), "two");
-  EXPECT_EQ(typed.row(4), "7");
+  // Three rows and a page's prompt on a screen 80 by 5, narrowed to 20 as
+  // the entry waits for its first key: the rows 1 and 4 after the entry.
+  auto rowsAfterTyping = [](const std::string& typed) {
+    MemoryScreen screen({80, 5});
+    ShrinkingKeyboard keyboard(screen, 1);
+    Console console(screen, keyboard);
+    for (const char* row : {"one", "two", "three"}) console.writeLine(row);
+    console.writeText("PRESS ENTER TO CONTINUE ? ");
+    keyboard.type(typed + "\r");
+    EXPECT_EQ(console.editLine(), typed);
+    return std::pair(screen.row(1), screen.row(4));
+  };
+  EXPECT_EQ(rowsAfterTyping("").first, "one");
+  const std::pair<std::string, std::string> typed("two", "7");
+  EXPECT_EQ(rowsAfterTyping("7"), typed);
 }
 
 TEST(ConsoleTest, TheCursorStaysOnTheScreenWhenTheLineIsTallerThanIt) {

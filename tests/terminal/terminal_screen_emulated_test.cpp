@@ -53,6 +53,18 @@ struct RawWindow {
     ::tcsetattr(pty.slave, TCSANOW, &raw);
     setWindow(pty.master, 80, 25);
   }
+  // The window and the terminal take the size, and the screen is told.
+  void resize(int columns, int rows) {
+    setWindow(pty.master, columns, rows);
+    terminal.resize(columns, rows);
+    std::raise(SIGWINCH);
+  }
+  // What the screen has written since last asked, shown on the terminal.
+  std::string shown() {
+    std::string written = drain(pty.master);
+    terminal.feed(written);
+    return written;
+  }
   PseudoTerminal pty;
   EmulatedTerminal terminal{80, 25};
 };
@@ -101,49 +113,42 @@ TEST(TerminalScreenEmulated, DrawsItselfAgainAfterTheProcessWentOn) {
 TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   RawWindow window;
   ASSERT_GE(window.pty.slave, 0);
-  PseudoTerminal& pty = window.pty;
-  EmulatedTerminal& terminal = window.terminal;
-  TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
   screen.clearTextArea();  // as the program begins
   screen.put(3, 1, "row three");
   screen.put(19, 1, "row nineteen");
   screen.put(20, 1, "row twenty, which is longer than forty columns");
   screen.showCursor(20, 47, true);
   screen.flush();
-  terminal.feed(drain(pty.master));
+  window.shown();
 
-  setWindow(pty.master, 40, 10);
-  terminal.resize(40, 10);
-  std::raise(SIGWINCH);
+  window.resize(40, 10);
   EXPECT_EQ(screen.size().columns, 40);
   EXPECT_EQ(screen.size().rows, 10);
   TextMove moved = screen.takeTextMove();
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved({20, 5}).row, 9);
   screen.flush();
-  std::string redrawn = drain(pty.master);
+  std::string redrawn = window.shown();
   EXPECT_EQ(redrawn.find(" q"), std::string::npos) << "the shape has not changed";
-  terminal.feed(redrawn);
-  EXPECT_EQ(terminal.cursorRow(), 9);
-  EXPECT_EQ(terminal.cursorColumn(), 40);
+  EXPECT_EQ(window.terminal.cursorRow(), 9);
+  EXPECT_EQ(window.terminal.cursorColumn(), 40);
   std::vector<std::string> narrow = blankRows(10);
   narrow[7] = "row nineteen";
   narrow[8] = "row twenty, which is longer than forty c";
-  EXPECT_EQ(terminal.rows(), narrow);
+  EXPECT_EQ(window.terminal.rows(), narrow);
 
-  setWindow(pty.master, 80, 25);
-  terminal.resize(80, 25);
-  std::raise(SIGWINCH);
+  window.resize(80, 25);
   moved = screen.takeTextMove();
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved({9, 5}).row, 20);
   screen.flush();
-  terminal.feed(drain(pty.master));
+  window.shown();
   std::vector<std::string> wide = blankRows(25);
   wide[2] = "row three";
   wide[18] = "row nineteen";
   wide[19] = "row twenty, which is longer than forty columns";
-  EXPECT_EQ(terminal.rows(), wide);
+  EXPECT_EQ(window.terminal.rows(), wide);
 }
 
 // The window changed size before the program showed anything: what the
@@ -151,27 +156,22 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
   RawWindow window;
   ASSERT_GE(window.pty.slave, 0);
-  PseudoTerminal& pty = window.pty;
-  EmulatedTerminal& terminal = window.terminal;
-  terminal.feed("$ seq 1 2\r\n1\r\n2\r\n");
-  TerminalScreen screen(pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  window.terminal.feed("$ seq 1 2\r\n1\r\n2\r\n");
+  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
   screen.startAt(4, 1);
   screen.flush();
-  terminal.feed(drain(pty.master));
+  window.shown();
 
-  setWindow(pty.master, 80, 20);
-  terminal.resize(80, 20);
-  std::raise(SIGWINCH);
+  window.resize(80, 20);
   screen.flush();
-  std::string written = drain(pty.master);
-  terminal.feed(written);
+  std::string written = window.shown();
   EXPECT_EQ(written.find("\x1b[J"), std::string::npos) << written;
   EXPECT_EQ(written.find("\x1b[K"), std::string::npos) << written;
   std::vector<std::string> expected = blankRows(20);
   expected[0] = "$ seq 1 2";
   expected[1] = "1";
   expected[2] = "2";
-  EXPECT_EQ(terminal.rows(), expected);
+  EXPECT_EQ(window.terminal.rows(), expected);
 }
 
 // Cleared, the text area's rows in use go into the history, in order, and
