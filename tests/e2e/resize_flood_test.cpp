@@ -82,11 +82,11 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
                         << joined(reference);
     }
     // The program still answers: Enter takes what was typed, or ends the
-    // page, and the next prompt follows.
+    // page, and the cursor waits behind the next prompt. (What stands right
+    // of it is not looked at: in GNU screen a piece of another line can.)
     s.send("\r");
-    const std::string next = c.stage == Stage::kTyping ? withoutTrailingBlanks(minutesPrompt(" 0"))
-                                                       : withoutTrailingBlanks(choicePrompt(" 1"));
-    EXPECT_TRUE(s.waitFor([&] { return s.row(s.cursor().row) == next; })) << s.dump();
+    const std::string next = c.stage == Stage::kTyping ? minutesPrompt(" 0") : choicePrompt(" 1");
+    EXPECT_TRUE(s.waitFor([&] { return s.textBeforeCursor().ends_with(next); })) << s.dump();
   }
 };
 
