@@ -118,13 +118,11 @@ int ScreenRows::takeForeignRows(int count) {
   return count;
 }
 
-int ScreenRows::dropTop(int count) {
+void ScreenRows::dropTop(int count) {
   count = std::clamp(count, 0, this->count());
-  int foreignLost = std::min(count, foreign_);
-  foreign_ -= foreignLost;
+  foreign_ -= std::min(count, foreign_);
   rows_.erase(rows_.begin(), rows_.begin() + count);
   rows_.resize(rows_.size() + static_cast<std::size_t>(count));
-  return count - foreignLost;
 }
 
 int ScreenRows::lastShown(int columns) const {

@@ -66,8 +66,8 @@ class ScreenRows {
   int foreignRows() const { return foreign_; }
   // The top `count` rows left the window for the terminal's history, further
   // than resize moved them: every row moves up that far, blank rows coming
-  // in at the bottom. Returns how many of those were the program's.
-  int dropTop(int count);
+  // in at the bottom.
+  void dropTop(int count);
 
   // For a terminal that lays its lines out again when its width changes
   // (tmux): a row cut there runs on, marked wrapped, into the next; a line

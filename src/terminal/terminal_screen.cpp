@@ -238,15 +238,14 @@ void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortene
     // did (GNU screen takes back the blank rows it added when it grew).
     if (!shortened) return;
     int up = std::min(expectedCursorRow - at->row, expectedCursorRow - 1);
-    rowsPushed_ += rows_.dropTop(up);
+    rows_.dropTop(up);
     shiftRows(-up);
     return;
   }
-  // Only the history can give rows back; a terminal with too little of it
-  // adds blank rows instead (GNU screen at the top), which are drawn over.
-  int back = rows_.takeForeignRows(std::min(at->row - expectedCursorRow, rowsPushed_));
-  rowsPushed_ -= back;
-  shiftRows(back);
+  // The rows the terminal put above the program's are its own, all of
+  // them: from its history (the shell's rows above the program's too), or
+  // blank rows where its history ran out (GNU screen). None is drawn over.
+  shiftRows(rows_.takeForeignRows(at->row - expectedCursorRow));
 }
 
 void TerminalScreen::flushIfLarge() {
@@ -379,7 +378,6 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
   int rows = textRows();
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
   out_.batch().append(static_cast<std::size_t>(count), '\n');
-  rowsPushed_ += count;
   batchManyRows_ = true;
   if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }

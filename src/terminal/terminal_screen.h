@@ -105,7 +105,6 @@ class TerminalScreen final : public ScreenEnd {
   CursorPlace at_;    // the terminal's cursor, once the batch is out
   CursorPlace sent_;  // the terminal's cursor as of what has been sent
   CursorQuestion askCursor_;
-  int rowsPushed_ = 0;         // rows the program's line feeds put into the history
   bool cursorVisible_ = true;  // as of the last flush
   bool rowsKnown_ = true;      // the terminal shows the rows as the program has them
   // What the batch not yet sent changes: rows of the text area, or more

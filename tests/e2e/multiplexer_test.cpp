@@ -174,11 +174,9 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 // tmux lays its lines out again at every change of width, its history too;
 // the program follows it. Not yet kept whole in GNU screen, and so not
 // checked there: a long typed line in a window a few columns wide (its
-// second row stays cut), and the five sizes with the shell's output above
-// (grown to 200x60, GNU screen brings back more rows than the program's own
-// line feeds pushed, blank rows above them, and the menu drawn too high
-// covers the shell's last rows; the prompt wrapped at 20 columns is also
-// written again over its own second row).
+// second row is lost), and the five sizes with the shell's output above
+// (the prompt, laid out again on two rows at 20 columns, is written again
+// over its own second row, and the two are joined when the window widens).
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
@@ -309,15 +307,18 @@ TEST_P(E2eWrappedEntry, WideningLaysTheLineOutAgainAndClearsTheRowItLeft) {
   // The banner's long row wrapped at 40 columns: the prompt stands on row 12.
   ASSERT_TRUE(s.waitFor([&] { return s.row(13) == "        xxxxxx"; })) << s.dump();
   s.resize(80, 25);
+  // GNU screen, grown five rows with nothing in its history, puts five
+  // blank rows of its own at the top, and the program's rows stand below.
+  const int line = GetParam() == Where::kScreen ? 17 : 12;
   const std::string prompt = choicePrompt(" 1");
-  ASSERT_TRUE(s.waitFor([&] { return s.row(12) == prompt + typed && s.row(13).empty(); }))
+  ASSERT_TRUE(s.waitFor([&] { return s.row(line) == prompt + typed && s.row(line + 1).empty(); }))
       << s.dump();
   s.send("\r");
   // The choice is 7 (what follows the number is not looked at): the menu again.
   std::vector<std::string> expected = {prompt + typed};
-  for (const std::string& line : menuPass(" 5", " 7")) expected.push_back(line);
-  EXPECT_TRUE(s.waitForRows(12, expected)) << s.dump();
-  for (int row = 13; row <= 25; ++row)
+  for (const std::string& menuLine : menuPass(" 5", " 7")) expected.push_back(menuLine);
+  EXPECT_TRUE(s.waitForRows(line, expected)) << s.dump();
+  for (int row = line + 1; row <= 25; ++row)
     EXPECT_EQ(s.row(row).find("xxxxxx"), std::string::npos) << row;
 }
 

@@ -132,10 +132,10 @@ TEST(ScreenRows, RowsBroughtBackStandAboveTheProgramsOwn) {
 
   // Taken off the top by the terminal: the rows brought back go first,
   // then the program's own.
-  EXPECT_EQ(rows.dropTop(3), 1);
+  rows.dropTop(3);
   EXPECT_EQ(rows.foreignRows(), 0);
   EXPECT_EQ(contents(rows), (std::vector<std::string>{"r2", "r3", "", "", "", ""}));
-  EXPECT_EQ(rows.dropTop(9), 6);
+  rows.dropTop(9);
   EXPECT_EQ(rows.lastShown(80), 0);
 }
 
