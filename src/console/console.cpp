@@ -67,7 +67,7 @@ Console::SizeChange Console::refreshSize() {
   }
   row_ = std::clamp(row_, 1, textRows());
   column_ = std::clamp(column_, 1, size_.columns + 1);
-  return {size_.columns != before.columns || size_.rows != before.rows, moved};
+  return {size_ != before, moved};
 }
 
 void Console::newLine() {

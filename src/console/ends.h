@@ -14,6 +14,7 @@ namespace brasswick {
 struct ScreenSize {
   int columns = 80;
   int rows = 25;
+  bool operator==(const ScreenSize&) const = default;
 };
 
 // A place of the text: a row and a column, counted from 1.

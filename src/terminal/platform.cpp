@@ -150,7 +150,7 @@ void openEnds(Ends& ends) {
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {
       screen->flush();
       ScreenSize now = screen->size();
-      bool resized = now.columns != last.columns || now.rows != last.rows;
+      bool resized = now != last;
       last = now;
       return resized;
     });

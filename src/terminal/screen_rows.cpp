@@ -25,9 +25,12 @@ std::string_view ScreenRows::row(int row) const {
 }
 
 std::string_view ScreenRows::shownCells(int row, int columns) const {
-  std::string_view text = this->row(row);
-  if (!countBlanks_) return shownPart(text, columns);
-  return text.substr(0, std::min(text.size(), static_cast<std::size_t>(std::max(columns, 0))));
+  return shownOf(this->row(row), columns);
+}
+
+std::string_view ScreenRows::shownOf(std::string_view cells, int columns) const {
+  if (!countBlanks_) return shownPart(cells, columns);
+  return cells.substr(0, std::min(cells.size(), static_cast<std::size_t>(std::max(columns, 0))));
 }
 
 bool ScreenRows::wrapped(int row) const {
@@ -49,10 +52,7 @@ bool ScreenRows::cut(int row, int fromColumn, int columns) {
   std::string& cells = cut.text;
   std::size_t from = static_cast<std::size_t>(fromColumn - 1);
   std::string_view rest = std::string_view(cells).substr(std::min(cells.size(), from));
-  bool shown = fromColumn <= columns &&
-               !(countBlanks_ ? rest.substr(0, static_cast<std::size_t>(columns - fromColumn + 1))
-                              : shownPart(rest, columns - fromColumn + 1))
-                    .empty();
+  bool shown = fromColumn <= columns && !shownOf(rest, columns - fromColumn + 1).empty();
   if (cells.size() > from) cells.resize(from);
   if (fromColumn == 1) cut.wrapped = false;
   return shown;

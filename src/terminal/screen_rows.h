@@ -93,6 +93,9 @@ class ScreenRows {
     std::string text;  // code page 437, full length
     bool wrapped = false;
   };
+  // What a window `columns` wide shows of a row's cells (see shownCells).
+  std::string_view shownOf(std::string_view cells, int columns) const;
+
   std::vector<Row> rows_;
   std::vector<Row> above_;  // the last nearest the top
   int foreign_ = 0;         // rows 1 to foreign_ are not the program's

@@ -44,7 +44,6 @@ void TerminalScreen::askCursorStyle() {
 }
 
 void TerminalScreen::startAt(int row, int column) {
-  // Text left on the cursor's row without a line end is in use too.
   row = std::clamp(row, 1, size_.rows);
   if (row == size_.rows && column > 1 && textRows() >= 1) {
     // The last row is outside the text area and would keep that text for
@@ -53,6 +52,11 @@ void TerminalScreen::startAt(int row, int column) {
     setScrollRegion();
     row = textRows();
   }
+  noteRowsInUse(row, column);
+}
+
+void TerminalScreen::noteRowsInUse(int row, int column) {
+  // Text left on the cursor's row without a line end is in use too.
   rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
 }
 
@@ -70,7 +74,7 @@ void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
   if (std::optional<CursorReport> at = askCursor_()) {
     sent_ = {at->row, at->column};
     at_ = sent_;
-    rowsShownBefore_ = std::min(at->column > 1 ? at->row : at->row - 1, textRows());
+    noteRowsInUse(at->row, at->column);
   }
 }
 
@@ -97,7 +101,7 @@ void TerminalScreen::catchUp() {
   if (takeResized()) {
     // A window back at the size the program knows needs nothing drawn.
     now = windowSize(out_.fd());
-    resized = now.columns != size_.columns || now.rows != size_.rows;
+    resized = now != size_;
   }
   if (!continued && !resized) return;
   if (resized && !continued && rowsShownBefore_ != 0) {
@@ -185,7 +189,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     for (int asked = 0; asked < 4; ++asked) {
       at = askCursor_();
       ScreenSize newest = windowSize(out_.fd());
-      if (!at || (newest.columns == now.columns && newest.rows == now.rows)) break;
+      if (!at || newest == now) break;
       now = newest;
       laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
     }

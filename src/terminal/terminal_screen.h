@@ -126,8 +126,10 @@ class TerminalScreen final : public ScreenEnd {
   // Everything again, or with `rowsShown` (the terminal shows the text
   // area's rows as the program has them) only the rows to draw again and
   // the key line.
-  void redraw(bool rowsShown = false);
+  void redraw(bool rowsShown);
   void noteText(int row, int column);
+  // The rows in use above the terminal's cursor at `row` and `column`.
+  void noteRowsInUse(int row, int column);
   int resizeRows(ScreenSize now);
   void followTheTerminalsRows(int expectedCursorRow, bool shortened);
   void resizeBeforeTheFirstClear(ScreenSize now);
