@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <initializer_list>
 
@@ -144,6 +145,19 @@ bool takeInterrupt() { return interrupted.exchange(false); }
 bool takeContinued() { return continued.exchange(false); }
 bool takeResized() { return resized.exchange(false); }
 bool resizePending() { return resized.load(); }
+
+bool waitForAnotherResize(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (takeResized()) return true;
+    if (interrupted.load() || continued.load()) return false;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd wakeEnd{wakeRead, POLLIN, 0};
+    if (::poll(&wakeEnd, wakeRead >= 0 ? 1 : 0, static_cast<int>(left.count())) > 0) drainWake();
+  }
+}
 
 WaitResult waitForInput(int fd, int timeoutMs) {
   pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead, POLLIN, 0}};

@@ -45,6 +45,10 @@ bool takeContinued();
 bool takeResized();
 // Whether takeResized would be true, leaving it so.
 bool resizePending();
+// Waits at most `timeoutMs` milliseconds for the window to change size
+// again, and takes that resize: true when it came. Another handled signal
+// ends the wait at once.
+bool waitForAnotherResize(int timeoutMs);
 
 // What a wait for input ended with.
 enum class WaitResult {

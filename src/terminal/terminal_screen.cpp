@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <utility>
 
 #include "terminal/escape_sequences.h"
@@ -10,6 +11,13 @@
 #include "terminal/window_size.h"
 
 namespace brasswick {
+namespace {
+
+// A window that keeps a size this long has stopped changing.
+constexpr int kStormQuietMs = 60;
+constexpr auto kStormLimit = std::chrono::seconds(2);
+
+}  // namespace
 
 TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encoding)
     : out_(fd),
@@ -98,11 +106,7 @@ void TerminalScreen::catchUp() {
   bool continued = takeContinued();
   bool resized = false;
   ScreenSize now = size_;
-  if (takeResized()) {
-    // A window back at the size the program knows needs nothing drawn.
-    now = windowSize(out_.fd());
-    resized = now != size_;
-  }
+  if (takeResized()) resized = sizeAfterTheStorm(now);
   if (!continued && !resized) return;
   if (resized && !continued && rowsShownBefore_ != 0) {
     resizeBeforeTheFirstClear(now);
@@ -128,6 +132,21 @@ void TerminalScreen::catchUp() {
   redraw(rowsShown && !unsentMoves_ && !continued);
   unsentRows_.clear();
   unsentMoves_ = false;
+}
+
+bool TerminalScreen::sizeAfterTheStorm(ScreenSize& now) {
+  // Output written for a size the window has already left would land on
+  // the wrong rows, so a storm of sizes, as a drag or a tiling window
+  // manager sends them, is followed once it is over, at the size it ends
+  // with; within a limit, for a storm that does not end.
+  const auto end = std::chrono::steady_clock::now() + kStormLimit;
+  now = windowSize(out_.fd());
+  bool changed = now != size_;
+  while (std::chrono::steady_clock::now() < end && waitForAnotherResize(kStormQuietMs)) {
+    now = windowSize(out_.fd());
+    changed = changed || now != size_;
+  }
+  return changed;
 }
 
 void TerminalScreen::noteUnsent(int row) {

@@ -37,9 +37,10 @@ namespace brasswick {
 // followed instead: the rows are laid out as it lays them out, its answer to
 // where the cursor stands tells where they now stand, and only what was not
 // yet sent is drawn again. Before the first clear nothing is the program's,
-// and a resize draws nothing. All this is noticed in size() and flush(); the
-// terminal keyboard's wait calls flush, so the redraw, the line being typed
-// included, also happens while a key is awaited.
+// and a resize draws nothing. A storm of sizes is followed once, when it
+// is over. All this is noticed in size() and flush(); the terminal
+// keyboard's wait calls flush, so the redraw, the line being typed included,
+// also happens while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
 // region reset, key line cleared, cursor shown at the start of the row below
@@ -123,6 +124,10 @@ class TerminalScreen final : public ScreenEnd {
   int textColumn_ = 1;
 
   void catchUp();
+  // Waits for the window to keep one size, which `now` is then. True when
+  // it is not the size the program knows, or was not for a while: a window
+  // back at that size needs nothing drawn, unless it went through another.
+  bool sizeAfterTheStorm(ScreenSize& now);
   // Everything again, or with `rowsShown` (the terminal shows the text
   // area's rows as the program has them) only the rows to draw again and
   // the key line.

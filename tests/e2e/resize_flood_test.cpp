@@ -91,24 +91,19 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
 };
 
 // The program answers after the storm everywhere, and straight in the
-// pseudo-terminal the page is kept whole. Not yet kept whole, and so not
-// compared, here:
+// pseudo-terminal the history and the screen are kept whole. Not yet kept
+// whole, and so not compared, here:
 // - in tmux, both: whole in most runs, but in a slow build (the sanitizers)
-//   about one run in three loses or moves a row: output the program wrote
-//   for one size reaches tmux after it has laid its lines out for the
-//   next, and the place of the prompt is taken from a cursor report given
-//   for another size.
-// - straight in the pseudo-terminal, typing: a window a column or two wide
-//   and tall enough scrolls the rows above the long line away to make room
-//   for it, and they do not come back when the line needs fewer rows again
-//   (the typed line is left at the top of the screen).
-// - in GNU screen, both: rows lost and doubled. GNU screen wraps every row
-//   again at each new width and joins them when it widens, keeping the
-//   cursor's row; the program draws its rows cut where it had them, over
-//   rows that hold pieces of other lines.
+//   under load about one run in two loses or doubles a row. tmux lays its
+//   lines out for each new size at once, but tells the program of one at
+//   most every quarter of a second: the program draws for a size tmux has
+//   already left.
+// - in GNU screen, both: its storm moves the cursor's row down or lays the
+//   typed line out anew, and the program, seeing the size it began with,
+//   draws its rows where they were.
 TEST_P(E2eResizeFlood, TheHistoryAndTheScreenEndAsWithoutTheStorm) {
   const FloodCase cases[] = {
-      {"while a long angle is typed", Stage::kTyping, false, false, false},
+      {"while a long angle is typed", Stage::kTyping, true, false, false},
       {"while the page waits for Enter", Stage::kPage, true, false, false},
   };
   for (const FloodCase& c : cases) {

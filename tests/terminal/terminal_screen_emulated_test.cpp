@@ -4,8 +4,13 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include <chrono>
 #include <csignal>
+#include <iterator>
+#include <regex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "emulated_terminal.h"
@@ -149,6 +154,41 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   wide[18] = "row nineteen";
   wide[19] = "row twenty, which is longer than forty columns";
   EXPECT_EQ(window.terminal.rows(), wide);
+}
+
+// A storm of sizes that ends at the size it began with, too fast for the
+// program to follow each: the screen is drawn once, when it is over, whole
+// again after the terminal cut it.
+TEST(TerminalScreenEmulated, AStormOfSizesIsDrawnOnceWhenItIsOver) {
+  RawWindow window;
+  ASSERT_GE(window.pty.slave, 0);
+  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.clearTextArea();
+  screen.put(3, 1, "row three, which is longer than ten columns");
+  screen.showCursor(3, 44, false);
+  screen.flush();
+  window.shown();
+
+  window.resize(10, 3);
+  std::thread storm([&window] {
+    for (auto [columns, rows] : {std::pair{300, 100}, {1, 1}, {80, 25}}) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      window.resize(columns, rows);
+    }
+  });
+  screen.flush();
+  storm.join();
+  std::string written = window.shown();
+  // Drawn for no size but the last: one scroll region, of 24 rows.
+  const std::regex region("\x1b\\[1;[0-9]+r");
+  EXPECT_EQ(std::distance(std::sregex_iterator(written.begin(), written.end(), region),
+                          std::sregex_iterator()),
+            1)
+      << written;
+  EXPECT_NE(written.find("\x1b[1;24r"), std::string::npos) << written;
+  std::vector<std::string> expected = blankRows(25);
+  expected[2] = "row three, which is longer than ten columns";
+  EXPECT_EQ(window.terminal.rows(), expected);
 }
 
 // The window changed size before the program showed anything: what the
