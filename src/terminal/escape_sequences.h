@@ -49,6 +49,15 @@ inline constexpr std::string_view kLinuxDefaultCursor = "\x1b[?0c";
 // Device status report 6: the terminal answers CSI row ; column R.
 inline constexpr std::string_view kAskCursorPosition = "\x1b[6n";
 
+// Where the cursor stands once sent to the far corner, which the terminal
+// stops it short of: the report gives the rows and columns the terminal
+// lays its screen out at, whatever size its window has been told. The
+// cursor is put back after.
+inline constexpr std::string_view kAskScreenSize =
+    "\x1b"
+    "7\x1b[999;999H\x1b[6n\x1b"
+    "8";
+
 // DECRQSS for the cursor style: the answer is ESC P 1 $ r n SP q ESC \.
 inline constexpr std::string_view kAskCursorStyle = "\x1bP$q q\x1b\\";
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "terminal/batch_keyboard.h"
+#include "terminal/escape_sequences.h"
 #include "terminal/output_sink.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
@@ -139,11 +140,13 @@ void openEnds(Ends& ends) {
       // In raw mode now, the answers are not echoed; they come in the order
       // of the questions, so the cursor style's is in before the position's.
       terminalScreen->flush();
-      if (std::optional<CursorReport> at = keyboard->askCursorPosition(STDOUT_FILENO)) {
+      if (std::optional<CursorReport> at =
+              keyboard->askCursorPosition(STDOUT_FILENO, escape::kAskCursorPosition)) {
         terminalScreen->startAt(at->row, at->column);
         if (traitsOf(family).movesRowsOnResize) {
-          terminalScreen->setCursorQuestion(
-              [asker = keyboard.get()] { return asker->askCursorPosition(STDOUT_FILENO); });
+          terminalScreen->setCursorQuestion([asker = keyboard.get()](std::string_view question) {
+            return asker->askCursorPosition(STDOUT_FILENO, question);
+          });
         }
       }
     }

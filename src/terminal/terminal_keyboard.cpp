@@ -64,9 +64,10 @@ KeyRead TerminalKeyboard::readKey(bool wait) {
   }
 }
 
-std::optional<CursorReport> TerminalKeyboard::askCursorPosition(int screenFd) {
+std::optional<CursorReport> TerminalKeyboard::askCursorPosition(int screenFd,
+                                                                std::string_view question) {
   decoder_.awaitCursorReport();
-  if (writeAll(screenFd, escape::kAskCursorPosition) != 0) return std::nullopt;
+  if (writeAll(screenFd, question) != 0) return std::nullopt;
   const Clock::time_point until = Clock::now() + kReportWait;
   for (;;) {
     takeIn();

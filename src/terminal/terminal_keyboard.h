@@ -46,10 +46,11 @@ class TerminalKeyboard : public KeyboardEnd {
   void discardTypeAhead() override;
   bool isTerminal() const override { return true; }
 
-  // Asks the terminal, through `screenFd`, where its cursor stands, and
-  // waits a short while for the answer: nothing when none came in time (a
-  // terminal that does not answer). Keys typed meanwhile stay typed ahead.
-  std::optional<CursorReport> askCursorPosition(int screenFd);
+  // Writes `question`, which asks for one cursor position report, through
+  // `screenFd` and waits a short while for the answer: nothing when none
+  // came in time (a terminal that does not answer). Keys typed meanwhile
+  // stay typed ahead.
+  std::optional<CursorReport> askCursorPosition(int screenFd, std::string_view question);
   void echoLine(std::string_view text, std::size_t cursor) override;
   void endEcho() override;
 

@@ -79,7 +79,7 @@ void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
   at_ = {};
   if (!askCursor_) return;
   out_.flush();
-  if (std::optional<CursorReport> at = askCursor_()) {
+  if (std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition)) {
     sent_ = {at->row, at->column};
     at_ = sent_;
     noteRowsInUse(at->row, at->column);
@@ -104,9 +104,10 @@ TextMove TerminalScreen::takeTextMove() {
 
 void TerminalScreen::catchUp() {
   bool continued = takeContinued();
-  bool resized = false;
-  ScreenSize now = size_;
-  if (takeResized()) resized = sizeAfterTheStorm(now);
+  WindowChange change{size_};
+  if (takeResized()) change = waitForTheStormToEnd();
+  const bool resized = change.sizeLeft;
+  ScreenSize now = change.size;
   if (!continued && !resized) return;
   if (resized && !continued && rowsShownBefore_ != 0) {
     resizeBeforeTheFirstClear(now);
@@ -122,9 +123,8 @@ void TerminalScreen::catchUp() {
     bool shortened = now.rows < size_.rows;
     // Only a change of height brings rows back from a terminal's history
     // or takes them off its top; a change of width alone asks nothing.
-    bool newHeight = now.rows != size_.rows;
     int moved = resizeRows(now);
-    if (cursorRow > 0 && newHeight) followTheTerminalsRows(cursorRow + moved, shortened);
+    if (cursorRow > 0 && change.heightLeft) followTheTerminalsRows(cursorRow + moved, shortened);
   }
   if (resized) noteScreenRows(size_.rows);
   // After a stop the shell may have set a cursor shape of its own.
@@ -134,19 +134,37 @@ void TerminalScreen::catchUp() {
   unsentMoves_ = false;
 }
 
-bool TerminalScreen::sizeAfterTheStorm(ScreenSize& now) {
+TerminalScreen::WindowChange TerminalScreen::waitForTheStormToEnd() {
   // Output written for a size the window has already left would land on
   // the wrong rows, so a storm of sizes, as a drag or a tiling window
   // manager sends them, is followed once it is over, at the size it ends
   // with; within a limit, for a storm that does not end.
   const auto end = std::chrono::steady_clock::now() + kStormLimit;
-  now = windowSize(out_.fd());
-  bool changed = now != size_;
-  while (std::chrono::steady_clock::now() < end && waitForAnotherResize(kStormQuietMs)) {
-    now = windowSize(out_.fd());
-    changed = changed || now != size_;
+  WindowChange change;
+  auto takeTheNewSize = [&] {
+    change.size = windowSize(out_.fd());
+    change.sizeLeft = change.sizeLeft || change.size != size_;
+    change.heightLeft = change.heightLeft || change.size.rows != size_.rows;
+  };
+  takeTheNewSize();
+  while (std::chrono::steady_clock::now() < end && waitForAnotherResize(kStormQuietMs))
+    takeTheNewSize();
+  // A multiplexer lays its screen out for a new size at once, but may tell
+  // the program later (tmux, at most every quarter of a second): until the
+  // screen has the size the window was told, its next size is awaited.
+  while (!laysItsScreenOutAt(change.size)) {
+    auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !waitForAnotherResize(static_cast<int>(left.count()))) break;
+    takeTheNewSize();
   }
-  return changed;
+  return change;
+}
+
+bool TerminalScreen::laysItsScreenOutAt(ScreenSize size) {
+  if (!askCursor_) return true;
+  std::optional<CursorReport> corner = askCursor_(escape::kAskScreenSize);
+  return !corner || withinWindowBounds(corner->column, corner->row) == size;
 }
 
 void TerminalScreen::noteUnsent(int row) {
@@ -206,7 +224,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     // again. A line laid out at one width and then another stands as if
     // laid out at the last alone.
     for (int asked = 0; asked < 4; ++asked) {
-      at = askCursor_();
+      at = askCursor_(escape::kAskCursorPosition);
       ScreenSize newest = windowSize(out_.fd());
       if (!at || newest == now) break;
       now = newest;
@@ -253,7 +271,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
 
 void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortened) {
   if (!askCursor_ || expectedCursorRow < 1) return;
-  std::optional<CursorReport> at = askCursor_();
+  std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition);
   if (!at || at->row == expectedCursorRow) return;
   if (at->row < expectedCursorRow) {
     // A terminal that grew without bringing rows back is drawn the rows
@@ -268,7 +286,13 @@ void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortene
   // The rows the terminal put above the program's are its own, all of
   // them: from its history (the shell's rows above the program's too), or
   // blank rows where its history ran out (GNU screen). None is drawn over.
-  shiftRows(rows_.takeForeignRows(at->row - expectedCursorRow));
+  int down = at->row - expectedCursorRow;
+  int taken = rows_.takeForeignRows(down);
+  shiftRows(taken);
+  // Without blank rows at the bottom to make room, the program's last rows
+  // went below the text area: the whole screen moves up to bring them
+  // back, the terminal's own rows at the top going into its history.
+  if (down > taken) moveTheScreenUp(down - taken);
 }
 
 void TerminalScreen::flushIfLarge() {

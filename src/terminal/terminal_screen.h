@@ -69,7 +69,8 @@ class TerminalScreen final : public ScreenEnd {
   // onto the top of the window (those rows are left as they are, and the
   // program's own rows drawn below them), or, shortened, took more rows off
   // the top than the program did (those are not drawn again).
-  using CursorQuestion = std::function<std::optional<CursorReport>()>;
+  // The question is the bytes to write, which ask for one report.
+  using CursorQuestion = std::function<std::optional<CursorReport>(std::string_view question)>;
   void setCursorQuestion(CursorQuestion ask) { askCursor_ = std::move(ask); }
 
   bool hasCells() const override { return true; }
@@ -124,10 +125,17 @@ class TerminalScreen final : public ScreenEnd {
   int textColumn_ = 1;
 
   void catchUp();
-  // Waits for the window to keep one size, which `now` is then. True when
-  // it is not the size the program knows, or was not for a while: a window
-  // back at that size needs nothing drawn, unless it went through another.
-  bool sizeAfterTheStorm(ScreenSize& now);
+  // How the window changed, once it keeps one size: a window back at the
+  // size the program knows needs nothing drawn, unless it went through
+  // another.
+  struct WindowChange {
+    ScreenSize size;          // the size it keeps
+    bool sizeLeft = false;    // it is not the size the program knows, or was not
+    bool heightLeft = false;  // likewise for the rows
+  };
+  WindowChange waitForTheStormToEnd();
+  // Whether the terminal's screen has `size`, as far as it says.
+  bool laysItsScreenOutAt(ScreenSize size);
   // Everything again, or with `rowsShown` (the terminal shows the text
   // area's rows as the program has them) only the rows to draw again and
   // the key line.

@@ -8,5 +8,7 @@ namespace brasswick {
 // Columns and rows from the terminal (TIOCGWINSZ), kept within 1 to 1000
 // columns and 2 to 500 rows; 80 by 25 when the size cannot be learned.
 ScreenSize windowSize(int fd);
+// A size kept within those bounds.
+ScreenSize withinWindowBounds(int columns, int rows);
 
 }  // namespace brasswick

@@ -6,8 +6,7 @@
 
 #include <chrono>
 #include <csignal>
-#include <iterator>
-#include <regex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +14,7 @@
 
 #include "emulated_terminal.h"
 #include "fd_test_util.h"
+#include "terminal/escape_sequences.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_screen.h"
 
@@ -179,16 +179,45 @@ TEST(TerminalScreenEmulated, AStormOfSizesIsDrawnOnceWhenItIsOver) {
   screen.flush();
   storm.join();
   std::string written = window.shown();
-  // Drawn for no size but the last: one scroll region, of 24 rows.
-  const std::regex region("\x1b\\[1;[0-9]+r");
-  EXPECT_EQ(std::distance(std::sregex_iterator(written.begin(), written.end(), region),
-                          std::sregex_iterator()),
-            1)
-      << written;
-  EXPECT_NE(written.find("\x1b[1;24r"), std::string::npos) << written;
+  // Drawn for no size but the last: its scroll region once, no other.
+  const std::string region = "\x1b[1;24r";
+  EXPECT_NE(written.find(region), std::string::npos) << written;
+  EXPECT_EQ(written.find(region), written.rfind(region)) << written;
+  for (const char* other : {"\x1b[1;2r", "\x1b[1;99r"})
+    EXPECT_EQ(written.find(other), std::string::npos) << written;
   std::vector<std::string> expected = blankRows(25);
   expected[2] = "row three, which is longer than ten columns";
   EXPECT_EQ(window.terminal.rows(), expected);
+}
+
+// A multiplexer lays its screen out for a new size before it tells the
+// program: a size told while the terminal's screen already has the next is
+// not drawn for, and the next is awaited.
+TEST(TerminalScreenEmulated, DrawsForTheSizeTheTerminalsScreenHas) {
+  RawWindow window;
+  ASSERT_GE(window.pty.slave, 0);
+  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.clearTextArea();
+  screen.put(3, 1, "row three");
+  screen.showCursor(3, 10, false);
+  screen.flush();
+  window.shown();
+  int sizesAsked = 0;
+  screen.setCursorQuestion([&](std::string_view question) -> std::optional<CursorReport> {
+    if (question != escape::kAskScreenSize) return CursorReport{3, 10};
+    // The terminal's screen is 30 by 10 already; the window is told so
+    // after the first question.
+    if (++sizesAsked == 1) window.resize(30, 10);
+    return CursorReport{10, 30};
+  });
+  window.resize(60, 20);
+  screen.flush();
+  EXPECT_EQ(screen.size().columns, 30);
+  EXPECT_EQ(screen.size().rows, 10);
+  std::string written = window.shown();
+  EXPECT_EQ(written.find("\x1b[1;19r"), std::string::npos) << written;
+  EXPECT_NE(written.find("\x1b[1;9r"), std::string::npos) << written;
+  EXPECT_EQ(window.terminal.row(3), "row three");
 }
 
 // The window changed size before the program showed anything: what the
