@@ -37,6 +37,10 @@ bool ScreenRows::wrapped(int row) const {
   return row >= 1 && row <= count() && rows_[static_cast<std::size_t>(row - 1)].wrapped;
 }
 
+void ScreenRows::endLineAt(int row) {
+  if (row >= 1 && row <= count()) rows_[static_cast<std::size_t>(row - 1)].wrapped = false;
+}
+
 void ScreenRows::write(int row, int column, std::string_view text) {
   if (row < 1 || row > count() || column < 1) return;
   std::string& cells = rows_[static_cast<std::size_t>(row - 1)].text;

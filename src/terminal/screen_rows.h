@@ -87,6 +87,9 @@ class ScreenRows {
   void placeWindow(const Rewrap& laidOut, int top, int count);
   // Whether a row runs on into the next, as part of one line.
   bool wrapped(int row) const;
+  // A line feed was written on a row: there its line ends, as such a
+  // terminal has it.
+  void endLineAt(int row);
 
  private:
   struct Row {

@@ -351,7 +351,14 @@ void TerminalScreen::drawKeyLine() {
 }
 
 void TerminalScreen::moveTo(int row, int column) {
-  appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
+  std::string& out = out_.batch();
+  const std::size_t before = out.size();
+  appendMove(out, at_, {row, column}, size_.columns, textRows());
+  // A line feed moving down ends the line of each row it leaves.
+  if (traits_.rewrapsLines && at_.row >= 1) {
+    auto feeds = std::count(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), '\n');
+    for (int left = at_.row; left < at_.row + feeds; ++left) rows_.endLineAt(left);
+  }
   at_ = {row, column};
 }
 
@@ -407,6 +414,8 @@ void TerminalScreen::scrollTextArea() {
   int rows = textRows();
   if (rows < 1) return;
   rows_.scroll();
+  // The line feed that scrolls ends the line of the row it leaves.
+  if (traits_.rewrapsLines) rows_.endLineAt(rows - 1);
   unsentMoves_ = true;
   if (rows < 2) {
     moveTo(1, 1);

@@ -194,6 +194,7 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
        {{10, 0}, {80, 0}},
        true,
        true},
+      {"narrowed while typing", "", Stage::kTyping, {{40, 0}, {20, 0}, {80, 0}}, true, true},
       {"tiny while typing",
        "",
        Stage::kTyping,
