@@ -69,7 +69,9 @@ class TerminalScreen final : public ScreenEnd {
   // onto the top of the window (those rows are left as they are, and the
   // program's own rows drawn below them), or, shortened, took more rows off
   // the top than the program did (those are not drawn again).
-  // The question is the bytes to write, which ask for one report.
+  // The question is the bytes to write, which ask for one report: also
+  // where a cursor sent to the far corner stops, which tells the size the
+  // terminal's screen has.
   using CursorQuestion = std::function<std::optional<CursorReport>(std::string_view question)>;
   void setCursorQuestion(CursorQuestion ask) { askCursor_ = std::move(ask); }
 
@@ -130,8 +132,8 @@ class TerminalScreen final : public ScreenEnd {
   // another.
   struct WindowChange {
     ScreenSize size;          // the size it keeps
-    bool sizeLeft = false;    // it is not the size the program knows, or was not
-    bool heightLeft = false;  // likewise for the rows
+    bool sizeLeft = false;    // it left the size the program knows, on the way or for good
+    bool heightLeft = false;  // it left the program's number of rows likewise
   };
   WindowChange waitForTheStormToEnd();
   // Whether the terminal's screen has `size`, as far as it says.
