@@ -8,6 +8,7 @@
 #include <csignal>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -156,19 +157,27 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   EXPECT_EQ(window.terminal.rows(), wide);
 }
 
+// A window whose screen shows one row of text, on row 3, the cursor
+// behind it.
+struct WindowWithARow {
+  explicit WindowWithARow(std::string_view text) {
+    screen.clearTextArea();
+    screen.put(3, 1, text);
+    screen.showCursor(3, static_cast<int>(text.size()) + 1, false);
+    screen.flush();
+    window.shown();
+  }
+  RawWindow window;
+  TerminalScreen screen{window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding()};
+};
+
 // A storm of sizes that ends at the size it began with, too fast for the
 // program to follow each: the screen is drawn once, when it is over, whole
 // again after the terminal cut it.
 TEST(TerminalScreenEmulated, AStormOfSizesIsDrawnOnceWhenItIsOver) {
-  RawWindow window;
+  WindowWithARow shown("row three, which is longer than ten columns");
+  RawWindow& window = shown.window;
   ASSERT_GE(window.pty.slave, 0);
-  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
-  screen.clearTextArea();
-  screen.put(3, 1, "row three, which is longer than ten columns");
-  screen.showCursor(3, 44, false);
-  screen.flush();
-  window.shown();
-
   window.resize(10, 3);
   std::thread storm([&window] {
     for (auto [columns, rows] : {std::pair{300, 100}, {1, 1}, {80, 25}}) {
@@ -176,7 +185,7 @@ TEST(TerminalScreenEmulated, AStormOfSizesIsDrawnOnceWhenItIsOver) {
       window.resize(columns, rows);
     }
   });
-  screen.flush();
+  shown.screen.flush();
   storm.join();
   std::string written = window.shown();
   // Drawn for no size but the last: its scroll region once, no other.
@@ -194,14 +203,10 @@ TEST(TerminalScreenEmulated, AStormOfSizesIsDrawnOnceWhenItIsOver) {
 // program: a size told while the terminal's screen already has the next is
 // not drawn for, and the next is awaited.
 TEST(TerminalScreenEmulated, DrawsForTheSizeTheTerminalsScreenHas) {
-  RawWindow window;
+  WindowWithARow shown("row three");
+  RawWindow& window = shown.window;
+  TerminalScreen& screen = shown.screen;
   ASSERT_GE(window.pty.slave, 0);
-  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
-  screen.clearTextArea();
-  screen.put(3, 1, "row three");
-  screen.showCursor(3, 10, false);
-  screen.flush();
-  window.shown();
   int sizesAsked = 0;
   screen.setCursorQuestion([&](std::string_view question) -> std::optional<CursorReport> {
     if (question != escape::kAskScreenSize) return CursorReport{3, 10};
