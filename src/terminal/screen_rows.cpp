@@ -37,8 +37,12 @@ bool ScreenRows::wrapped(int row) const {
   return row >= 1 && row <= count() && rows_[static_cast<std::size_t>(row - 1)].wrapped;
 }
 
-void ScreenRows::endLineAt(int row) {
-  if (row >= 1 && row <= count()) rows_[static_cast<std::size_t>(row - 1)].wrapped = false;
+void ScreenRows::endLineAbove(int row) {
+  if (row >= 2 && row <= count() + 1) {
+    rows_[static_cast<std::size_t>(row - 2)].wrapped = false;
+  } else if (row == 1 && foreign_ == 0 && !above_.empty()) {
+    above_.back().wrapped = false;
+  }
 }
 
 void ScreenRows::write(int row, int column, std::string_view text) {
@@ -58,7 +62,10 @@ bool ScreenRows::cut(int row, int fromColumn, int columns) {
   std::string_view rest = std::string_view(cells).substr(std::min(cells.size(), from));
   bool shown = fromColumn <= columns && !shownOf(rest, columns - fromColumn + 1).empty();
   if (cells.size() > from) cells.resize(from);
-  if (fromColumn == 1) cut.wrapped = false;
+  if (fromColumn == 1) {
+    cut.wrapped = false;
+    endLineAbove(row);
+  }
   return shown;
 }
 
@@ -185,7 +192,11 @@ void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {
 
 TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
   int index = aboveRows_ + before.row - firstRow_;
-  if (before.row < firstRow_) return {before.row - firstRow_ + 1, before.column};
+  // Rows not the program's, and places above every row kept above the
+  // window, stay as far above the program's rows as they were; a place in
+  // a row kept above goes with its character.
+  if (before.row < firstRow_ && (before.row >= 1 || index < 0 || firstRow_ > 1))
+    return {before.row - firstRow_ + 1, before.column};
   if (index >= static_cast<int>(origins_.size())) {
     int below = index - static_cast<int>(origins_.size()) + 1;
     return {size() + below, before.column};

@@ -38,7 +38,8 @@ class ScreenRows {
   // any gap before it.
   void write(int row, int column, std::string_view text);
   // Cuts a row from a column on. True when a window `columns` wide showed
-  // something there. Cut from its start, a row is no longer wrapped.
+  // something there. Cut from its start, a row is no longer wrapped, nor
+  // the row above (see endLineAbove).
   bool cut(int row, int fromColumn, int columns);
 
   // Every row moves up one and the last is blank. The top row is gone, or,
@@ -87,9 +88,10 @@ class ScreenRows {
   void placeWindow(const Rewrap& laidOut, int top, int count);
   // Whether a row runs on into the next, as part of one line.
   bool wrapped(int row) const;
-  // A line feed was written on a row: there its line ends, as such a
-  // terminal has it.
-  void endLineAt(int row);
+  // A row (up to the one below the text area) was erased from its first
+  // column: there the line of the row above ends, as such a terminal has
+  // it, the last row kept above the window's included.
+  void endLineAbove(int row);
 
  private:
   struct Row {

@@ -24,6 +24,7 @@ TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encodi
       traits_(traits),
       encoding_(std::move(encoding)),
       size_(windowSize(fd)),
+      windowRows_(windowRows(fd)),
       rows_(size_.rows - 1) {
   if (traits_.rewrapsLines) rows_.countWrittenBlanks();
   noteScreenTaken(fd, size_.rows, traits_.shapes);
@@ -143,6 +144,7 @@ TerminalScreen::WindowChange TerminalScreen::waitForTheStormToEnd() {
   WindowChange change;
   auto takeTheNewSize = [&] {
     change.size = windowSize(out_.fd());
+    windowRows_ = windowRows(out_.fd());
     change.sizeLeft = change.sizeLeft || change.size != size_;
     change.heightLeft = change.heightLeft || change.size.rows != size_.rows;
   };
@@ -328,10 +330,16 @@ void TerminalScreen::redraw(bool rowsShown) {
   rowsToDraw_.clear();
   int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
   for (int row = rows_.foreignRows() + 1; row <= last; ++row) drawRow(row);
-  // One erase for every row below, the last row's included.
-  moveTo(last + 1, 1);
-  out_.batch() += escape::kEraseBelow;
-  if (keyLineShown_) {
+  // One erase for every row below, the last row's included. In a window
+  // one row high there is none below, nor a key line: both would fall on
+  // the text row (and an erase below from the top left pushes the whole
+  // screen into a multiplexer's history).
+  if (last < windowRows_) {
+    moveTo(last + 1, 1);
+    out_.batch() += escape::kEraseBelow;
+    rows_.endLineAbove(last + 1);
+  }
+  if (keyLineShown_ && keyLineFits()) {
     moveTo(size_.rows, 1);
     writeText(shownPart(keyLine_, size_.columns));
   }
@@ -345,20 +353,14 @@ void TerminalScreen::drawRow(int row) {
 }
 
 void TerminalScreen::drawKeyLine() {
+  if (!keyLineFits()) return;
   moveTo(size_.rows, 1);
   writeText(shownPart(keyLine_, size_.columns));
   eraseToEnd();
 }
 
 void TerminalScreen::moveTo(int row, int column) {
-  std::string& out = out_.batch();
-  const std::size_t before = out.size();
-  appendMove(out, at_, {row, column}, size_.columns, textRows());
-  // A line feed moving down ends the line of each row it leaves.
-  if (traits_.rewrapsLines && at_.row >= 1) {
-    auto feeds = std::count(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), '\n');
-    for (int left = at_.row; left < at_.row + feeds; ++left) rows_.endLineAt(left);
-  }
+  appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
   at_ = {row, column};
 }
 
@@ -414,8 +416,6 @@ void TerminalScreen::scrollTextArea() {
   int rows = textRows();
   if (rows < 1) return;
   rows_.scroll();
-  // The line feed that scrolls ends the line of the row it leaves.
-  if (traits_.rewrapsLines) rows_.endLineAt(rows - 1);
   unsentMoves_ = true;
   if (rows < 2) {
     moveTo(1, 1);
@@ -482,6 +482,7 @@ void TerminalScreen::hideKeyLine() {
   keyLine_.clear();
   keyLineShown_ = false;
   noteKeyLineShown(false);
+  if (!keyLineFits()) return;
   moveTo(size_.rows, 1);
   noteRowChanged();
   out_.batch() += escape::kEraseLine;

@@ -100,6 +100,7 @@ class TerminalScreen final : public ScreenEnd {
   FamilyTraits traits_;
   GlyphEncoding encoding_;
   ScreenSize size_;
+  int windowRows_;            // as many as size_, or 1 in a window one row high
   ScreenRows rows_;           // the text area
   int rowsShownBefore_ = -1;  // rows the terminal showed before the program,
                               // -1 for not known; 0 after the first clear
@@ -172,6 +173,7 @@ class TerminalScreen final : public ScreenEnd {
   void eraseToEnd();
   void settleCursor();
   int textRows() const { return size_.rows - 1; }
+  bool keyLineFits() const { return windowRows_ >= size_.rows; }
 };
 
 }  // namespace brasswick

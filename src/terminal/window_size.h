@@ -10,5 +10,8 @@ namespace brasswick {
 ScreenSize windowSize(int fd);
 // A size kept within those bounds.
 ScreenSize withinWindowBounds(int columns, int rows);
+// The rows the window has, within the same bounds but for a window one row
+// high, where windowSize keeps two (a text row and the key line).
+int windowRows(int fd);
 
 }  // namespace brasswick

@@ -184,6 +184,22 @@ TEST(ScreenRowsRewrap, CutsAndJoinsLinesAsTheTerminalDoes) {
             (std::vector<std::string>{"", "aaa       aaaaa", "0123456789", "tail "}));
 }
 
+// Erased from its first column, a row ends the line of the row above it
+// too, in the window or kept above it: the two are no longer joined.
+TEST(ScreenRowsRewrap, ARowErasedFromItsStartEndsTheLineAbove) {
+  for (int top : {1, 2}) {
+    ScreenRows rows(3);
+    rows.countWrittenBlanks();
+    rows.write(1, 1, std::string(25, 'a'));
+    rows.placeWindow(rows.rewrap(80, 10, 1), top, 4 - top);
+    rows.cut(3 - top, 1, 10);
+    rows.placeWindow(rows.rewrap(10, 80, 4 - top), top, 4 - top);
+    std::vector<std::string> ends = {std::string(10, 'a'), "", "aaaaa"};
+    EXPECT_EQ(contents(rows), std::vector<std::string>(ends.begin() + top - 1, ends.end()))
+        << "top " << top;
+  }
+}
+
 // Places go with their characters; a cursor at or behind the end of its
 // row's text goes to the end of its line; the window's top is where the
 // terminal says.
