@@ -45,6 +45,12 @@ void ScreenRows::endLineAbove(int row) {
   }
 }
 
+void ScreenRows::takeLinesFrom(const ScreenRows& other) {
+  for (std::size_t i = 0; i < rows_.size() && i < other.rows_.size(); ++i)
+    rows_[i].wrapped = other.rows_[i].wrapped;
+  if (!above_.empty() && !other.above_.empty()) above_.back().wrapped = other.above_.back().wrapped;
+}
+
 void ScreenRows::write(int row, int column, std::string_view text) {
   if (row < 1 || row > count() || column < 1) return;
   std::string& cells = rows_[static_cast<std::size_t>(row - 1)].text;

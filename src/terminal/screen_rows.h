@@ -92,6 +92,9 @@ class ScreenRows {
   // column: there the line of the row above ends, as such a terminal has
   // it, the last row kept above the window's included.
   void endLineAbove(int row);
+  // Which rows run on into the next, in the window and the last row above
+  // it, as in `other`.
+  void takeLinesFrom(const ScreenRows& other);
 
  private:
   struct Row {

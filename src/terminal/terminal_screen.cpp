@@ -103,19 +103,23 @@ TextMove TerminalScreen::takeTextMove() {
   return std::exchange(moved_, {});
 }
 
-void TerminalScreen::catchUp() {
+bool TerminalScreen::catchUp() {
   bool continued = takeContinued();
   WindowChange change{size_};
   if (takeResized()) change = waitForTheStormToEnd();
   const bool resized = change.sizeLeft;
   ScreenSize now = change.size;
-  if (!continued && !resized) return;
+  if (!continued && !resized) return false;
   if (resized && !continued && rowsShownBefore_ != 0) {
     resizeBeforeTheFirstClear(now);
-    return;
+    return false;
   }
-  // What is still batched is in the rows already, and is drawn with them.
+  // What is still batched is in the rows already, and is drawn with them;
+  // so is what was still to be drawn where it changed, the terminal's
+  // lines as they were.
   out_.discard();
+  if (shownBefore_) rows_.takeLinesFrom(*shownBefore_);
+  shownBefore_.reset();
   bool rowsShown = false;
   if (resized && traits_.rewrapsLines) {
     rowsShown = followTheTerminalsLines(now);
@@ -133,6 +137,38 @@ void TerminalScreen::catchUp() {
   redraw(rowsShown && !unsentMoves_ && !continued);
   unsentRows_.clear();
   unsentMoves_ = false;
+  // The line being typed is laid out again next. Where the terminal laid
+  // it out the same, its cells are left as they are: a terminal that lays
+  // its lines out again keeps them one line only while they stand.
+  if (traits_.rewrapsLines) {
+    shownBefore_ = rows_;
+    rowsChanged_.clear();
+  }
+  return true;
+}
+
+void TerminalScreen::drawTheCellsThatChanged() {
+  if (!shownBefore_) return;
+  ScreenRows before = std::move(*shownBefore_);
+  shownBefore_.reset();
+  // Nothing has been written since: the terminal's lines are as they were.
+  rows_.takeLinesFrom(before);
+  std::sort(rowsChanged_.begin(), rowsChanged_.end());
+  rowsChanged_.erase(std::unique(rowsChanged_.begin(), rowsChanged_.end()), rowsChanged_.end());
+  for (int row : rowsChanged_) {
+    std::string_view was = before.shownCells(row, size_.columns);
+    std::string_view now = rows_.shownCells(row, size_.columns);
+    std::size_t same =
+        std::mismatch(was.begin(), was.end(), now.begin(), now.end()).first - was.begin();
+    if (same == was.size() && same == now.size()) continue;
+    moveTo(row, static_cast<int>(same) + 1);
+    writeText(now.substr(same));
+    if (was.size() > now.size()) {
+      eraseToEnd();
+      if (now.empty()) rows_.cut(row, 1, size_.columns);
+    }
+  }
+  rowsChanged_.clear();
 }
 
 TerminalScreen::WindowChange TerminalScreen::waitForTheStormToEnd() {
@@ -348,8 +384,11 @@ void TerminalScreen::redraw(bool rowsShown) {
 
 void TerminalScreen::drawRow(int row) {
   moveTo(row, 1);
-  writeText(rows_.shownCells(row, size_.columns));
+  std::string_view cells = rows_.shownCells(row, size_.columns);
+  writeText(cells);
   eraseToEnd();
+  // Erased from its start, the row ends the line above it.
+  if (cells.empty()) rows_.cut(row, 1, size_.columns);
 }
 
 void TerminalScreen::drawKeyLine() {
@@ -406,6 +445,12 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
   std::string_view piece = text.substr(0, n);
   rows_.write(row, column, piece);
   noteUnsent(row);
+  if (shownBefore_ && row <= textRows()) {
+    rowsChanged_.push_back(row);
+    noteText(row, column + static_cast<int>(n));
+    return;
+  }
+  drawTheCellsThatChanged();
   moveTo(row, column);
   writeText(piece);
   if (row <= textRows()) noteText(row, column + static_cast<int>(n));
@@ -413,6 +458,7 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
 }
 
 void TerminalScreen::scrollTextArea() {
+  drawTheCellsThatChanged();
   int rows = textRows();
   if (rows < 1) return;
   rows_.scroll();
@@ -439,6 +485,7 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
 }
 
 void TerminalScreen::clearTextArea() {
+  drawTheCellsThatChanged();
   int rows = textRows();
   if (rows < 1) return;
   // Scrolled out, the rows go into the terminal's history; the rows below
@@ -466,11 +513,16 @@ void TerminalScreen::clearRow(int row, int fromColumn) {
   if (row < 1 || row > textRows()) return;
   if (!rows_.cut(row, fromColumn, size_.columns)) return;
   noteUnsent(row);
+  if (shownBefore_) {
+    rowsChanged_.push_back(row);
+    return;
+  }
   moveTo(row, fromColumn);
   eraseToEnd();
 }
 
 void TerminalScreen::showKeyLine(std::string_view text) {
+  drawTheCellsThatChanged();
   keyLine_ = std::string(text);
   keyLineShown_ = true;
   noteKeyLineShown(true);
@@ -478,6 +530,7 @@ void TerminalScreen::showKeyLine(std::string_view text) {
 }
 
 void TerminalScreen::hideKeyLine() {
+  drawTheCellsThatChanged();
   unsentMoves_ = true;  // its row is erased on the next full drawing only
   keyLine_.clear();
   keyLineShown_ = false;
@@ -527,8 +580,11 @@ void TerminalScreen::bell() { out_.batch() += '\a'; }
 void TerminalScreen::flush() {
   // Drawn for a window that has changed again, the output would land on
   // the wrong rows.
-  do catchUp();
+  bool drawnAgain = false;
+  do drawnAgain = catchUp() || drawnAgain;
   while (resizePending());
+  // Drawn again just now, the rows wait for the line laid out again.
+  if (!drawnAgain) drawTheCellsThatChanged();
   settleCursor();
   out_.flush();
   noteSent();

@@ -117,6 +117,8 @@ class TerminalScreen final : public ScreenEnd {
   std::vector<int> unsentRows_;
   bool unsentMoves_ = false;
   std::vector<int> rowsToDraw_;
+  std::optional<ScreenRows> shownBefore_;  // the rows as drawn again, until written
+  std::vector<int> rowsChanged_;           // written since
   bool cursorWanted_ = false;
   CursorPlace wanted_;
   bool batchManyRows_ = false;  // the batch writes on more than two rows
@@ -127,7 +129,11 @@ class TerminalScreen final : public ScreenEnd {
   int textRow_ = 1;  // where the text stands, as given to noteTextPosition
   int textColumn_ = 1;
 
-  void catchUp();
+  // True when the screen was drawn again.
+  bool catchUp();
+  // What a drawing again left on the rows that changed since, only where
+  // their cells differ (see catchUp).
+  void drawTheCellsThatChanged();
   // How the window changed, once it keeps one size: a window back at the
   // size the program knows needs nothing drawn, unless it went through
   // another.

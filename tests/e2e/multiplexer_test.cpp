@@ -172,16 +172,13 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 // at the top where a window grows, so the rows with text are compared.
 //
 // tmux lays its lines out again at every change of width, its history too;
-// the program follows it. Not yet kept whole, and so not checked:
-// - in both, a long typed line in a window a column or two wide and as high
-//   as it was (1x25, 2x25), and so the chain of tiny sizes 1x1, 1x2, 2x25,
-//   5x5, 8x25: part of the line's second row is lost;
-// - in tmux, the same five columns wide (5x25);
-// - in GNU screen, the typed line in a single cell, a column two rows high,
-//   at 20x5, or narrowed and then two rows high, and the five sizes with
-//   the shell's output above (the prompt, laid out again on two rows at 20
-//   columns, is written again over its own second row, and the two are
-//   joined when the window widens).
+// the program follows it. Not yet kept whole in GNU screen, and so not
+// checked there: a long typed line in a single cell, in a column or two,
+// at 20x5, or narrowed and then three rows high, or taken through a chain
+// of tiny sizes (part of its second row is lost), and the five sizes with
+// the shell's output above (the prompt, laid out again on two rows at 20
+// columns, is written again over its own second row, and the two are joined
+// when the window widens).
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
@@ -202,13 +199,15 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
       {"narrowed while typing", "", Stage::kTyping, {{40, 0}, {20, 0}, {80, 0}}, true, true},
       {"a single cell while typing", "", Stage::kTyping, {{1, 1}, {80, 0}}, true, false},
       {"a column two rows high while typing", "", Stage::kTyping, {{1, 2}, {80, 0}}, true, false},
+      {"a column while typing", "", Stage::kTyping, {{1, 0}, {80, 0}}, true, false},
+      {"two columns while typing", "", Stage::kTyping, {{2, 0}, {80, 0}}, true, false},
       {"five columns five rows high while typing",
        "",
        Stage::kTyping,
        {{5, 5}, {80, 0}},
        true,
        true},
-      {"five columns while typing", "", Stage::kTyping, {{5, 0}, {80, 0}}, false, true},
+      {"five columns while typing", "", Stage::kTyping, {{5, 0}, {80, 0}}, true, true},
       {"eight columns while typing", "", Stage::kTyping, {{8, 0}, {80, 0}}, true, true},
       {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, 0}}, true, false},
       {"one text row while typing", "", Stage::kTyping, {{80, 2}, {80, 0}}, true, true},
@@ -217,6 +216,12 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
        "",
        Stage::kTyping,
        {{40, 0}, {80, 3}, {80, 0}},
+       true,
+       false},
+      {"tiny while typing",
+       "",
+       Stage::kTyping,
+       {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}},
        true,
        false},
       {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, 0}}, true, true},

@@ -225,6 +225,35 @@ TEST(TerminalScreenEmulated, DrawsForTheSizeTheTerminalsScreenHas) {
   EXPECT_EQ(window.terminal.row(3), "row three");
 }
 
+// Inside a terminal that lays its lines out again, what is written again
+// after a resize goes out only where its cells change, so that the lines
+// the terminal laid out stay as they are.
+TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
+  RawWindow window;
+  ASSERT_GE(window.pty.slave, 0);
+  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kTmux), GlyphEncoding());
+  screen.setCursorQuestion([](std::string_view question) -> std::optional<CursorReport> {
+    if (question == escape::kAskScreenSize) return CursorReport{20, 60};
+    return CursorReport{3, 22};
+  });
+  screen.clearTextArea();
+  screen.put(3, 1, "unchanged and changed");
+  screen.showCursor(3, 22, false);
+  screen.flush();
+  window.shown();
+
+  window.resize(60, 20);
+  EXPECT_EQ(screen.size().columns, 60);
+  screen.clearRow(3, 1);
+  screen.put(3, 1, "unchanged and CHANGED");
+  screen.showCursor(3, 22, false);
+  screen.flush();
+  std::string written = window.shown();
+  EXPECT_EQ(written.find("unchanged"), std::string::npos) << written;
+  EXPECT_NE(written.find("CHANGED"), std::string::npos) << written;
+  EXPECT_EQ(window.terminal.row(3), "unchanged and CHANGED");
+}
+
 // The window changed size before the program showed anything: what the
 // shell left stays as the terminal laid it out, nothing is drawn over it.
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
