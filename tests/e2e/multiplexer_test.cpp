@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "e2e/dialogue_text.h"
 #include "e2e/multiplexed.h"
@@ -246,7 +247,9 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
 INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerResize, kEverySetting, settingName);
 
 // A window narrowed or shortened for a moment shows the page whole again.
-void roundTripsGiveThePageBack(PtySession& s, int rows) {
+// Straight in the terminal the program's drawing for a size shows by that
+// size's scroll region; through a multiplexer, by the cursor shown again.
+void roundTripsGiveThePageBack(PtySession& s, int rows, bool straight) {
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   s.send("1\r");
   ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
@@ -260,12 +263,14 @@ void roundTripsGiveThePageBack(PtySession& s, int rows) {
     int rows;
   } trips[] = {{30, rows}, {80, 10}};
   for (const auto& trip : trips) {
-    const std::size_t shown = s.outputCount("\x1b[?25h");
+    const std::string mark =
+        straight ? "\x1b[1;" + std::to_string(trip.rows - 1) + "r" : std::string("\x1b[?25h");
+    const std::size_t drawn = s.outputCount(mark);
     s.resize(trip.columns, trip.rows);
     // The narrow window shows the page cut, its prompt on the last text row,
-    // and the program has drawn it (showing its cursor again after).
+    // and the program has drawn it.
     ASSERT_TRUE(s.waitFor([&] {
-      if (s.outputCount("\x1b[?25h") == shown) return false;
+      if (s.outputCount(mark) == drawn) return false;
       for (const std::string& row : s.rows())
         if (row.size() > static_cast<std::size_t>(trip.columns)) return false;
       return s.row(trip.rows - 1).starts_with("PRESS ENTER");
@@ -283,12 +288,12 @@ TEST_P(E2eResizeRoundTrip, NarrowingAndShorteningForAMomentGiveThePageBack) {
   PtyOptions options;
   options.rows = GetParam();
   PtySession s(options);
-  roundTripsGiveThePageBack(s, GetParam());
+  roundTripsGiveThePageBack(s, GetParam(), true);
 }
 
 TEST_P(E2eMultiplexer, NarrowingAndShorteningForAMomentGiveThePageBack) {
   Multiplexed m(GetParam().multiplexer, 80, GetParam().rows);
-  roundTripsGiveThePageBack(m.outer(), GetParam().rows);
+  roundTripsGiveThePageBack(m.outer(), GetParam().rows, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer, kEverySetting, settingName);
