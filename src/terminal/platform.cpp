@@ -153,6 +153,9 @@ void openEnds(Ends& ends) {
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {
       screen->flush();
       ScreenSize now = screen->size();
+      // A resize that came during the flush has just been followed: its
+      // drawing goes out before the wait, not after the next key.
+      screen->flush();
       bool resized = now != last;
       last = now;
       return resized;

@@ -583,8 +583,9 @@ void TerminalScreen::flush() {
   bool drawnAgain = false;
   do drawnAgain = catchUp() || drawnAgain;
   while (resizePending());
-  // Drawn again just now, the rows wait for the line laid out again.
-  if (!drawnAgain) drawTheCellsThatChanged();
+  // Drawn again just now, or not written on since, the rows wait for the
+  // line laid out again.
+  if (!drawnAgain && !rowsChanged_.empty()) drawTheCellsThatChanged();
   settleCursor();
   out_.flush();
   noteSent();
