@@ -157,10 +157,11 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   EXPECT_EQ(window.terminal.rows(), wide);
 }
 
-// A window whose screen shows one row of text, on row 3, the cursor
-// behind it.
+// A window whose screen, of the xterm family or another, shows one row of
+// text, on row 3, the cursor behind it.
 struct WindowWithARow {
-  explicit WindowWithARow(std::string_view text) {
+  explicit WindowWithARow(std::string_view text, TerminalFamily family = TerminalFamily::kXterm)
+      : screen(window.pty.slave, traitsOf(family), GlyphEncoding()) {
     screen.clearTextArea();
     screen.put(3, 1, text);
     screen.showCursor(3, static_cast<int>(text.size()) + 1, false);
@@ -168,7 +169,7 @@ struct WindowWithARow {
     window.shown();
   }
   RawWindow window;
-  TerminalScreen screen{window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding()};
+  TerminalScreen screen;
 };
 
 // A storm of sizes that ends at the size it began with, too fast for the
@@ -229,19 +230,14 @@ TEST(TerminalScreenEmulated, DrawsForTheSizeTheTerminalsScreenHas) {
 // after a resize goes out only where its cells change, so that the lines
 // the terminal laid out stay as they are.
 TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
-  RawWindow window;
+  WindowWithARow shown("unchanged and changed", TerminalFamily::kTmux);
+  RawWindow& window = shown.window;
+  TerminalScreen& screen = shown.screen;
   ASSERT_GE(window.pty.slave, 0);
-  TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kTmux), GlyphEncoding());
   screen.setCursorQuestion([](std::string_view question) -> std::optional<CursorReport> {
     if (question == escape::kAskScreenSize) return CursorReport{20, 60};
     return CursorReport{3, 22};
   });
-  screen.clearTextArea();
-  screen.put(3, 1, "unchanged and changed");
-  screen.showCursor(3, 22, false);
-  screen.flush();
-  window.shown();
-
   window.resize(60, 20);
   EXPECT_EQ(screen.size().columns, 60);
   screen.clearRow(3, 1);
