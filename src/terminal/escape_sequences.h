@@ -32,6 +32,12 @@ inline constexpr char kCursorLeftFinal = 'D';
 inline constexpr std::string_view kEraseToLineEnd = "\x1b[K";
 inline constexpr std::string_view kEraseLine = "\x1b[2K";
 inline constexpr std::string_view kEraseBelow = "\x1b[J";
+// A row deleted (CSI n M for n rows), the rows below it in the scroll
+// region moving up and a blank one coming in at its bottom; a blank row
+// inserted, the rows below moving down.
+inline constexpr std::string_view kDeleteLine = "\x1b[M";
+inline constexpr char kDeleteLineFinal = 'M';
+inline constexpr std::string_view kInsertLine = "\x1b[L";
 
 inline constexpr std::string_view kHideCursor = "\x1b[?25l";
 inline constexpr std::string_view kShowCursor = "\x1b[?25h";

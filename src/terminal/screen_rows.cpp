@@ -38,6 +38,7 @@ bool ScreenRows::wrapped(int row) const {
 }
 
 void ScreenRows::endLineAbove(int row) {
+  if (!erasingEndsLineAbove_) return;
   if (row >= 2 && row <= count() + 1) {
     rows_[static_cast<std::size_t>(row - 2)].wrapped = false;
   } else if (row == 1 && foreign_ == 0 && !above_.empty()) {
@@ -122,26 +123,6 @@ int ScreenRows::resize(int count, int keep) {
   return moved;
 }
 
-int ScreenRows::takeForeignRows(int count) {
-  int blank = 0;
-  while (
-      blank < this->count() - foreign_ &&
-      withoutTrailingBlanks(rows_[rows_.size() - 1 - static_cast<std::size_t>(blank)].text).empty())
-    ++blank;
-  count = std::clamp(count, 0, blank);
-  rows_.erase(rows_.end() - count, rows_.end());
-  rows_.insert(rows_.begin(), static_cast<std::size_t>(count), Row());
-  foreign_ += count;
-  return count;
-}
-
-void ScreenRows::dropTop(int count) {
-  count = std::clamp(count, 0, this->count());
-  foreign_ -= std::min(count, foreign_);
-  rows_.erase(rows_.begin(), rows_.begin() + count);
-  rows_.resize(rows_.size() + static_cast<std::size_t>(count));
-}
-
 int ScreenRows::lastShown(int columns) const {
   for (int row = count(); row > foreign_; --row)
     if (!shownCells(row, columns).empty()) return row;
@@ -169,6 +150,9 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) 
       line.resize(static_cast<std::size_t>(laid.origins_.back().offset + oldWidth), ' ');
       continue;
     }
+    // Laid out again, a line keeps the blanks written at its end only
+    // where they count as cells.
+    if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
     laid.lineStart_.push_back(laid.size() + 1);
     std::size_t width = static_cast<std::size_t>(laid.columns_);
     std::size_t pieces = std::max<std::size_t>(1, (line.size() + width - 1) / width);

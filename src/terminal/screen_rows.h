@@ -25,6 +25,10 @@ class ScreenRows {
   // a cell of its line as any character is, so blanks at a row's end count
   // as shown (cut, lastShown and shownCells below).
   void countWrittenBlanks() { countBlanks_ = true; }
+  // For a terminal where erasing a row ends no line: the screen replaces a
+  // row that runs on by a fresh one, and the row above runs on as before
+  // (endLineAbove does nothing).
+  void keepLinesAboveErasedRows() { erasingEndsLineAbove_ = false; }
   // What a window `columns` wide shows of a row: shownPart, or with written
   // blanks counted, every cell written.
   std::string_view shownCells(int row, int columns) const;
@@ -59,20 +63,14 @@ class ScreenRows {
   int lastShown(int columns) const;
 
   // Rows at the top that are not the program's: the terminal brought them
-  // back from its history when the window grew. They are never drawn over,
-  // and leave by scrolling and clearing as any row does. Makes room for
-  // them by dropping blank rows at the bottom, at most as many as there
-  // are; returns how many rows came in.
-  int takeForeignRows(int count);
+  // back from its history when the window grew (see placeWindow). They are
+  // never drawn over, and leave by scrolling and clearing as any row does.
   int foreignRows() const { return foreign_; }
-  // The top `count` rows left the window for the terminal's history, further
-  // than resize moved them: every row moves up that far, blank rows coming
-  // in at the bottom.
-  void dropTop(int count);
 
   // For a terminal that lays its lines out again when its width changes
-  // (tmux): a row cut there runs on, marked wrapped, into the next; a line
-  // is its rows from one not marked wrapped to the next such one.
+  // (the multiplexers): a row cut there runs on, marked wrapped, into the
+  // next; a line is its rows from one not marked wrapped to the next such
+  // one.
   //
   // Lays the rows above the window and those of the window down to
   // `lastRow` out again `columns` wide, as such a terminal does: the rows of
@@ -90,7 +88,8 @@ class ScreenRows {
   bool wrapped(int row) const;
   // A row (up to the one below the text area) was erased from its first
   // column: there the line of the row above ends, as such a terminal has
-  // it, the last row kept above the window's included.
+  // it, the last row kept above the window's included; unless erasing ends
+  // no line there.
   void endLineAbove(int row);
   // Which rows run on into the next, in the window and the last row above
   // it, as in `other`.
@@ -108,6 +107,7 @@ class ScreenRows {
   std::vector<Row> above_;  // the last nearest the top
   int foreign_ = 0;         // rows 1 to foreign_ are not the program's
   bool countBlanks_ = false;
+  bool erasingEndsLineAbove_ = true;
 };
 
 // Where rewrap put the rows, and the places in them.

@@ -33,10 +33,23 @@ struct FamilyTraits {
   // multiplexers): after a change of height the program asks where its
   // cursor now stands.
   bool movesRowsOnResize = false;
-  // Lays its lines out again when its width changes (tmux, its history
-  // too): a line cut by a narrow window runs on into the rows below, and
-  // is joined again when the window widens.
+  // Lays its lines out again when its width changes (the multiplexers, their
+  // history too): a line cut by a narrow window runs on into the rows below,
+  // and is joined again when the window widens.
   bool rewrapsLines = false;
+  // Of such a terminal: a blank written at a line's end is a cell of the
+  // line as any character is (tmux); elsewhere trailing blanks are dropped
+  // when the line is laid out again (GNU screen).
+  bool keepsWrittenBlanks = false;
+  // Of such a terminal: erasing a row from its first column ends its line
+  // there, and the line of the row above (tmux). Where erasing changes no
+  // line (GNU screen), a row that runs on is replaced by a fresh one
+  // instead of erased.
+  bool erasingEndsLines = false;
+  // Of such a terminal: a cursor behind the end of its line's text goes to
+  // the line's end when the line is laid out again (tmux); elsewhere it
+  // keeps its distance from the line's start (GNU screen).
+  bool cursorGoesToTheLineEnd = false;
 };
 
 FamilyTraits traitsOf(TerminalFamily family);

@@ -26,7 +26,8 @@ TerminalScreen::TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encodi
       size_(windowSize(fd)),
       windowRows_(windowRows(fd)),
       rows_(size_.rows - 1) {
-  if (traits_.rewrapsLines) rows_.countWrittenBlanks();
+  if (traits_.keepsWrittenBlanks) rows_.countWrittenBlanks();
+  if (!traits_.erasingEndsLines) rows_.keepLinesAboveErasedRows();
   noteScreenTaken(fd, size_.rows, traits_.shapes);
   // The screen is taken over with the cursor where it stood.
   setScrollRegionKeepingTheCursor();
@@ -124,12 +125,7 @@ bool TerminalScreen::catchUp() {
   if (resized && traits_.rewrapsLines) {
     rowsShown = followTheTerminalsLines(now);
   } else if (resized) {
-    int cursorRow = sent_.row >= 1 && sent_.row <= textRows() ? sent_.row : 0;
-    bool shortened = now.rows < size_.rows;
-    // Only a change of height brings rows back from a terminal's history
-    // or takes them off its top; a change of width alone asks nothing.
-    int moved = resizeRows(now);
-    if (cursorRow > 0 && change.heightLeft) followTheTerminalsRows(cursorRow + moved, shortened);
+    resizeRows(now);
   }
   if (resized) noteScreenRows(size_.rows);
   // After a stop the shell may have set a cursor shape of its own.
@@ -163,9 +159,10 @@ void TerminalScreen::drawTheCellsThatChanged() {
     if (same == was.size() && same == now.size()) continue;
     moveTo(row, static_cast<int>(same) + 1);
     writeText(now.substr(same));
-    if (was.size() > now.size()) {
+    if (now.empty()) {
+      eraseFromTheRowsStart(row);
+    } else if (was.size() > now.size()) {
       eraseToEnd();
-      if (now.empty()) rows_.cut(row, 1, size_.columns);
     }
   }
   rowsChanged_.clear();
@@ -182,7 +179,6 @@ TerminalScreen::WindowChange TerminalScreen::waitForTheStormToEnd() {
     change.size = windowSize(out_.fd());
     windowRows_ = windowRows(out_.fd());
     change.sizeLeft = change.sizeLeft || change.size != size_;
-    change.heightLeft = change.heightLeft || change.size.rows != size_.rows;
   };
   takeTheNewSize();
   while (std::chrono::steady_clock::now() < end && waitForAnotherResize(kStormQuietMs))
@@ -219,12 +215,10 @@ void TerminalScreen::noteText(int row, int column) {
   noteTextPosition(row, column);
 }
 
-int TerminalScreen::resizeRows(ScreenSize now) {
+void TerminalScreen::resizeRows(ScreenSize now) {
   size_ = now;
-  int moved = rows_.resize(textRows(), textRow_);
-  shiftRows(moved);
+  shiftRows(rows_.resize(textRows(), textRow_));
   if (wanted_.row >= 1) wanted_.column = std::min(wanted_.column, size_.columns);
-  return moved;
 }
 
 void TerminalScreen::shiftRows(int moved) {
@@ -269,7 +263,15 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
       laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
     }
   }
-  int cursorRow = laidOut.cursorRow(cursorKnown ? cursor : TextPlace{textRow_, textColumn_});
+  TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
+  int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace)
+                                                 : laidOut.after(cursorPlace).row;
+  // A cursor that keeps its distance from its line's start and stands in
+  // another column than that distance gives was laid out otherwise: its
+  // rows are not as the program has them (GNU screen, laying a long line
+  // out again from its history, can cut it in two).
+  bool laidOutAlike =
+      traits_.cursorGoesToTheLineEnd || !at || at->column == laidOut.after(cursorPlace).column;
   size_ = now;
   // Without an answer the cursor's row stays where it was, as far as it can.
   int rowNow = at ? at->row : std::min(cursorKnown ? cursor.row : textRow_, textRows());
@@ -302,35 +304,9 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // Below two text rows there is no scroll region, and scrolling blanks the
   // row rather than moving it into the history: what the terminal holds
   // then is no longer known, until all is drawn again at a size with one.
-  bool trusted = at.has_value() && rowsKnown_ && textRows() >= 2;
+  bool trusted = at.has_value() && laidOutAlike && rowsKnown_ && textRows() >= 2;
   rowsKnown_ = textRows() >= 2;
   return trusted;
-}
-
-void TerminalScreen::followTheTerminalsRows(int expectedCursorRow, bool shortened) {
-  if (!askCursor_ || expectedCursorRow < 1) return;
-  std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition);
-  if (!at || at->row == expectedCursorRow) return;
-  if (at->row < expectedCursorRow) {
-    // A terminal that grew without bringing rows back is drawn the rows
-    // from above. Shortened, it took more rows off the top than the program
-    // did (GNU screen takes back the blank rows it added when it grew).
-    if (!shortened) return;
-    int up = std::min(expectedCursorRow - at->row, expectedCursorRow - 1);
-    rows_.dropTop(up);
-    shiftRows(-up);
-    return;
-  }
-  // The rows the terminal put above the program's are its own, all of
-  // them: from its history (the shell's rows above the program's too), or
-  // blank rows where its history ran out (GNU screen). None is drawn over.
-  int down = at->row - expectedCursorRow;
-  int taken = rows_.takeForeignRows(down);
-  shiftRows(taken);
-  // Without blank rows at the bottom to make room, the program's last rows
-  // went below the text area: the whole screen moves up to bring them
-  // back, the terminal's own rows at the top going into its history.
-  if (down > taken) moveTheScreenUp(down - taken);
 }
 
 void TerminalScreen::flushIfLarge() {
@@ -366,13 +342,19 @@ void TerminalScreen::redraw(bool rowsShown) {
   rowsToDraw_.clear();
   int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
   for (int row = rows_.foreignRows() + 1; row <= last; ++row) drawRow(row);
-  // One erase for every row below, the last row's included. In a window
-  // one row high there is none below, nor a key line: both would fall on
-  // the text row (and an erase below from the top left pushes the whole
-  // screen into a multiplexer's history).
+  // One erase for every row below, the last row's included. An erase below
+  // from the top left pushes the whole screen into a multiplexer's history,
+  // so a blank first row is erased by itself. In a window one row high
+  // there is no row below, nor a key line: both would fall on the text row.
   if (last < windowRows_) {
     moveTo(last + 1, 1);
-    out_.batch() += escape::kEraseBelow;
+    replaceTheRowsThatRunOn(last + 1);
+    if (last == 0) {
+      noteRowChanged();
+      out_.batch() += escape::kEraseToLineEnd;
+      if (windowRows_ > 1) moveTo(2, 1);
+    }
+    if (last > 0 || windowRows_ > 1) out_.batch() += escape::kEraseBelow;
     rows_.endLineAbove(last + 1);
   }
   if (keyLineShown_ && keyLineFits()) {
@@ -385,10 +367,44 @@ void TerminalScreen::redraw(bool rowsShown) {
 void TerminalScreen::drawRow(int row) {
   moveTo(row, 1);
   std::string_view cells = rows_.shownCells(row, size_.columns);
+  if (cells.empty()) {
+    eraseFromTheRowsStart(row);
+    return;
+  }
   writeText(cells);
   eraseToEnd();
-  // Erased from its start, the row ends the line above it.
-  if (cells.empty()) rows_.cut(row, 1, size_.columns);
+}
+
+bool TerminalScreen::erasingLeavesTheLine(int row) const {
+  return !traits_.erasingEndsLines && textRows() >= 2 && row <= textRows() && rows_.wrapped(row);
+}
+
+void TerminalScreen::eraseFromTheRowsStart(int row) {
+  bool replace = erasingLeavesTheLine(row);
+  // Erased from its start, the row ends its line (and, where erasing ends
+  // lines, the line above).
+  rows_.cut(row, 1, size_.columns);
+  noteRowChanged();
+  if (replace) {
+    out_.batch() += escape::kDeleteLine;
+    out_.batch() += escape::kInsertLine;
+  } else {
+    out_.batch() += escape::kEraseToLineEnd;
+  }
+}
+
+void TerminalScreen::replaceTheRowsThatRunOn(int fromRow) {
+  bool any = false;
+  for (int row = fromRow; row <= textRows(); ++row) any = any || erasingLeavesTheLine(row);
+  if (!any) return;
+  // Deleted, the rows leave the region's bottom to fresh blank ones.
+  std::string& out = out_.batch();
+  out += escape::kCsi;
+  char digits[12];
+  auto result = std::to_chars(digits, digits + sizeof digits, textRows() - fromRow + 1);
+  out.append(digits, result.ptr);
+  out += escape::kDeleteLineFinal;
+  for (int row = fromRow; row <= textRows(); ++row) rows_.cut(row, 1, size_.columns);
 }
 
 void TerminalScreen::drawKeyLine() {
@@ -511,12 +527,20 @@ void TerminalScreen::clearTextArea() {
 void TerminalScreen::clearRow(int row, int fromColumn) {
   fromColumn = std::max(fromColumn, 1);
   if (row < 1 || row > textRows()) return;
-  if (!rows_.cut(row, fromColumn, size_.columns)) return;
-  noteUnsent(row);
   if (shownBefore_) {
+    if (!rows_.cut(row, fromColumn, size_.columns)) return;
+    noteUnsent(row);
     rowsChanged_.push_back(row);
     return;
   }
+  if (fromColumn == 1 && erasingLeavesTheLine(row)) {
+    moveTo(row, 1);
+    eraseFromTheRowsStart(row);
+    noteUnsent(row);
+    return;
+  }
+  if (!rows_.cut(row, fromColumn, size_.columns)) return;
+  noteUnsent(row);
   moveTo(row, fromColumn);
   eraseToEnd();
 }

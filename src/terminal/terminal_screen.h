@@ -33,10 +33,11 @@ namespace brasswick {
 // and whole again once it is wide enough. When the window loses so many rows
 // that the text's row would fall off, the top rows leave the window, and come
 // back when it grows again; takeTextMove tells the console how the text
-// moved. A terminal that lays its lines out again at a new width (tmux) is
-// followed instead: the rows are laid out as it lays them out, its answer to
-// where the cursor stands tells where they now stand, and only what was not
-// yet sent is drawn again. Before the first clear nothing is the program's,
+// moved. A terminal that lays its lines out again at a new width (the
+// multiplexers) is followed instead: the rows are laid out as it lays them
+// out, its answer to where the cursor stands tells where they now stand, and
+// only what was not yet sent is drawn again, unless the answer shows the
+// lines laid out otherwise. Before the first clear nothing is the program's,
 // and a resize draws nothing. A storm of sizes is followed once, when it
 // is over. All this is noticed in size() and flush(); the terminal
 // keyboard's wait calls flush, so the redraw, the line being typed included,
@@ -65,10 +66,9 @@ class TerminalScreen final : public ScreenEnd {
 
   // How to ask the terminal where its cursor stands (the keyboard hears the
   // answer); given only for a terminal that answers. After a resize the
-  // answer tells whether the terminal brought rows back from its history
-  // onto the top of the window (those rows are left as they are, and the
-  // program's own rows drawn below them), or, shortened, took more rows off
-  // the top than the program did (those are not drawn again).
+  // answer tells where the rows the terminal laid out again now stand, and
+  // whether it brought rows of its own back onto the top of the window
+  // (those are left as they are, and the program's own rows stand below).
   // The question is the bytes to write, which ask for one report: also
   // where a cursor sent to the far corner stops, which tells the size the
   // terminal's screen has.
@@ -138,9 +138,8 @@ class TerminalScreen final : public ScreenEnd {
   // size the program knows needs nothing drawn, unless it went through
   // another.
   struct WindowChange {
-    ScreenSize size;          // the size it keeps
-    bool sizeLeft = false;    // it left the size the program knows, on the way or for good
-    bool heightLeft = false;  // it left the program's number of rows likewise
+    ScreenSize size;        // the size it keeps
+    bool sizeLeft = false;  // it left the size the program knows, on the way or for good
   };
   WindowChange waitForTheStormToEnd();
   // Whether the terminal's screen has `size`, as far as it says.
@@ -152,8 +151,7 @@ class TerminalScreen final : public ScreenEnd {
   void noteText(int row, int column);
   // The rows in use above the terminal's cursor at `row` and `column`.
   void noteRowsInUse(int row, int column);
-  int resizeRows(ScreenSize now);
-  void followTheTerminalsRows(int expectedCursorRow, bool shortened);
+  void resizeRows(ScreenSize now);
   void resizeBeforeTheFirstClear(ScreenSize now);
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.
@@ -167,6 +165,15 @@ class TerminalScreen final : public ScreenEnd {
   // the row erased.
   void drawRow(int row);
   void drawKeyLine();
+  // Whether erasing a row from its start would leave it running on into
+  // the next: so the terminal has it, where erasing ends no line.
+  bool erasingLeavesTheLine(int row) const;
+  // The row erased from its first column, the cursor there; a row that
+  // would still run on is replaced by a fresh blank one.
+  void eraseFromTheRowsStart(int row);
+  // Every row of the text area from `fromRow` down replaced by a fresh
+  // blank one, if erasing would leave one of them running on.
+  void replaceTheRowsThatRunOn(int fromRow);
   void setScrollRegionKeepingTheCursor();
   // The whole screen up by `rows`, the top rows going into the history;
   // the scroll region is set again after.

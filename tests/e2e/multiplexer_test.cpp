@@ -127,8 +127,6 @@ struct ResizeCase {
   const char* before;  // what the shell runs before the calculator
   Stage stage;
   std::vector<std::pair<int, int>> sizes;  // columns and rows, 0 rows for the first height
-  bool tmux;                               // checked in tmux, in GNU screen
-  bool screen;
 };
 
 class E2eMultiplexerResize : public E2eMultiplexer {
@@ -172,76 +170,47 @@ class E2eMultiplexerResize : public E2eMultiplexer {
 // order, as a run without the resizes. GNU screen puts blank rows of its own
 // at the top where a window grows, so the rows with text are compared.
 //
-// tmux lays its lines out again at every change of width, its history too;
-// the program follows it. Not yet kept whole in GNU screen, and so not
-// checked there: a long typed line in a single cell, in a column or two,
-// at 20x5, or narrowed and then three rows high, or taken through a chain
-// of tiny sizes (part of its second row is lost), and the five sizes with
-// the shell's output above (the prompt, laid out again on two rows at 20
-// columns, is written again over its own second row, and the two are joined
-// when the window widens).
+// Both multiplexers lay their lines out again at every change of width,
+// their history too; the program follows them.
 TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam().rows;
   std::vector<std::pair<int, int>> drag;
   for (int r = rows - 1; r >= 18; --r) drag.push_back({80, r});
   for (int r = 19; r <= rows; ++r) drag.push_back({80, r});
   const ResizeCase cases[] = {
-      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}, true, true},
-      {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}, true, true},
-      {"dragged", "", Stage::kMenuAfterPage, drag, true, true},
-      {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}, true, true},
-      {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}, true, true},
-      {"narrowed below the prompt with the page shown",
-       "",
-       Stage::kPage,
-       {{10, 0}, {80, 0}},
-       true,
-       true},
-      {"narrowed while typing", "", Stage::kTyping, {{40, 0}, {20, 0}, {80, 0}}, true, true},
-      {"a single cell while typing", "", Stage::kTyping, {{1, 1}, {80, 0}}, true, false},
-      {"a column two rows high while typing", "", Stage::kTyping, {{1, 2}, {80, 0}}, true, false},
-      {"a column while typing", "", Stage::kTyping, {{1, 0}, {80, 0}}, true, false},
-      {"two columns while typing", "", Stage::kTyping, {{2, 0}, {80, 0}}, true, false},
-      {"five columns five rows high while typing",
-       "",
-       Stage::kTyping,
-       {{5, 5}, {80, 0}},
-       true,
-       true},
-      {"five columns while typing", "", Stage::kTyping, {{5, 0}, {80, 0}}, true, true},
-      {"eight columns while typing", "", Stage::kTyping, {{8, 0}, {80, 0}}, true, true},
-      {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, 0}}, true, false},
-      {"one text row while typing", "", Stage::kTyping, {{80, 2}, {80, 0}}, true, true},
-      {"two text rows while typing", "", Stage::kTyping, {{40, 3}, {80, 0}}, true, true},
+      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}},
+      {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}},
+      {"dragged", "", Stage::kMenuAfterPage, drag},
+      {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}},
+      {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}},
+      {"narrowed below the prompt with the page shown", "", Stage::kPage, {{10, 0}, {80, 0}}},
+      {"narrowed while typing", "", Stage::kTyping, {{40, 0}, {20, 0}, {80, 0}}},
+      {"a single cell while typing", "", Stage::kTyping, {{1, 1}, {80, 0}}},
+      {"a column two rows high while typing", "", Stage::kTyping, {{1, 2}, {80, 0}}},
+      {"a column while typing", "", Stage::kTyping, {{1, 0}, {80, 0}}},
+      {"two columns while typing", "", Stage::kTyping, {{2, 0}, {80, 0}}},
+      {"five columns five rows high while typing", "", Stage::kTyping, {{5, 5}, {80, 0}}},
+      {"five columns while typing", "", Stage::kTyping, {{5, 0}, {80, 0}}},
+      {"eight columns while typing", "", Stage::kTyping, {{8, 0}, {80, 0}}},
+      {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, 0}}},
+      {"one text row while typing", "", Stage::kTyping, {{80, 2}, {80, 0}}},
+      {"two text rows while typing", "", Stage::kTyping, {{40, 3}, {80, 0}}},
       {"narrowed, then two text rows, while typing",
        "",
        Stage::kTyping,
-       {{40, 0}, {80, 3}, {80, 0}},
-       true,
-       false},
-      {"tiny while typing",
-       "",
-       Stage::kTyping,
-       {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}},
-       true,
-       false},
-      {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, 0}}, true, true},
+       {{40, 0}, {80, 3}, {80, 0}}},
+      {"tiny while typing", "", Stage::kTyping, {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}}},
+      {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, 0}}},
       {"grown, then a row high, with the page shown",
        "",
        Stage::kPage,
-       {{150, 60}, {80, 1}, {80, 0}},
-       true,
-       true},
+       {{150, 60}, {80, 1}, {80, 0}}},
       {"five sizes with a shell's output above",
        "seq 1 30; ",
        Stage::kMenu,
-       {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}},
-       true,
-       false},
+       {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}}},
   };
-  const bool inTmux = GetParam().multiplexer == Multiplexer::kTmux;
-  for (const ResizeCase& c : cases)
-    if (inTmux ? c.tmux : c.screen) keepsTheRowsOfARunWithoutResizes(c);
+  for (const ResizeCase& c : cases) keepsTheRowsOfARunWithoutResizes(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerResize, kEverySetting, settingName);
@@ -377,8 +346,8 @@ TEST_P(E2eWrappedEntry, BreakFollowsTheLastRowOfTheTypedLine) {
 
 // Narrowed below the prompt's width, the typed text goes on the row below
 // and the prompt keeps its "? "; widened, the line stands behind it again.
-// tmux lays the prompt's row out again on two rows itself, and the text
-// follows the prompt there.
+// A multiplexer lays the prompt's row out again on two rows itself, and the
+// text follows the prompt there.
 TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
   AnyTerminal terminal(GetParam());
   PtySession& s = terminal.session();
@@ -387,7 +356,7 @@ TEST_P(E2eWrappedEntry, NarrowingBelowThePromptKeepsThePrompt) {
   const std::string prompt = choicePrompt(" 1");
   ASSERT_TRUE(s.waitFor([&] { return s.row(11) == prompt + "12"; })) << s.dump();
   s.resize(15, 25);
-  const bool rewraps = GetParam() == Where::kTmux;
+  const bool rewraps = GetParam() != Where::kPlain;
   // The rows that show the prompt's end and the typed text.
   auto shows = [&](const std::string& typed) {
     if (!rewraps) return s.row(11) == prompt.substr(0, 15) && s.row(12) == typed;

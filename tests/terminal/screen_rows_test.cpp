@@ -15,6 +15,14 @@ ScreenRows numbered(int count, int filled) {
   return rows;
 }
 
+// As a terminal that lays its lines out again puts `count` rows of its own
+// above the program's when the window grows: the program's rows move down,
+// the last ones off the bottom.
+void bringRowsBack(ScreenRows& rows, int count) {
+  ScreenRows::Rewrap same = rows.rewrap(80, 80, rows.count());
+  rows.placeWindow(same, 1 - count, rows.count());
+}
+
 std::vector<std::string> contents(const ScreenRows& rows) {
   std::vector<std::string> all;
   for (int r = 1; r <= rows.count(); ++r) all.emplace_back(rows.row(r));
@@ -116,11 +124,11 @@ TEST(ScreenRows, ScrollingAtFullHeightLetsTheTopRowGo) {
 }
 
 // Rows a terminal brings back onto the top of a grown window push the
-// program's rows down, into the blank rows at the bottom; they are never
-// the last row shown, leave by scrolling, and come off first again.
+// program's rows down; they are never the last row shown, and leave by
+// scrolling as any row does.
 TEST(ScreenRows, RowsBroughtBackStandAboveTheProgramsOwn) {
   ScreenRows rows = numbered(6, 3);
-  EXPECT_EQ(rows.takeForeignRows(5), 3);  // only three rows at the bottom are blank
+  bringRowsBack(rows, 3);
   EXPECT_EQ(rows.foreignRows(), 3);
   EXPECT_EQ(contents(rows), (std::vector<std::string>{"", "", "", "r1", "r2", "r3"}));
   EXPECT_EQ(rows.lastShown(80), 6);
@@ -129,20 +137,13 @@ TEST(ScreenRows, RowsBroughtBackStandAboveTheProgramsOwn) {
   EXPECT_EQ(rows.foreignRows(), 2);
   EXPECT_EQ(rows.rowsAbove(), 0);
   EXPECT_EQ(contents(rows), (std::vector<std::string>{"", "", "r1", "r2", "r3", ""}));
-
-  // Taken off the top by the terminal: the rows brought back go first,
-  // then the program's own.
-  rows.dropTop(3);
-  EXPECT_EQ(rows.foreignRows(), 0);
-  EXPECT_EQ(contents(rows), (std::vector<std::string>{"r2", "r3", "", "", "", ""}));
-  rows.dropTop(9);
-  EXPECT_EQ(rows.lastShown(80), 0);
 }
 
 // Shortened, the rows brought back leave the window before the program's.
 TEST(ScreenRows, ShorteningLetsTheRowsBroughtBackGoFirst) {
   ScreenRows rows = numbered(5, 3);
-  ASSERT_EQ(rows.takeForeignRows(2), 2);
+  bringRowsBack(rows, 2);
+  ASSERT_EQ(rows.foreignRows(), 2);
   EXPECT_EQ(rows.resize(3, 5), -2);
   EXPECT_EQ(rows.foreignRows(), 0);
   EXPECT_EQ(rows.rowsAbove(), 0);
@@ -198,6 +199,25 @@ TEST(ScreenRowsRewrap, ARowErasedFromItsStartEndsTheLineAbove) {
     EXPECT_EQ(contents(rows), std::vector<std::string>(ends.begin() + top - 1, ends.end()))
         << "top " << top;
   }
+}
+
+// GNU screen's rules (4.09, as measured): blanks written at a line's end
+// are dropped when it is laid out again, and a row erased from its start
+// (by the screen's fresh row) leaves the line of the row above running on.
+TEST(ScreenRowsRewrap, WithoutBlanksCountedOrLinesEndedByErasing) {
+  ScreenRows rows(4);
+  rows.keepLinesAboveErasedRows();
+  rows.write(1, 1, std::string(25, 'a'));
+  rows.write(2, 1, "tail ");
+  rows.placeWindow(rows.rewrap(80, 4, 2), 1, 9);
+  EXPECT_EQ(rows.row(8), "tail");  // its blank takes no row
+  EXPECT_EQ(rows.lastShown(4), 8);
+  rows.cut(7, 1, 4);
+  EXPECT_FALSE(rows.wrapped(7));
+  EXPECT_TRUE(rows.wrapped(6));
+  rows.placeWindow(rows.rewrap(4, 80, 8), 1, 4);
+  // The erased row is still the end of the line above, not a line of its own.
+  EXPECT_EQ(contents(rows), (std::vector<std::string>{std::string(24, 'a'), "tail", "", ""}));
 }
 
 // Places go with their characters; a cursor at or behind the end of its

@@ -250,6 +250,60 @@ TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
   EXPECT_EQ(window.terminal.row(3), "unchanged and CHANGED");
 }
 
+// A row laid out again 10 columns wide from "a row longer than ten
+// columns", on row 3 at 80: the terminal says its cursor, behind the text,
+// now stands on row 5 at `column`.
+struct NarrowedRow {
+  NarrowedRow(TerminalFamily family, int column) : shown("a row longer than ten columns", family) {
+    shown.screen.setCursorQuestion([column](std::string_view question) {
+      if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 10});
+      return std::optional<CursorReport>({5, column});
+    });
+    shown.window.resize(10, 25);
+    shown.screen.flush();
+  }
+  WindowWithARow shown;
+};
+
+// Where erasing a row from its start ends no line (GNU screen), a row that
+// runs on into the next is replaced by a fresh one instead; tmux ends the
+// line by erasing it.
+TEST(TerminalScreenEmulated, ARowThatRunsOnIsReplacedWhereErasingEndsNoLine) {
+  const struct {
+    TerminalFamily family;
+    const char* erase;
+  } cases[] = {{TerminalFamily::kScreen, "\x1b[M\x1b[L"}, {TerminalFamily::kTmux, "\x1b[K"}};
+  for (const auto& c : cases) {
+    NarrowedRow narrowed(c.family, 10);
+    WindowWithARow& shown = narrowed.shown;
+    ASSERT_GE(shown.window.pty.slave, 0);
+    shown.window.shown();
+    shown.screen.clearRow(4, 1);
+    shown.screen.flush();
+    std::string written = shown.window.shown();
+    EXPECT_NE(written.find(c.erase), std::string::npos) << written;
+    EXPECT_EQ(written.find("\x1b[M") != std::string::npos, c.family == TerminalFamily::kScreen)
+        << written;
+  }
+}
+
+// GNU screen's cursor keeps its distance from its line's start: standing in
+// another column, it shows the line laid out otherwise than the program
+// has it, and the screen is drawn again in full.
+TEST(TerminalScreenEmulated, ACursorInAnotherColumnThanExpectedHasTheScreenDrawnAgain) {
+  const struct {
+    int column;
+    bool drawnAgain;
+  } cases[] = {{10, false}, {3, true}};
+  for (const auto& c : cases) {
+    NarrowedRow narrowed(TerminalFamily::kScreen, c.column);
+    ASSERT_GE(narrowed.shown.window.pty.slave, 0);
+    std::string written = narrowed.shown.window.shown();
+    EXPECT_EQ(written.find("a row long") != std::string::npos, c.drawnAgain)
+        << c.column << ": " << written;
+  }
+}
+
 // The window changed size before the program showed anything: what the
 // shell left stays as the terminal laid it out, nothing is drawn over it.
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
