@@ -132,15 +132,23 @@ struct ResizeCase {
 class E2eMultiplexerResize : public E2eMultiplexer {
  protected:
   // One run: the stage reached, the sizes gone through one by one (each
-  // drawn before the next), the history and the screen as they end.
+  // drawn before the next), the history and the screen as they end; while
+  // typing, once one more character is typed.
   bool keepsTheRowsOfARunWithoutResizes(const ResizeCase& c) {
     const int rows = GetParam().rows;
     const std::string shellLine = std::string(c.before) + "exec " + calculatorPath();
+    auto typeOneMore = [&c](PtySession& s) {
+      if (c.stage != Stage::kTyping) return;
+      s.send("8");
+      s.waitFor([&] { return s.textBeforeCursor().ends_with('8'); });
+      waitForQuiet(s);
+    };
     std::vector<std::string> reference;
     {
       Multiplexed m(GetParam().multiplexer, 80, rows, shellLine);
       reach(m.outer(), c.stage);
       if (testing::Test::HasFatalFailure()) return false;
+      typeOneMore(m.outer());
       waitForQuiet(m.outer());
       reference = m.kept();
     }
@@ -153,6 +161,7 @@ class E2eMultiplexerResize : public E2eMultiplexer {
       s.resize(columns, height);
       waitForQuiet(s);
     }
+    typeOneMore(s);
     std::vector<std::string> kept;
     bool same = s.waitFor([&] {
       kept = m.kept();
