@@ -25,11 +25,11 @@ std::string_view ScreenRows::row(int row) const {
 }
 
 std::string_view ScreenRows::shownCells(int row, int columns) const {
-  return shownOf(this->row(row), columns);
+  return shownOf(this->row(row), columns, countBlanks_ || wrapped(row));
 }
 
-std::string_view ScreenRows::shownOf(std::string_view cells, int columns) const {
-  if (!countBlanks_) return shownPart(cells, columns);
+std::string_view ScreenRows::shownOf(std::string_view cells, int columns, bool blanksCount) const {
+  if (!blanksCount) return shownPart(cells, columns);
   return cells.substr(0, std::min(cells.size(), static_cast<std::size_t>(std::max(columns, 0))));
 }
 
@@ -67,7 +67,8 @@ bool ScreenRows::cut(int row, int fromColumn, int columns) {
   std::string& cells = cut.text;
   std::size_t from = static_cast<std::size_t>(fromColumn - 1);
   std::string_view rest = std::string_view(cells).substr(std::min(cells.size(), from));
-  bool shown = fromColumn <= columns && !shownOf(rest, columns - fromColumn + 1).empty();
+  bool shown = fromColumn <= columns &&
+               !shownOf(rest, columns - fromColumn + 1, countBlanks_ || cut.wrapped).empty();
   if (cells.size() > from) cells.resize(from);
   if (fromColumn == 1) {
     cut.wrapped = false;

@@ -30,7 +30,8 @@ class ScreenRows {
   // (endLineAbove does nothing).
   void keepLinesAboveErasedRows() { erasingEndsLineAbove_ = false; }
   // What a window `columns` wide shows of a row: shownPart, or with written
-  // blanks counted, every cell written.
+  // blanks counted, every cell written; so also of a row that runs on into
+  // the next, whose blanks stand inside its line.
   std::string_view shownCells(int row, int columns) const;
 
   int count() const { return static_cast<int>(rows_.size()); }
@@ -100,8 +101,9 @@ class ScreenRows {
     std::string text;  // code page 437, full length
     bool wrapped = false;
   };
-  // What a window `columns` wide shows of a row's cells (see shownCells).
-  std::string_view shownOf(std::string_view cells, int columns) const;
+  // What a window `columns` wide shows of a row's cells (see shownCells):
+  // every cell up to its edge where blanks count.
+  std::string_view shownOf(std::string_view cells, int columns, bool blanksCount) const;
 
   std::vector<Row> rows_;
   std::vector<Row> above_;  // the last nearest the top

@@ -191,6 +191,7 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
       {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}},
       {"dragged", "", Stage::kMenuAfterPage, drag},
       {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}},
+      {"a single cell, then two columns, at the menu", "", Stage::kMenu, {{1, 1}, {2, 0}, {80, 0}}},
       {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}},
       {"narrowed below the prompt with the page shown", "", Stage::kPage, {{10, 0}, {80, 0}}},
       {"narrowed while typing", "", Stage::kTyping, {{40, 0}, {20, 0}, {80, 0}}},

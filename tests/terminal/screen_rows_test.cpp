@@ -218,6 +218,14 @@ TEST(ScreenRowsRewrap, WithoutBlanksCountedOrLinesEndedByErasing) {
   rows.placeWindow(rows.rewrap(4, 80, 8), 1, 4);
   // The erased row is still the end of the line above, not a line of its own.
   EXPECT_EQ(contents(rows), (std::vector<std::string>{std::string(24, 'a'), "tail", "", ""}));
+
+  // Blanks inside a line are cells of a row that runs on, even where those
+  // at a line's end do not count.
+  ScreenRows gap(3);
+  gap.write(1, 1, "ab  cd");
+  gap.placeWindow(gap.rewrap(80, 2, 1), 1, 3);
+  EXPECT_EQ(gap.shownCells(2, 2), "  ");
+  EXPECT_TRUE(gap.cut(2, 2, 2));
 }
 
 // Places go with their characters; a cursor at or behind the end of its
