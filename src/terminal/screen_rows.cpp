@@ -130,7 +130,8 @@ int ScreenRows::lastShown(int columns) const {
   return 0;
 }
 
-ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) {
+ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
+                                      std::optional<TextPlace> cursorOnItsLine) {
   Rewrap laid;
   laid.columns_ = std::max(columns, 1);
   const int oldWidth = std::max(oldColumns, 1);
@@ -139,6 +140,20 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) 
   std::vector<Row> old(above_.begin(), above_.end());
   old.insert(old.end(), rows_.begin() + foreign_, rows_.begin() + lastRow);
   laid.aboveRows_ = static_cast<int>(above_.size());
+  // The rows from `joinFrom` to the cursor's run on from the row above.
+  long cursorIndex = -1;
+  long joinFrom = -1;
+  if (cursorOnItsLine) {
+    cursorIndex = laid.aboveRows_ + cursorOnItsLine->row - laid.firstRow_;
+    auto blank = [&old](long i) {
+      return !old[static_cast<std::size_t>(i)].wrapped &&
+             withoutTrailingBlanks(old[static_cast<std::size_t>(i)].text).empty();
+    };
+    if (cursorIndex >= 0 && cursorIndex < static_cast<long>(old.size()) && blank(cursorIndex)) {
+      joinFrom = cursorIndex;
+      while (joinFrom > 0 && blank(joinFrom - 1)) --joinFrom;
+    }
+  }
   // A line ends at a row not marked wrapped, or at the last row laid out.
   std::string line;
   for (std::size_t i = 0; i < old.size(); ++i) {
@@ -146,7 +161,9 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) 
     laid.origins_.push_back({static_cast<int>(laid.lineStart_.size()),
                              static_cast<int>(line.size()), static_cast<int>(row.text.size())});
     line += row.text;
-    if (row.wrapped && i + 1 < old.size()) {
+    const long at = static_cast<long>(i);
+    bool runsOn = row.wrapped || (joinFrom > 0 && at >= joinFrom - 1 && at < cursorIndex);
+    if (runsOn && i + 1 < old.size()) {
       // A wrapped row runs on to its last column, blank or not.
       line.resize(static_cast<std::size_t>(laid.origins_.back().offset + oldWidth), ' ');
       continue;
@@ -161,6 +178,7 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow) 
       laid.rows_.push_back(
           {line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces});
     laid.lineRows_.push_back(static_cast<int>(pieces));
+    laid.lineLength_.push_back(static_cast<int>(line.size()));
     line.clear();
   }
   return laid;
@@ -196,6 +214,15 @@ TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
   int offset = origin.offset + std::max(before.column, 1) - 1;
   return {lineStart_[static_cast<std::size_t>(origin.line)] + offset / columns_,
           offset % columns_ + 1};
+}
+
+TextPlace ScreenRows::Rewrap::cursorBehindItsText(TextPlace before) const {
+  int index = aboveRows_ + before.row - firstRow_;
+  if (index < 0 || index >= static_cast<int>(origins_.size())) return after(before);
+  const Origin& origin = origins_[static_cast<std::size_t>(index)];
+  auto line = static_cast<std::size_t>(origin.line);
+  int offset = std::min(origin.offset + std::max(before.column, 1) - 1, lineLength_[line]);
+  return {lineStart_[line] + offset / columns_, offset % columns_ + 1};
 }
 
 int ScreenRows::Rewrap::cursorRow(TextPlace before) const {

@@ -6,6 +6,7 @@
 // involved here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,8 +80,12 @@ class ScreenRows {
   // again into rows of `columns`. The window's rows are not yet placed:
   // placeWindow says where its top now stands. Rows that are not the
   // program's are not laid out; they stay above the program's rows.
+  // Given a cursor that stays with its line (GNU screen, until the cursor
+  // moves), the blank rows from that line's end down to the cursor's are
+  // part of the line.
   class Rewrap;
-  Rewrap rewrap(int oldColumns, int columns, int lastRow);
+  Rewrap rewrap(int oldColumns, int columns, int lastRow,
+                std::optional<TextPlace> cursorOnItsLine = std::nullopt);
   // The window of `count` rows starts at row `top` of what rewrap laid out
   // (counted from 1; at or below 0, rows not the program's fill the window's
   // top); the rows above it are above the window.
@@ -124,6 +129,10 @@ class ScreenRows::Rewrap {
   // a cursor at or behind the end of its row's text goes to the end of its
   // line.
   int cursorRow(TextPlace before) const;
+  // Where a terminal that keeps its cursor with its text moves it (GNU
+  // screen): as `after`, but a cursor behind the end of its line's text
+  // goes to just behind it.
+  TextPlace cursorBehindItsText(TextPlace before) const;
   int size() const { return static_cast<int>(rows_.size()); }
 
  private:
@@ -137,6 +146,7 @@ class ScreenRows::Rewrap {
   std::vector<Origin> origins_;  // one for each old row laid out, from the top
   std::vector<int> lineStart_;   // the first row of each line, counted from 1
   std::vector<int> lineRows_;    // how many rows each line takes now
+  std::vector<int> lineLength_;  // and how many cells it has
   int firstRow_ = 1;             // the first window row laid out
   int aboveRows_ = 0;            // old rows above the window that were laid out
   int columns_ = 1;

@@ -46,6 +46,7 @@ void TerminalScreen::moveTheScreenUp(int rows) {
   at_ = {};
   moveTo(size_.rows, 1);
   out_.batch().append(static_cast<std::size_t>(rows), '\n');
+  cursorLeftThere_.reset();
 }
 
 void TerminalScreen::askCursorStyle() {
@@ -248,7 +249,11 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   TextPlace cursor{sent_.row, sent_.column};
   bool cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
   int lastRow = std::max(rows_.lastShown(size_.columns), cursorKnown ? cursor.row : textRow_);
-  ScreenRows::Rewrap laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
+  // A cursor kept with its text stays on that text's line, behind it, until
+  // it moves.
+  std::optional<TextPlace> onItsLine;
+  if (cursorKnown && cursorLeftThere_) onItsLine = cursor;
+  ScreenRows::Rewrap laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
   std::optional<CursorReport> at;
   if (cursorKnown && askCursor_) {
     // An answer given after the window changed again may be of either
@@ -260,18 +265,17 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
       ScreenSize newest = windowSize(out_.fd());
       if (!at || newest == now) break;
       now = newest;
-      laidOut = rows_.rewrap(size_.columns, now.columns, lastRow);
+      laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
     }
   }
   TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
-  int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace)
-                                                 : laidOut.after(cursorPlace).row;
-  // A cursor that keeps its distance from its line's start and stands in
-  // another column than that distance gives was laid out otherwise: its
-  // rows are not as the program has them (GNU screen, laying a long line
-  // out again from its history, can cut it in two).
-  bool laidOutAlike =
-      traits_.cursorGoesToTheLineEnd || !at || at->column == laidOut.after(cursorPlace).column;
+  TextPlace cursorNow = laidOut.cursorBehindItsText(cursorPlace);
+  int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
+  // A cursor kept with its text that stands in another column than its
+  // text gives was laid out otherwise: its rows are not as the program has
+  // them (GNU screen, laying a long line out again from its history, can
+  // cut it in two).
+  bool laidOutAlike = traits_.cursorGoesToTheLineEnd || !at || at->column == cursorNow.column;
   size_ = now;
   // Without an answer the cursor's row stays where it was, as far as it can.
   int rowNow = at ? at->row : std::min(cursorKnown ? cursor.row : textRow_, textRows());
@@ -288,6 +292,8 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // The terminal's cursor stands where it said, whatever becomes of what
   // is batched next.
   if (at) sent_ = {rowNow, at->column};
+  cursorLeftThere_.reset();
+  if (at && !traits_.cursorGoesToTheLineEnd && at->row <= textRows()) cursorLeftThere_ = sent_;
   int top = cursorRow - rowNow + 1;
   rows_.placeWindow(laidOut, top, textRows());
   // The rows of what was batched and not sent are drawn where they went.
@@ -386,6 +392,7 @@ void TerminalScreen::eraseFromTheRowsStart(int row) {
   rows_.cut(row, 1, size_.columns);
   noteRowChanged();
   if (replace) {
+    cursorLeftThere_.reset();
     out_.batch() += escape::kDeleteLine;
     out_.batch() += escape::kInsertLine;
   } else {
@@ -404,6 +411,7 @@ void TerminalScreen::replaceTheRowsThatRunOn(int fromRow) {
   auto result = std::to_chars(digits, digits + sizeof digits, textRows() - fromRow + 1);
   out.append(digits, result.ptr);
   out += escape::kDeleteLineFinal;
+  cursorLeftThere_.reset();
   for (int row = fromRow; row <= textRows(); ++row) rows_.cut(row, 1, size_.columns);
 }
 
@@ -417,6 +425,17 @@ void TerminalScreen::drawKeyLine() {
 void TerminalScreen::moveTo(int row, int column) {
   appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
   at_ = {row, column};
+  noteCursorMoved();
+}
+
+void TerminalScreen::noteCursorMoved() {
+  // The terminal keeps its cursor in the window.
+  auto cell = [this](CursorPlace place) {
+    return std::pair{std::clamp(place.row, 1, windowRows_),
+                     std::clamp(place.column, 1, size_.columns)};
+  };
+  if (cursorLeftThere_ && (at_.row < 1 || at_.column < 1 || cell(at_) != cell(*cursorLeftThere_)))
+    cursorLeftThere_.reset();
 }
 
 void TerminalScreen::noteRowChanged() {
@@ -428,6 +447,7 @@ void TerminalScreen::noteRowChanged() {
 }
 
 void TerminalScreen::writeText(std::string_view text) {
+  if (!text.empty()) cursorLeftThere_.reset();
   noteRowChanged();
   encoding_.append(out_.batch(), text);
   at_.column += static_cast<int>(text.size());
@@ -444,6 +464,8 @@ void TerminalScreen::setScrollRegion() {
   auto result = std::to_chars(digits, digits + sizeof digits, textRows());
   out.append(digits, result.ptr);
   out += escape::kScrollRegionFinal;
+  at_ = {1, 1};
+  noteCursorMoved();
   at_ = {};
 }
 
@@ -496,6 +518,7 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
   int rows = textRows();
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
   out_.batch().append(static_cast<std::size_t>(count), '\n');
+  cursorLeftThere_.reset();
   batchManyRows_ = true;
   if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }

@@ -132,15 +132,16 @@ struct ResizeCase {
 class E2eMultiplexerResize : public E2eMultiplexer {
  protected:
   // One run: the stage reached, the sizes gone through one by one (each
-  // drawn before the next), the history and the screen as they end; while
-  // typing, once one more character is typed.
+  // drawn before the next), the history and the screen as they end; at
+  // the menu or while typing, once one more character is typed.
   bool keepsTheRowsOfARunWithoutResizes(const ResizeCase& c) {
     const int rows = GetParam().rows;
     const std::string shellLine = std::string(c.before) + "exec " + calculatorPath();
     auto typeOneMore = [&c](PtySession& s) {
-      if (c.stage != Stage::kTyping) return;
-      s.send("8");
-      s.waitFor([&] { return s.textBeforeCursor().ends_with('8'); });
+      if (c.stage != Stage::kTyping && c.stage != Stage::kMenu) return;
+      const char typed = c.stage == Stage::kTyping ? '8' : '1';
+      s.send(std::string(1, typed));
+      s.waitFor([&] { return s.textBeforeCursor().ends_with(typed); });
       waitForQuiet(s);
     };
     std::vector<std::string> reference;

@@ -228,6 +228,25 @@ TEST(ScreenRowsRewrap, WithoutBlanksCountedOrLinesEndedByErasing) {
   EXPECT_TRUE(gap.cut(2, 2, 2));
 }
 
+// A cursor kept with its text (GNU screen): behind its line's text it goes
+// to just behind it; while it stands where it was put, the blank rows down
+// to it are part of that line, and once it has moved, a row of their own.
+TEST(ScreenRowsRewrap, ACursorKeptWithItsTextStaysOnItsLineUntilItMoves) {
+  ScreenRows rows(12);
+  rows.write(1, 1, "prompt ? ");
+  ScreenRows::Rewrap column = rows.rewrap(80, 1, 1);
+  TextPlace put = column.cursorBehindItsText({1, 10});
+  EXPECT_EQ(put.row, 9);
+  EXPECT_EQ(put.column, 1);
+  rows.placeWindow(column, 1, 12);
+  TextPlace kept = rows.rewrap(1, 3, 9, TextPlace{9, 1}).cursorBehindItsText({9, 1});
+  EXPECT_EQ(kept.row, 3);
+  EXPECT_EQ(kept.column, 3);
+  TextPlace moved = rows.rewrap(1, 3, 9).cursorBehindItsText({9, 1});
+  EXPECT_EQ(moved.row, 4);
+  EXPECT_EQ(moved.column, 1);
+}
+
 // Places go with their characters; a cursor at or behind the end of its
 // row's text goes to the end of its line; the window's top is where the
 // terminal says.
