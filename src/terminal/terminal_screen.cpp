@@ -431,7 +431,7 @@ void TerminalScreen::moveTo(int row, int column) {
 void TerminalScreen::noteCursorMoved() {
   // The terminal keeps its cursor in the window.
   auto cell = [this](CursorPlace place) {
-    return std::pair{std::clamp(place.row, 1, windowRows_),
+    return std::pair{std::clamp(place.row, 1, std::max(windowRows_, 1)),
                      std::clamp(place.column, 1, size_.columns)};
   };
   if (cursorLeftThere_ && (at_.row < 1 || at_.column < 1 || cell(at_) != cell(*cursorLeftThere_)))
