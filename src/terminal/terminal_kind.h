@@ -47,8 +47,9 @@ struct FamilyTraits {
   // instead of erased.
   bool erasingEndsLines = false;
   // Of such a terminal: a cursor behind the end of its line's text goes to
-  // the line's end when the line is laid out again (tmux); elsewhere it
-  // keeps its distance from the line's start (GNU screen).
+  // the line's last row when the line is laid out again (tmux); elsewhere
+  // it goes to just behind the text, and stays on that line until it moves
+  // (GNU screen).
   bool cursorGoesToTheLineEnd = false;
 };
 

@@ -287,9 +287,9 @@ TEST(TerminalScreenEmulated, ARowThatRunsOnIsReplacedWhereErasingEndsNoLine) {
   }
 }
 
-// GNU screen's cursor keeps its distance from its line's start: standing in
-// another column, it shows the line laid out otherwise than the program
-// has it, and the screen is drawn again in full.
+// GNU screen's cursor goes with its text: standing in another column than
+// the text gives, it shows the line laid out otherwise than the program has
+// it, and the screen is drawn again in full.
 TEST(TerminalScreenEmulated, ACursorInAnotherColumnThanExpectedHasTheScreenDrawnAgain) {
   const struct {
     int column;
