@@ -1,6 +1,5 @@
 #include "terminal/cursor_moves.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "terminal/escape_sequences.h"
@@ -8,11 +7,7 @@
 namespace brasswick {
 namespace {
 
-void appendNumber(std::string& out, int number) {
-  char digits[12];
-  auto result = std::to_chars(digits, digits + sizeof digits, number);
-  out.append(digits, result.ptr);
-}
+using escape::appendNumber;
 
 std::string absoluteMove(CursorPlace to) {
   std::string out(escape::kCsi);

@@ -3,9 +3,18 @@
 // handler all spell them from here.
 #pragma once
 
+#include <charconv>
+#include <string>
 #include <string_view>
 
 namespace brasswick::escape {
+
+// A parameter of a sequence, in decimal.
+inline void appendNumber(std::string& out, int number) {
+  char digits[12];
+  auto result = std::to_chars(digits, digits + sizeof digits, number);
+  out.append(digits, result.ptr);
+}
 
 // Control Sequence Introducer: parameters and a final byte follow.
 inline constexpr std::string_view kCsi = "\x1b[";

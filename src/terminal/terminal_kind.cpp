@@ -58,13 +58,13 @@ FamilyTraits traitsOf(TerminalFamily family) {
     case TerminalFamily::kXterm:
       return {CursorShapes::kDecscusr, true};
     case TerminalFamily::kTmux:
-      return {CursorShapes::kDecscusr, false, true, true, true, true, true};
+      return {CursorShapes::kDecscusr, false, true, true, true, true};
     case TerminalFamily::kRxvt:
       return {CursorShapes::kDecscusr, false};
     case TerminalFamily::kLinux:
       return {CursorShapes::kLinux, false};
     case TerminalFamily::kScreen:
-      return {CursorShapes::kNone, false, true, true};
+      return {CursorShapes::kNone, false, true};
     case TerminalFamily::kBasic:
     case TerminalFamily::kPlain:
       break;

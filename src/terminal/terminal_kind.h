@@ -28,14 +28,12 @@ struct FamilyTraits {
   // terminal that does not understand it, it may be passed on and printed
   // (GNU screen hands device-control strings to the outer terminal).
   bool answersCursorStyle = false;
-  // Brings rows back from its history onto the top of a window that grows,
-  // and takes rows off the top of one that shrinks, by its own rules (the
-  // multiplexers): after a change of height the program asks where its
-  // cursor now stands.
-  bool movesRowsOnResize = false;
   // Lays its lines out again when its width changes (the multiplexers, their
   // history too): a line cut by a narrow window runs on into the rows below,
-  // and is joined again when the window widens.
+  // and is joined again when the window widens. Such a terminal also brings
+  // rows back from its history onto the top of a window that grows, and
+  // takes rows off the top of one that shrinks, by its own rules: after
+  // every resize the program asks where its cursor now stands.
   bool rewrapsLines = false;
   // Of such a terminal: a blank written at a line's end is a cell of the
   // line as any character is (tmux); elsewhere trailing blanks are dropped

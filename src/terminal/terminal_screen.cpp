@@ -1,7 +1,6 @@
 #include "terminal/terminal_screen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <utility>
 
@@ -407,9 +406,7 @@ void TerminalScreen::replaceTheRowsThatRunOn(int fromRow) {
   // Deleted, the rows leave the region's bottom to fresh blank ones.
   std::string& out = out_.batch();
   out += escape::kCsi;
-  char digits[12];
-  auto result = std::to_chars(digits, digits + sizeof digits, textRows() - fromRow + 1);
-  out.append(digits, result.ptr);
+  escape::appendNumber(out, textRows() - fromRow + 1);
   out += escape::kDeleteLineFinal;
   cursorLeftThere_.reset();
   for (int row = fromRow; row <= textRows(); ++row) rows_.cut(row, 1, size_.columns);
@@ -425,16 +422,17 @@ void TerminalScreen::drawKeyLine() {
 void TerminalScreen::moveTo(int row, int column) {
   appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
   at_ = {row, column};
-  noteCursorMoved();
+  noteCursorMovedTo(at_);
 }
 
-void TerminalScreen::noteCursorMoved() {
+void TerminalScreen::noteCursorMovedTo(CursorPlace place) {
   // The terminal keeps its cursor in the window.
-  auto cell = [this](CursorPlace place) {
-    return std::pair{std::clamp(place.row, 1, std::max(windowRows_, 1)),
-                     std::clamp(place.column, 1, size_.columns)};
+  auto cell = [this](CursorPlace in) {
+    return std::pair{std::clamp(in.row, 1, std::max(windowRows_, 1)),
+                     std::clamp(in.column, 1, size_.columns)};
   };
-  if (cursorLeftThere_ && (at_.row < 1 || at_.column < 1 || cell(at_) != cell(*cursorLeftThere_)))
+  if (cursorLeftThere_ &&
+      (place.row < 1 || place.column < 1 || cell(place) != cell(*cursorLeftThere_)))
     cursorLeftThere_.reset();
 }
 
@@ -460,12 +458,10 @@ void TerminalScreen::setScrollRegion() {
   std::string& out = out_.batch();
   out += escape::kCsi;
   out += "1;";
-  char digits[12];
-  auto result = std::to_chars(digits, digits + sizeof digits, textRows());
-  out.append(digits, result.ptr);
+  escape::appendNumber(out, textRows());
   out += escape::kScrollRegionFinal;
-  at_ = {1, 1};
-  noteCursorMoved();
+  // Setting it homes the cursor.
+  noteCursorMovedTo({1, 1});
   at_ = {};
 }
 

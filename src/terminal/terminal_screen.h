@@ -182,8 +182,8 @@ class TerminalScreen final : public ScreenEnd {
   // the scroll region is set again after.
   void moveTheScreenUp(int rows);
   void moveTo(int row, int column);
-  // The cursor, at at_, may have left where the terminal put it.
-  void noteCursorMoved();
+  // The cursor, moved to `place`, may have left where the terminal put it.
+  void noteCursorMovedTo(CursorPlace place);
   void noteRowChanged();
   void writeText(std::string_view text);
   void setScrollRegion();
