@@ -46,6 +46,16 @@ void ScreenRows::endLineAbove(int row) {
   }
 }
 
+void ScreenRows::cutLine(const Rewrap& laidOut, int rowAfterTheCut) {
+  int index = laidOut.aboveRows_ + rowAfterTheCut - laidOut.firstRow_ - 1;
+  if (index < 0 || index >= static_cast<int>(laidOut.origins_.size())) return;
+  if (index < rowsAbove()) {
+    above_[static_cast<std::size_t>(index)].wrapped = false;
+  } else {
+    rows_[static_cast<std::size_t>(foreign_ + index - rowsAbove())].wrapped = false;
+  }
+}
+
 void ScreenRows::takeLinesFrom(const ScreenRows& other) {
   for (std::size_t i = 0; i < rows_.size() && i < other.rows_.size(); ++i)
     rows_[i].wrapped = other.rows_[i].wrapped;
@@ -197,6 +207,29 @@ void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {
       rows_[static_cast<std::size_t>(i - top)] = row;
     }
   }
+}
+
+std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPlace before,
+                                                                          int column) const {
+  int index = aboveRows_ + before.row - firstRow_;
+  if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
+  const Origin& cursorsRow = origins_[static_cast<std::size_t>(index)];
+  auto line = static_cast<std::size_t>(cursorsRow.line);
+  int kept = cursorsRow.offset + std::max(before.column, 1) - 1;
+  int behindTheText = std::min(kept, lineLength_[line]);
+  auto columnAt = [this](int offset) { return offset % columns_ + 1; };
+  if (columnAt(kept) == column || columnAt(behindTheText) == column) return std::nullopt;
+  for (int offset : {kept, behindTheText}) {
+    for (int after = index; after >= 1; --after) {
+      const Origin& row = origins_[static_cast<std::size_t>(after)];
+      if (row.line != cursorsRow.line || row.offset == 0) break;
+      if (row.offset > offset || columnAt(offset - row.offset) != column) continue;
+      int rowsBefore = (row.offset + columns_ - 1) / columns_;
+      return Cut{after - aboveRows_ + firstRow_, lineStart_[line],
+                 rowsBefore + (offset - row.offset) / columns_};
+    }
+  }
+  return std::nullopt;
 }
 
 TextPlace ScreenRows::Rewrap::after(TextPlace before) const {

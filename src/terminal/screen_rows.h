@@ -90,6 +90,9 @@ class ScreenRows {
   // (counted from 1; at or below 0, rows not the program's fill the window's
   // top); the rows above it are above the window.
   void placeWindow(const Rewrap& laidOut, int top, int count);
+  // The cursor's line stands cut in two as the terminal has it (see
+  // Rewrap::cursorsLineCut): the row before the cut no longer runs on.
+  void cutLine(const Rewrap& laidOut, int rowAfterTheCut);
   // Whether a row runs on into the next, as part of one line.
   bool wrapped(int row) const;
   // A row (up to the one below the text area) was erased from its first
@@ -133,6 +136,21 @@ class ScreenRows::Rewrap {
   // screen): as `after`, but a cursor behind the end of its line's text
   // goes to just behind it.
   TextPlace cursorBehindItsText(TextPlace before) const;
+  // Where a terminal that keeps its cursor with its text cut the cursor's
+  // line in two as it laid it out (GNU screen does, when a window narrowed
+  // and shortened at once leaves no room above the cursor for its line).
+  // Laid out again wider, the cursor then stands in `column`, not where its
+  // character went. The cut is where a row of the line, at the width
+  // before, begins the terminal's row that puts the cursor there, the
+  // nearest to the cursor; the cursor stands at its distance from the
+  // line's start, or just behind the line's text. None when the cursor
+  // stands where its character went, or no row begins so.
+  struct Cut {
+    int rowAfter;   // the first row after the cut, as before is counted
+    int lineStart;  // the line's first row, laid out whole
+    int rowsDown;   // the terminal's cursor's row, down from the line's first
+  };
+  std::optional<Cut> cursorsLineCut(TextPlace before, int column) const;
   int size() const { return static_cast<int>(rows_.size()); }
 
  private:

@@ -270,6 +270,22 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
   TextPlace cursorNow = laidOut.cursorBehindItsText(cursorPlace);
   int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
+  if (at && !traits_.cursorGoesToTheLineEnd) {
+    if (auto cut = laidOut.cursorsLineCut(cursorPlace, at->column)) {
+      // Where the cut line starts on the screen, it is drawn whole again
+      // over its two pieces; where it starts above, the rows are cut as the
+      // terminal has them.
+      int cursorsRowShown = std::min(at->row, now.rows - 1);
+      if (cursorsRowShown - cut->rowsDown >= 1) {
+        cursorRow = cut->lineStart + cut->rowsDown;
+      } else {
+        rows_.cutLine(laidOut, cut->rowAfter);
+        laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
+        cursorNow = laidOut.cursorBehindItsText(cursorPlace);
+        cursorRow = cursorNow.row;
+      }
+    }
+  }
   // A cursor kept with its text that stands in another column than its
   // text gives was laid out otherwise: its rows are not as the program has
   // them (GNU screen, laying a long line out again from its history, can
@@ -346,7 +362,13 @@ void TerminalScreen::redraw(bool rowsShown) {
   }
   rowsToDraw_.clear();
   int last = std::max(rows_.lastShown(size_.columns), rows_.foreignRows());
-  for (int row = rows_.foreignRows() + 1; row <= last; ++row) drawRow(row);
+  for (int row = rows_.foreignRows() + 1; row <= last; ++row) {
+    // A row that runs on is written on from the row above, where the
+    // terminal wraps, so that the terminal has it run on too.
+    if (rows_.wrapped(row - 1) && at_.row == row - 1 && at_.column == size_.columns + 1)
+      at_ = {row, 1};
+    drawRow(row);
+  }
   // One erase for every row below, the last row's included. An erase below
   // from the top left pushes the whole screen into a multiplexer's history,
   // so a blank first row is erased by itself. In a window one row high

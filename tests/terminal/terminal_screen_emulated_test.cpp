@@ -289,7 +289,9 @@ TEST(TerminalScreenEmulated, ARowThatRunsOnIsReplacedWhereErasingEndsNoLine) {
 
 // GNU screen's cursor goes with its text: standing in another column than
 // the text gives, it shows the line laid out otherwise than the program has
-// it, and the screen is drawn again in full.
+// it, and the screen is drawn again in full. The line's rows are written on
+// from one into the next, where the terminal wraps, so that it has them
+// run on as one line.
 TEST(TerminalScreenEmulated, ACursorInAnotherColumnThanExpectedHasTheScreenDrawnAgain) {
   const struct {
     int column;
@@ -299,8 +301,44 @@ TEST(TerminalScreenEmulated, ACursorInAnotherColumnThanExpectedHasTheScreenDrawn
     NarrowedRow narrowed(TerminalFamily::kScreen, c.column);
     ASSERT_GE(narrowed.shown.window.pty.slave, 0);
     std::string written = narrowed.shown.window.shown();
-    EXPECT_EQ(written.find("a row long") != std::string::npos, c.drawnAgain)
+    EXPECT_EQ(written.find("a row longer than ten columns") != std::string::npos, c.drawnAgain)
         << c.column << ": " << written;
+    if (c.drawnAgain) {
+      EXPECT_EQ(narrowed.shown.window.terminal.row(4), "er than te") << written;
+    }
+  }
+}
+
+// GNU screen can cut the cursor's line in two as it lays it out; widened
+// again, its cursor shows where. A line that starts on the screen is drawn
+// whole over its two pieces; one that starts above it stays cut, as the
+// terminal shows it, and nothing is drawn.
+TEST(TerminalScreenEmulated, ALineTheTerminalCutInTwoIsDrawnWholeWhereItStartsOnTheScreen) {
+  const struct {
+    int cursorRow;      // where the terminal says its cursor is, at column 10
+    const char* drawn;  // on row 3, nullptr for nothing
+    int cursorColumn;   // where the cursor then stands, on the line's last row
+  } cases[] = {{4, "a row longer than ten columns", 30}, {1, nullptr, 10}};
+  for (const auto& c : cases) {
+    NarrowedRow narrowed(TerminalFamily::kScreen, 10);
+    WindowWithARow& shown = narrowed.shown;
+    ASSERT_GE(shown.window.pty.slave, 0);
+    shown.window.shown();
+    shown.screen.setCursorQuestion([&c](std::string_view question) {
+      if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 80});
+      return std::optional<CursorReport>({c.cursorRow, 10});
+    });
+    shown.window.resize(80, 25);
+    shown.screen.flush();
+    std::string written = shown.window.shown();
+    if (c.drawn) {
+      EXPECT_EQ(shown.window.terminal.row(3), c.drawn) << written;
+      EXPECT_EQ(shown.window.terminal.row(4), "") << written;
+    } else {
+      EXPECT_EQ(written.find("columns"), std::string::npos) << written;
+    }
+    EXPECT_EQ(shown.window.terminal.cursorRow(), c.drawn ? 3 : 1) << written;
+    EXPECT_EQ(shown.window.terminal.cursorColumn(), c.cursorColumn) << written;
   }
 }
 
