@@ -132,9 +132,10 @@ class ScreenRows::Rewrap {
   // a cursor at or behind the end of its row's text goes to the end of its
   // line.
   int cursorRow(TextPlace before) const;
-  // Where a terminal that keeps its cursor with its text moves it (GNU
-  // screen): as `after`, but a cursor behind the end of its line's text
-  // goes to just behind it.
+  // Where a terminal that keeps its cursor with its text moves it in a
+  // window one row high (GNU screen): as `after`, but a cursor behind the
+  // end of its line's text goes to just behind it. In a taller window it
+  // keeps its distance from the line's start, as `after` has it.
   TextPlace cursorBehindItsText(TextPlace before) const;
   // Where a terminal that keeps its cursor with its text cut the cursor's
   // line in two as it laid it out (GNU screen does, when a window narrowed

@@ -268,10 +268,26 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     }
   }
   TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
-  TextPlace cursorNow = laidOut.cursorBehindItsText(cursorPlace);
+  // GNU screen keeps its cursor at its distance from its line's start; in
+  // a window a row high, just behind the line's text.
+  auto whereTheCursorWent = [&](const ScreenRows::Rewrap& rows) {
+    return windowRows_ <= 1 ? rows.cursorBehindItsText(cursorPlace) : rows.after(cursorPlace);
+  };
+  TextPlace cursorNow = whereTheCursorWent(laidOut);
   int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
-  if (at && !traits_.cursorGoesToTheLineEnd) {
-    if (auto cut = laidOut.cursorsLineCut(cursorPlace, at->column)) {
+  if (at && !traits_.cursorGoesToTheLineEnd && at->column != cursorNow.column) {
+    // A cursor left on blank rows below its line's end may still stand
+    // with that line, at its distance from the line's start.
+    auto cut = laidOut.cursorsLineCut(cursorPlace, at->column);
+    if (!cut && !onItsLine && cursorKnown) {
+      ScreenRows::Rewrap withTheCursor = rows_.rewrap(size_.columns, now.columns, lastRow, cursor);
+      cut = withTheCursor.cursorsLineCut(cursorPlace, at->column);
+      if (cut) {
+        laidOut = std::move(withTheCursor);
+        onItsLine = cursor;
+      }
+    }
+    if (cut) {
       // Where the cut line starts on the screen, it is drawn whole again
       // over its two pieces; where it starts above, the rows are cut as the
       // terminal has them.
@@ -281,7 +297,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
       } else {
         rows_.cutLine(laidOut, cut->rowAfter);
         laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
-        cursorNow = laidOut.cursorBehindItsText(cursorPlace);
+        cursorNow = whereTheCursorWent(laidOut);
         cursorRow = cursorNow.row;
       }
     }
