@@ -268,10 +268,15 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     }
   }
   TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
-  // GNU screen keeps its cursor at its distance from its line's start; in
-  // a window a row high, just behind the line's text.
+  // GNU screen keeps its cursor at its distance from its line's start, or
+  // at times just behind the line's text: the column it gives tells which.
+  // Where both give that column, a window a row high has it behind.
   auto whereTheCursorWent = [&](const ScreenRows::Rewrap& rows) {
-    return windowRows_ <= 1 ? rows.cursorBehindItsText(cursorPlace) : rows.after(cursorPlace);
+    TextPlace kept = rows.after(cursorPlace);
+    TextPlace behind = rows.cursorBehindItsText(cursorPlace);
+    if (at && at->column == kept.column && at->column != behind.column) return kept;
+    if (at && at->column == behind.column && at->column != kept.column) return behind;
+    return windowRows_ <= 1 ? behind : kept;
   };
   TextPlace cursorNow = whereTheCursorWent(laidOut);
   int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
@@ -281,10 +286,13 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     auto cut = laidOut.cursorsLineCut(cursorPlace, at->column);
     if (!cut && !onItsLine && cursorKnown) {
       ScreenRows::Rewrap withTheCursor = rows_.rewrap(size_.columns, now.columns, lastRow, cursor);
-      cut = withTheCursor.cursorsLineCut(cursorPlace, at->column);
-      if (cut) {
+      TextPlace there = whereTheCursorWent(withTheCursor);
+      if (there.column == at->column ||
+          (cut = withTheCursor.cursorsLineCut(cursorPlace, at->column))) {
         laidOut = std::move(withTheCursor);
         onItsLine = cursor;
+        cursorNow = there;
+        cursorRow = there.row;
       }
     }
     if (cut) {
