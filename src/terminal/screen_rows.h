@@ -80,8 +80,8 @@ class ScreenRows {
   // again into rows of `columns`. The window's rows are not yet placed:
   // placeWindow says where its top now stands. Rows that are not the
   // program's are not laid out; they stay above the program's rows.
-  // Given a cursor that stays with its line (GNU screen, until the cursor
-  // moves), the blank rows from that line's end down to the cursor's are
+  // Given a cursor that keeps its distance from its line's start (GNU
+  // screen), the blank rows from that line's end down to the cursor's are
   // part of the line.
   class Rewrap;
   Rewrap rewrap(int oldColumns, int columns, int lastRow,

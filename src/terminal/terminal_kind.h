@@ -46,8 +46,8 @@ struct FamilyTraits {
   bool erasingEndsLines = false;
   // Of such a terminal: a cursor behind the end of its line's text goes to
   // the line's last row when the line is laid out again (tmux); elsewhere
-  // it goes to just behind the text, and stays on that line until it moves
-  // (GNU screen).
+  // it keeps its distance from the line's start, on the blank rows below
+  // the text too (GNU screen).
   bool cursorGoesToTheLineEnd = false;
 };
 

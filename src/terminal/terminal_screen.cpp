@@ -45,7 +45,6 @@ void TerminalScreen::moveTheScreenUp(int rows) {
   at_ = {};
   moveTo(size_.rows, 1);
   out_.batch().append(static_cast<std::size_t>(rows), '\n');
-  cursorLeftThere_.reset();
 }
 
 void TerminalScreen::askCursorStyle() {
@@ -248,10 +247,11 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   TextPlace cursor{sent_.row, sent_.column};
   bool cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
   int lastRow = std::max(rows_.lastShown(size_.columns), cursorKnown ? cursor.row : textRow_);
-  // A cursor kept with its text stays on that text's line, behind it, until
-  // it moves.
+  // GNU screen keeps its cursor at its distance from its line's start: a
+  // cursor behind its line's text, on the blank rows below it too, stands
+  // with that line.
   std::optional<TextPlace> onItsLine;
-  if (cursorKnown && cursorLeftThere_) onItsLine = cursor;
+  if (cursorKnown && !traits_.cursorGoesToTheLineEnd) onItsLine = cursor;
   ScreenRows::Rewrap laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
   std::optional<CursorReport> at;
   if (cursorKnown && askCursor_) {
@@ -281,20 +281,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   TextPlace cursorNow = whereTheCursorWent(laidOut);
   int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
   if (at && !traits_.cursorGoesToTheLineEnd && at->column != cursorNow.column) {
-    // A cursor left on blank rows below its line's end may still stand
-    // with that line, at its distance from the line's start.
     auto cut = laidOut.cursorsLineCut(cursorPlace, at->column);
-    if (!cut && !onItsLine && cursorKnown) {
-      ScreenRows::Rewrap withTheCursor = rows_.rewrap(size_.columns, now.columns, lastRow, cursor);
-      TextPlace there = whereTheCursorWent(withTheCursor);
-      if (there.column == at->column ||
-          (cut = withTheCursor.cursorsLineCut(cursorPlace, at->column))) {
-        laidOut = std::move(withTheCursor);
-        onItsLine = cursor;
-        cursorNow = there;
-        cursorRow = there.row;
-      }
-    }
     if (cut) {
       // Where the cut line starts on the screen, it is drawn whole again
       // over its two pieces; where it starts above, the rows are cut as the
@@ -331,8 +318,6 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // The terminal's cursor stands where it said, whatever becomes of what
   // is batched next.
   if (at) sent_ = {rowNow, at->column};
-  cursorLeftThere_.reset();
-  if (at && !traits_.cursorGoesToTheLineEnd && at->row <= textRows()) cursorLeftThere_ = sent_;
   int top = cursorRow - rowNow + 1;
   rows_.placeWindow(laidOut, top, textRows());
   // The rows of what was batched and not sent are drawn where they went.
@@ -437,7 +422,6 @@ void TerminalScreen::eraseFromTheRowsStart(int row) {
   rows_.cut(row, 1, size_.columns);
   noteRowChanged();
   if (replace) {
-    cursorLeftThere_.reset();
     out_.batch() += escape::kDeleteLine;
     out_.batch() += escape::kInsertLine;
   } else {
@@ -454,7 +438,6 @@ void TerminalScreen::replaceTheRowsThatRunOn(int fromRow) {
   out += escape::kCsi;
   escape::appendNumber(out, textRows() - fromRow + 1);
   out += escape::kDeleteLineFinal;
-  cursorLeftThere_.reset();
   for (int row = fromRow; row <= textRows(); ++row) rows_.cut(row, 1, size_.columns);
 }
 
@@ -468,18 +451,6 @@ void TerminalScreen::drawKeyLine() {
 void TerminalScreen::moveTo(int row, int column) {
   appendMove(out_.batch(), at_, {row, column}, size_.columns, textRows());
   at_ = {row, column};
-  noteCursorMovedTo(at_);
-}
-
-void TerminalScreen::noteCursorMovedTo(CursorPlace place) {
-  // The terminal keeps its cursor in the window.
-  auto cell = [this](CursorPlace in) {
-    return std::pair{std::clamp(in.row, 1, std::max(windowRows_, 1)),
-                     std::clamp(in.column, 1, size_.columns)};
-  };
-  if (cursorLeftThere_ &&
-      (place.row < 1 || place.column < 1 || cell(place) != cell(*cursorLeftThere_)))
-    cursorLeftThere_.reset();
 }
 
 void TerminalScreen::noteRowChanged() {
@@ -491,7 +462,6 @@ void TerminalScreen::noteRowChanged() {
 }
 
 void TerminalScreen::writeText(std::string_view text) {
-  if (!text.empty()) cursorLeftThere_.reset();
   noteRowChanged();
   encoding_.append(out_.batch(), text);
   at_.column += static_cast<int>(text.size());
@@ -507,7 +477,6 @@ void TerminalScreen::setScrollRegion() {
   escape::appendNumber(out, textRows());
   out += escape::kScrollRegionFinal;
   // Setting it homes the cursor.
-  noteCursorMovedTo({1, 1});
   at_ = {};
 }
 
@@ -560,7 +529,6 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
   int rows = textRows();
   moveTo(rows, at_.row == rows && at_.column >= 1 ? std::min(at_.column, size_.columns) : 1);
   out_.batch().append(static_cast<std::size_t>(count), '\n');
-  cursorLeftThere_.reset();
   batchManyRows_ = true;
   if (at_.column > size_.columns) at_.column = 0;  // a pending wrap may or may not survive
 }

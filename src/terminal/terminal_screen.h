@@ -112,9 +112,6 @@ class TerminalScreen final : public ScreenEnd {
   CursorQuestion askCursor_;
   bool cursorVisible_ = true;  // as of the last flush
   bool rowsKnown_ = true;      // the terminal shows the rows as the program has them
-  // Where a terminal that keeps its cursor with its text put it when it
-  // laid its lines out last, while it stands there.
-  std::optional<CursorPlace> cursorLeftThere_;
   // What the batch not yet sent changes: rows of the text area, or more
   // (scrolling, clearing, the last row), and the rows to draw again.
   std::vector<int> unsentRows_;
@@ -182,8 +179,6 @@ class TerminalScreen final : public ScreenEnd {
   // the scroll region is set again after.
   void moveTheScreenUp(int rows);
   void moveTo(int row, int column);
-  // The cursor, moved to `place`, may have left where the terminal put it.
-  void noteCursorMovedTo(CursorPlace place);
   void noteRowChanged();
   void writeText(std::string_view text);
   void setScrollRegion();

@@ -229,9 +229,9 @@ TEST(ScreenRowsRewrap, WithoutBlanksCountedOrLinesEndedByErasing) {
 }
 
 // A cursor kept with its text (GNU screen): behind its line's text it goes
-// to just behind it; while it stands where it was put, the blank rows down
-// to it are part of that line, and once it has moved, a row of their own.
-TEST(ScreenRowsRewrap, ACursorKeptWithItsTextStaysOnItsLineUntilItMoves) {
+// to just behind it; given the cursor, the blank rows down to it are part
+// of that line, and without it, a row of their own.
+TEST(ScreenRowsRewrap, ACursorKeptWithItsTextTakesTheBlankRowsDownToItIntoItsLine) {
   ScreenRows rows(12);
   rows.write(1, 1, "prompt ? ");
   ScreenRows::Rewrap column = rows.rewrap(80, 1, 1);
