@@ -132,9 +132,9 @@ class ScreenRows::Rewrap {
   // a cursor at or behind the end of its row's text goes to the end of its
   // line.
   int cursorRow(TextPlace before) const;
-  // Where a terminal that keeps its cursor with its text moves it in a
-  // window one row high (GNU screen): as `after`, but a cursor behind the
-  // end of its line's text goes to just behind it. In a taller window it
+  // Where a terminal that keeps its cursor with its text moves it at times
+  // (GNU screen, mostly in a window one row high): as `after`, but a cursor
+  // behind the end of its line's text goes to just behind it. Otherwise it
   // keeps its distance from the line's start, as `after` has it.
   TextPlace cursorBehindItsText(TextPlace before) const;
   // Where a terminal that keeps its cursor with its text cut the cursor's

@@ -268,9 +268,9 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     }
   }
   TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
-  // GNU screen keeps its cursor at its distance from its line's start, or
-  // at times just behind the line's text: the column it gives tells which.
-  // Where both give that column, a window a row high has it behind.
+  // At times GNU screen puts its cursor just behind its line's text
+  // instead: the column it gives tells which. Where both give that column,
+  // a window a row high has it behind.
   auto whereTheCursorWent = [&](const ScreenRows::Rewrap& rows) {
     TextPlace kept = rows.after(cursorPlace);
     TextPlace behind = rows.cursorBehindItsText(cursorPlace);
