@@ -46,20 +46,34 @@ void ScreenRows::endLineAbove(int row) {
   }
 }
 
+ScreenRows::Row* ScreenRows::rowBefore(const Rewrap& laidOut, int row) {
+  int index = laidOut.aboveRows_ + row - laidOut.firstRow_ - 1;
+  if (index < 0 || index >= static_cast<int>(laidOut.origins_.size())) return nullptr;
+  if (index < rowsAbove()) return &above_[static_cast<std::size_t>(index)];
+  return &rows_[static_cast<std::size_t>(foreign_ + index - rowsAbove())];
+}
+
 void ScreenRows::cutLine(const Rewrap& laidOut, int rowAfterTheCut) {
-  int index = laidOut.aboveRows_ + rowAfterTheCut - laidOut.firstRow_ - 1;
-  if (index < 0 || index >= static_cast<int>(laidOut.origins_.size())) return;
-  if (index < rowsAbove()) {
-    above_[static_cast<std::size_t>(index)].wrapped = false;
-  } else {
-    rows_[static_cast<std::size_t>(foreign_ + index - rowsAbove())].wrapped = false;
-  }
+  Row* row = rowBefore(laidOut, rowAfterTheCut);
+  if (!row) return;
+  int after = laidOut.aboveRows_ + rowAfterTheCut - laidOut.firstRow_;
+  row->wrapped = false;
+  row->cellsToTheCut = laidOut.origins_[static_cast<std::size_t>(after)].offset -
+                       laidOut.origins_[static_cast<std::size_t>(after - 1)].offset;
+}
+
+void ScreenRows::joinLine(const Rewrap& laidOut, int rowAfterTheCut) {
+  if (Row* row = rowBefore(laidOut, rowAfterTheCut)) row->wrapped = true;
 }
 
 void ScreenRows::takeLinesFrom(const ScreenRows& other) {
+  auto takeLine = [](Row& row, const Row& from) {
+    row.wrapped = from.wrapped;
+    row.cellsToTheCut = from.cellsToTheCut;
+  };
   for (std::size_t i = 0; i < rows_.size() && i < other.rows_.size(); ++i)
-    rows_[i].wrapped = other.rows_[i].wrapped;
-  if (!above_.empty() && !other.above_.empty()) above_.back().wrapped = other.above_.back().wrapped;
+    takeLine(rows_[i], other.rows_[i]);
+  if (!above_.empty() && !other.above_.empty()) takeLine(above_.back(), other.above_.back());
 }
 
 void ScreenRows::write(int row, int column, std::string_view text) {
@@ -82,6 +96,7 @@ bool ScreenRows::cut(int row, int fromColumn, int columns) {
   if (cells.size() > from) cells.resize(from);
   if (fromColumn == 1) {
     cut.wrapped = false;
+    cut.cellsToTheCut = 0;
     endLineAbove(row);
   }
   return shown;
@@ -174,10 +189,13 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
     const long at = static_cast<long>(i);
     bool runsOn = row.wrapped || (joinFrom > 0 && at >= joinFrom - 1 && at < cursorIndex);
     if (runsOn && i + 1 < old.size()) {
-      // A wrapped row runs on to its last column, blank or not.
-      line.resize(static_cast<std::size_t>(laid.origins_.back().offset + oldWidth), ' ');
+      // A wrapped row runs on to its last column, blank or not; across a
+      // cut joined again, to where the cut was.
+      int cells = row.cellsToTheCut > 0 ? row.cellsToTheCut : oldWidth;
+      line.resize(static_cast<std::size_t>(laid.origins_.back().offset + cells), ' ');
       continue;
     }
+    const int cutAt = row.cellsToTheCut > 0 ? laid.origins_.back().offset + row.cellsToTheCut : 0;
     // Laid out again, a line keeps the blanks written at its end only
     // where they count as cells.
     if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
@@ -187,6 +205,7 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
     for (std::size_t piece = 0; piece < pieces; ++piece)
       laid.rows_.push_back(
           {line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces});
+    if (cutAt > 0) laid.rows_.back().cellsToTheCut = cutAt - static_cast<int>((pieces - 1) * width);
     laid.lineRows_.push_back(static_cast<int>(pieces));
     laid.lineLength_.push_back(static_cast<int>(line.size()));
     line.clear();
@@ -230,6 +249,18 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPl
     }
   }
   return std::nullopt;
+}
+
+std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cutAboveTheCursorsLine(
+    TextPlace before) const {
+  int index = aboveRows_ + before.row - firstRow_;
+  if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
+  int line = origins_[static_cast<std::size_t>(index)].line;
+  if (line == 0) return std::nullopt;
+  int start = lineStart_[static_cast<std::size_t>(line)];
+  if (rows_[static_cast<std::size_t>(start - 2)].cellsToTheCut == 0) return std::nullopt;
+  while (index > 0 && origins_[static_cast<std::size_t>(index - 1)].line == line) --index;
+  return Cut{index - aboveRows_ + firstRow_, lineStart_[static_cast<std::size_t>(line - 1)], 0};
 }
 
 TextPlace ScreenRows::Rewrap::after(TextPlace before) const {

@@ -91,8 +91,12 @@ class ScreenRows {
   // top); the rows above it are above the window.
   void placeWindow(const Rewrap& laidOut, int top, int count);
   // The cursor's line stands cut in two as the terminal has it (see
-  // Rewrap::cursorsLineCut): the row before the cut no longer runs on.
+  // Rewrap::cursorsLineCut): the row before the cut no longer runs on, as
+  // far as the terminal goes, until joinLine.
   void cutLine(const Rewrap& laidOut, int rowAfterTheCut);
+  // The line the terminal cut runs on across the cut again (see
+  // Rewrap::cutAboveTheCursorsLine).
+  void joinLine(const Rewrap& laidOut, int rowAfterTheCut);
   // Whether a row runs on into the next, as part of one line.
   bool wrapped(int row) const;
   // A row (up to the one below the text area) was erased from its first
@@ -108,7 +112,14 @@ class ScreenRows {
   struct Row {
     std::string text;  // code page 437, full length
     bool wrapped = false;
+    // Where the terminal cut the program's line after this row (see
+    // cutLine): the line's cells in the row, blanks the terminal dropped
+    // included; 0 for none.
+    int cellsToTheCut = 0;
   };
+  // The row laid out before `row` (counted as rewrap counts the rows
+  // before), nullptr for none.
+  Row* rowBefore(const Rewrap& laidOut, int row);
   // What a window `columns` wide shows of a row's cells (see shownCells):
   // every cell up to its edge where blanks count.
   std::string_view shownOf(std::string_view cells, int columns, bool blanksCount) const;
@@ -152,6 +163,10 @@ class ScreenRows::Rewrap {
     int rowsDown;   // the terminal's cursor's row, down from the line's first
   };
   std::optional<Cut> cursorsLineCut(TextPlace before, int column) const;
+  // The cut the terminal made just above the cursor's line, where the
+  // program's line runs on from the line above: the first row after it,
+  // and the first row of the line above (rowsDown is 0).
+  std::optional<Cut> cutAboveTheCursorsLine(TextPlace before) const;
   int size() const { return static_cast<int>(rows_.size()); }
 
  private:

@@ -244,6 +244,7 @@ void TerminalScreen::moveText(TextMove move) {
 bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // The terminal's cursor goes with its character; where it now stands
   // says where the rows laid out again stand.
+  const int columnsBefore = size_.columns;
   TextPlace cursor{sent_.row, sent_.column};
   bool cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
   int lastRow = std::max(rows_.lastShown(size_.columns), cursorKnown ? cursor.row : textRow_);
@@ -319,6 +320,15 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // is batched next.
   if (at) sent_ = {rowNow, at->column};
   int top = cursorRow - rowNow + 1;
+  if (!traits_.cursorGoesToTheLineEnd) {
+    // A line the terminal cut in two, its start back on the screen, is
+    // drawn whole again; the rows above it stay where they stand.
+    if (auto cut = laidOut.cutAboveTheCursorsLine(cursorPlace); cut && cut->lineStart >= top) {
+      rows_.joinLine(laidOut, cut->rowAfter);
+      laidOut = rows_.rewrap(columnsBefore, now.columns, lastRow, onItsLine);
+      laidOutAlike = false;
+    }
+  }
   rows_.placeWindow(laidOut, top, textRows());
   // The rows of what was batched and not sent are drawn where they went.
   for (int row : unsentRows_) {

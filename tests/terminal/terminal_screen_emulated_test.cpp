@@ -342,6 +342,37 @@ TEST(TerminalScreenEmulated, ALineTheTerminalCutInTwoIsDrawnWholeWhereItStartsOn
   }
 }
 
+// A line GNU screen cut in two that starts above the window stays cut; when
+// its start comes back on the screen, it is drawn whole again there.
+TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBack) {
+  NarrowedRow narrowed(TerminalFamily::kScreen, 10);
+  WindowWithARow& shown = narrowed.shown;
+  ASSERT_GE(shown.window.pty.slave, 0);
+  shown.window.shown();
+  CursorReport where{1, 10};
+  shown.screen.setCursorQuestion([&where](std::string_view question) {
+    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 80});
+    return std::optional<CursorReport>(where);
+  });
+  shown.window.resize(80, 25);
+  shown.screen.flush();
+  shown.window.shown();
+  // Grown, the window has the line's start back from the history, and the
+  // cursor on the row below it.
+  where = {4, 10};
+  shown.screen.setCursorQuestion([&where](std::string_view question) {
+    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({30, 80});
+    return std::optional<CursorReport>(where);
+  });
+  shown.window.resize(80, 30);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_EQ(shown.window.terminal.row(3), "a row longer than ten columns") << written;
+  EXPECT_EQ(shown.window.terminal.row(4), "") << written;
+  EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
+  EXPECT_EQ(shown.window.terminal.cursorColumn(), 30) << written;
+}
+
 // The window changed size before the program showed anything: what the
 // shell left stays as the terminal laid it out, nothing is drawn over it.
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
