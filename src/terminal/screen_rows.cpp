@@ -165,18 +165,22 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
   std::vector<Row> old(above_.begin(), above_.end());
   old.insert(old.end(), rows_.begin() + foreign_, rows_.begin() + lastRow);
   laid.aboveRows_ = static_cast<int>(above_.size());
-  // The rows from `joinFrom` to the cursor's run on from the row above.
+  // The rows from `runsOnFrom` to the one above the cursor's run on into
+  // the next: from the line's end, or where the terminal cut it, after the
+  // cut.
   long cursorIndex = -1;
-  long joinFrom = -1;
+  long runsOnFrom = -1;
   if (cursorOnItsLine) {
     cursorIndex = laid.aboveRows_ + cursorOnItsLine->row - laid.firstRow_;
-    auto blank = [&old](long i) {
-      return !old[static_cast<std::size_t>(i)].wrapped &&
-             withoutTrailingBlanks(old[static_cast<std::size_t>(i)].text).empty();
+    auto at = [&old](long i) -> const Row& { return old[static_cast<std::size_t>(i)]; };
+    auto blank = [&at](long i) {
+      return !at(i).wrapped && at(i).cellsToTheCut == 0 &&
+             withoutTrailingBlanks(at(i).text).empty();
     };
     if (cursorIndex >= 0 && cursorIndex < static_cast<long>(old.size()) && blank(cursorIndex)) {
-      joinFrom = cursorIndex;
+      long joinFrom = cursorIndex;
       while (joinFrom > 0 && blank(joinFrom - 1)) --joinFrom;
+      if (joinFrom > 0) runsOnFrom = at(joinFrom - 1).cellsToTheCut > 0 ? joinFrom : joinFrom - 1;
     }
   }
   // A line ends at a row not marked wrapped, or at the last row laid out.
@@ -187,7 +191,7 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
                              static_cast<int>(line.size()), static_cast<int>(row.text.size())});
     line += row.text;
     const long at = static_cast<long>(i);
-    bool runsOn = row.wrapped || (joinFrom > 0 && at >= joinFrom - 1 && at < cursorIndex);
+    bool runsOn = row.wrapped || (runsOnFrom >= 0 && at >= runsOnFrom && at < cursorIndex);
     if (runsOn && i + 1 < old.size()) {
       // A wrapped row runs on to its last column, blank or not; across a
       // cut joined again, to where the cut was.
