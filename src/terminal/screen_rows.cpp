@@ -230,6 +230,9 @@ void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {
       rows_[static_cast<std::size_t>(i - top)] = row;
     }
   }
+  // A window that starts below every row laid out (a cursor far behind its
+  // line's text) has blank rows above it down to its top.
+  for (int i = laidOut.size() + 1; i < top; ++i) above_.emplace_back();
 }
 
 std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPlace before,

@@ -88,7 +88,8 @@ class ScreenRows {
                 std::optional<TextPlace> cursorOnItsLine = std::nullopt);
   // The window of `count` rows starts at row `top` of what rewrap laid out
   // (counted from 1; at or below 0, rows not the program's fill the window's
-  // top); the rows above it are above the window.
+  // top, and below the last, blank rows stand between); the rows above it
+  // are above the window.
   void placeWindow(const Rewrap& laidOut, int top, int count);
   // The cursor's line stands cut in two as the terminal has it (see
   // Rewrap::cursorsLineCut): the row before the cut no longer runs on, as

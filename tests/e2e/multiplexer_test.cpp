@@ -193,6 +193,7 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
       {"dragged", "", Stage::kMenuAfterPage, drag},
       {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}},
       {"a single cell, then two columns, at the menu", "", Stage::kMenu, {{1, 1}, {2, 0}, {80, 0}}},
+      {"a column two rows high at the menu", "", Stage::kMenu, {{1, 2}, {80, 0}}},
       {"a column between two widths at the menu",
        "",
        Stage::kMenu,
