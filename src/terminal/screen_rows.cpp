@@ -57,6 +57,14 @@ void ScreenRows::cutLine(const Rewrap& laidOut, int rowAfterTheCut) {
   Row* row = rowBefore(laidOut, rowAfterTheCut);
   if (!row) return;
   int after = laidOut.aboveRows_ + rowAfterTheCut - laidOut.firstRow_;
+  // Blank rows that stood with the line only down to the cursor run on for
+  // good up to the cut.
+  int line = laidOut.origins_[static_cast<std::size_t>(after - 1)].line;
+  for (int above = rowAfterTheCut - 1;
+       above > rowAfterTheCut - after &&
+       laidOut.origins_[static_cast<std::size_t>(above - rowAfterTheCut + after - 1)].line == line;
+       --above)
+    rowBefore(laidOut, above)->wrapped = true;
   row->wrapped = false;
   row->cellsToTheCut = laidOut.origins_[static_cast<std::size_t>(after)].offset -
                        laidOut.origins_[static_cast<std::size_t>(after - 1)].offset;
