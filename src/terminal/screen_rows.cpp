@@ -46,32 +46,28 @@ void ScreenRows::endLineAbove(int row) {
   }
 }
 
-ScreenRows::Row* ScreenRows::rowBefore(const Rewrap& laidOut, int row) {
-  int index = laidOut.aboveRows_ + row - laidOut.firstRow_ - 1;
-  if (index < 0 || index >= static_cast<int>(laidOut.origins_.size())) return nullptr;
-  if (index < rowsAbove()) return &above_[static_cast<std::size_t>(index)];
-  return &rows_[static_cast<std::size_t>(foreign_ + index - rowsAbove())];
+ScreenRows::Row& ScreenRows::rowLaidOut(int index) {
+  if (index < rowsAbove()) return above_[static_cast<std::size_t>(index)];
+  return rows_[static_cast<std::size_t>(foreign_ + index - rowsAbove())];
 }
 
 void ScreenRows::cutLine(const Rewrap& laidOut, int rowAfterTheCut) {
-  Row* row = rowBefore(laidOut, rowAfterTheCut);
-  if (!row) return;
-  int after = laidOut.aboveRows_ + rowAfterTheCut - laidOut.firstRow_;
+  const int after = laidOut.indexOf(rowAfterTheCut);
+  if (after < 1 || after >= static_cast<int>(laidOut.origins_.size())) return;
+  auto origin = [&laidOut](int index) { return laidOut.origins_[static_cast<std::size_t>(index)]; };
   // Blank rows that stood with the line only down to the cursor run on for
   // good up to the cut.
-  int line = laidOut.origins_[static_cast<std::size_t>(after - 1)].line;
-  for (int above = rowAfterTheCut - 1;
-       above > rowAfterTheCut - after &&
-       laidOut.origins_[static_cast<std::size_t>(above - rowAfterTheCut + after - 1)].line == line;
-       --above)
-    rowBefore(laidOut, above)->wrapped = true;
-  row->wrapped = false;
-  row->cellsToTheCut = laidOut.origins_[static_cast<std::size_t>(after)].offset -
-                       laidOut.origins_[static_cast<std::size_t>(after - 1)].offset;
+  for (int index = after - 2; index >= 0 && origin(index).line == origin(after - 1).line; --index)
+    rowLaidOut(index).wrapped = true;
+  Row& row = rowLaidOut(after - 1);
+  row.wrapped = false;
+  row.cellsToTheCut = origin(after).offset - origin(after - 1).offset;
 }
 
 void ScreenRows::joinLine(const Rewrap& laidOut, int rowAfterTheCut) {
-  if (Row* row = rowBefore(laidOut, rowAfterTheCut)) row->wrapped = true;
+  const int after = laidOut.indexOf(rowAfterTheCut);
+  if (after >= 1 && after <= static_cast<int>(laidOut.origins_.size()))
+    rowLaidOut(after - 1).wrapped = true;
 }
 
 void ScreenRows::takeLinesFrom(const ScreenRows& other) {
@@ -179,7 +175,7 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
   long cursorIndex = -1;
   long runsOnFrom = -1;
   if (cursorOnItsLine) {
-    cursorIndex = laid.aboveRows_ + cursorOnItsLine->row - laid.firstRow_;
+    cursorIndex = laid.indexOf(cursorOnItsLine->row);
     auto at = [&old](long i) -> const Row& { return old[static_cast<std::size_t>(i)]; };
     auto blank = [&at](long i) {
       return !at(i).wrapped && at(i).cellsToTheCut == 0 &&
@@ -245,7 +241,7 @@ void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {
 
 std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPlace before,
                                                                           int column) const {
-  int index = aboveRows_ + before.row - firstRow_;
+  int index = indexOf(before.row);
   if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
   const Origin& cursorsRow = origins_[static_cast<std::size_t>(index)];
   auto line = static_cast<std::size_t>(cursorsRow.line);
@@ -259,8 +255,7 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPl
       if (row.line != cursorsRow.line || row.offset == 0) break;
       if (row.offset > offset || columnAt(offset - row.offset) != column) continue;
       int rowsBefore = (row.offset + columns_ - 1) / columns_;
-      return Cut{after - aboveRows_ + firstRow_, lineStart_[line],
-                 rowsBefore + (offset - row.offset) / columns_};
+      return Cut{rowOf(after), lineStart_[line], rowsBefore + (offset - row.offset) / columns_};
     }
   }
   return std::nullopt;
@@ -268,18 +263,18 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPl
 
 std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cutAboveTheCursorsLine(
     TextPlace before) const {
-  int index = aboveRows_ + before.row - firstRow_;
+  int index = indexOf(before.row);
   if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
   int line = origins_[static_cast<std::size_t>(index)].line;
   if (line == 0) return std::nullopt;
   int start = lineStart_[static_cast<std::size_t>(line)];
   if (rows_[static_cast<std::size_t>(start - 2)].cellsToTheCut == 0) return std::nullopt;
   while (index > 0 && origins_[static_cast<std::size_t>(index - 1)].line == line) --index;
-  return Cut{index - aboveRows_ + firstRow_, lineStart_[static_cast<std::size_t>(line - 1)], 0};
+  return Cut{rowOf(index), lineStart_[static_cast<std::size_t>(line - 1)], 0};
 }
 
 TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
-  int index = aboveRows_ + before.row - firstRow_;
+  int index = indexOf(before.row);
   // Rows not the program's, and places above every row kept above the
   // window, stay as far above the program's rows as they were; a place in
   // a row kept above goes with its character.
@@ -296,7 +291,7 @@ TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
 }
 
 TextPlace ScreenRows::Rewrap::cursorBehindItsText(TextPlace before) const {
-  int index = aboveRows_ + before.row - firstRow_;
+  int index = indexOf(before.row);
   if (index < 0 || index >= static_cast<int>(origins_.size())) return after(before);
   const Origin& origin = origins_[static_cast<std::size_t>(index)];
   auto line = static_cast<std::size_t>(origin.line);
@@ -305,7 +300,7 @@ TextPlace ScreenRows::Rewrap::cursorBehindItsText(TextPlace before) const {
 }
 
 int ScreenRows::Rewrap::cursorRow(TextPlace before) const {
-  int index = aboveRows_ + before.row - firstRow_;
+  int index = indexOf(before.row);
   if (index >= 0 && index < static_cast<int>(origins_.size())) {
     const Origin& origin = origins_[static_cast<std::size_t>(index)];
     if (before.column - 1 >= origin.length)

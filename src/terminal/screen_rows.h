@@ -118,9 +118,9 @@ class ScreenRows {
     // included; 0 for none.
     int cellsToTheCut = 0;
   };
-  // The row laid out before `row` (counted as rewrap counts the rows
-  // before), nullptr for none.
-  Row* rowBefore(const Rewrap& laidOut, int row);
+  // One of the rows rewrap took: those above the window, then the
+  // program's rows of the window, counted from 0.
+  Row& rowLaidOut(int index);
   // What a window `columns` wide shows of a row's cells (see shownCells):
   // every cell up to its edge where blanks count.
   std::string_view shownOf(std::string_view cells, int columns, bool blanksCount) const;
@@ -172,6 +172,9 @@ class ScreenRows::Rewrap {
 
  private:
   friend class ScreenRows;
+  // An old row, counted as `before` is, as an index into origins_, and back.
+  int indexOf(int row) const { return aboveRows_ + row - firstRow_; }
+  int rowOf(int index) const { return index - aboveRows_ + firstRow_; }
   struct Origin {
     int line = 0;    // index into lineStart_
     int offset = 0;  // of the row's first cell in its line

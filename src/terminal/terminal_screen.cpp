@@ -253,7 +253,8 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // with that line.
   std::optional<TextPlace> onItsLine;
   if (cursorKnown && !traits_.cursorGoesToTheLineEnd) onItsLine = cursor;
-  ScreenRows::Rewrap laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
+  auto layOut = [&] { return rows_.rewrap(columnsBefore, now.columns, lastRow, onItsLine); };
+  ScreenRows::Rewrap laidOut = layOut();
   std::optional<CursorReport> at;
   if (cursorKnown && askCursor_) {
     // An answer given after the window changed again may be of either
@@ -265,7 +266,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
       ScreenSize newest = windowSize(out_.fd());
       if (!at || newest == now) break;
       now = newest;
-      laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
+      laidOut = layOut();
     }
   }
   TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
@@ -292,7 +293,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
         cursorRow = cut->lineStart + cut->rowsDown;
       } else {
         rows_.cutLine(laidOut, cut->rowAfter);
-        laidOut = rows_.rewrap(size_.columns, now.columns, lastRow, onItsLine);
+        laidOut = layOut();
         cursorNow = whereTheCursorWent(laidOut);
         cursorRow = cursorNow.row;
       }
@@ -325,7 +326,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     // drawn whole again; the rows above it stay where they stand.
     if (auto cut = laidOut.cutAboveTheCursorsLine(cursorPlace); cut && cut->lineStart >= top) {
       rows_.joinLine(laidOut, cut->rowAfter);
-      laidOut = rows_.rewrap(columnsBefore, now.columns, lastRow, onItsLine);
+      laidOut = layOut();
       laidOutAlike = false;
     }
   }
