@@ -37,6 +37,16 @@ bool ScreenRows::wrapped(int row) const {
   return row >= 1 && row <= count() && rows_[static_cast<std::size_t>(row - 1)].wrapped;
 }
 
+void ScreenRows::runOn(int from, int to) {
+  for (int row = from; row <= to; ++row) {
+    if (row >= 1 && row <= count()) {
+      rows_[static_cast<std::size_t>(row - 1)].wrapped = true;
+    } else if (row <= 0 && rowsAbove() + row - 1 >= 0) {
+      above_[static_cast<std::size_t>(rowsAbove() + row - 1)].wrapped = true;
+    }
+  }
+}
+
 void ScreenRows::endLineAbove(int row) {
   if (!erasingEndsLineAbove_) return;
   if (row >= 2 && row <= count() + 1) {
@@ -297,6 +307,13 @@ TextPlace ScreenRows::Rewrap::cursorBehindItsText(TextPlace before) const {
   auto line = static_cast<std::size_t>(origin.line);
   int offset = std::min(origin.offset + std::max(before.column, 1) - 1, lineLength_[line]);
   return {lineStart_[line] + offset / columns_, offset % columns_ + 1};
+}
+
+int ScreenRows::Rewrap::lastRowOfItsLine(TextPlace before) const {
+  int index = indexOf(before.row);
+  if (index < 0 || index >= static_cast<int>(origins_.size())) return 0;
+  auto line = static_cast<std::size_t>(origins_[static_cast<std::size_t>(index)].line);
+  return lineStart_[line] + lineRows_[line] - 1;
 }
 
 int ScreenRows::Rewrap::cursorRow(TextPlace before) const {

@@ -98,6 +98,9 @@ class ScreenRows {
   // The line the terminal cut runs on across the cut again (see
   // Rewrap::cutAboveTheCursorsLine).
   void joinLine(const Rewrap& laidOut, int rowAfterTheCut);
+  // The rows from `from` to `to` run on into the next, as part of one line
+  // (window rows; at or below 0, the rows kept above the window).
+  void runOn(int from, int to);
   // Whether a row runs on into the next, as part of one line.
   bool wrapped(int row) const;
   // A row (up to the one below the text area) was erased from its first
@@ -144,6 +147,9 @@ class ScreenRows::Rewrap {
   // a cursor at or behind the end of its row's text goes to the end of its
   // line.
   int cursorRow(TextPlace before) const;
+  // The last row of a place's line, laid out again; 0 for a place outside
+  // the rows laid out.
+  int lastRowOfItsLine(TextPlace before) const;
   // Where a terminal that keeps its cursor with its text moves it at times
   // (GNU screen, mostly in a window one row high): as `after`, but a cursor
   // behind the end of its line's text goes to just behind it. Otherwise it

@@ -331,6 +331,12 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     }
   }
   rows_.placeWindow(laidOut, top, textRows());
+  if (!traits_.cursorGoesToTheLineEnd && cursorKnown && cursorRow == cursorNow.row) {
+    // GNU screen keeps a cursor at its distance on the blank rows below its
+    // line's text as rows of that line: what is written there runs on.
+    int lineEnd = laidOut.lastRowOfItsLine(cursorPlace);
+    if (lineEnd > 0 && cursorRow > lineEnd) rows_.runOn(lineEnd - top + 1, cursorRow - top);
+  }
   // The rows of what was batched and not sent are drawn where they went.
   for (int row : unsentRows_) {
     int first = laidOut.after({row, 1}).row - top + 1;

@@ -373,6 +373,34 @@ TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBac
   EXPECT_EQ(shown.window.terminal.cursorColumn(), 30) << written;
 }
 
+// GNU screen keeps a cursor at its distance from its line's start on the
+// blank row below the line's text as a row of that line: what is written
+// there runs on, and widened again, the line is one, as the terminal has
+// it, with nothing to draw.
+TEST(TerminalScreenEmulated, WhatIsWrittenWhereTheCursorKeptItsDistanceRunsOnItsLine) {
+  WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kScreen);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  auto answer = [&shown](CursorReport cursor, CursorReport corner) {
+    shown.screen.setCursorQuestion([cursor, corner](std::string_view question) {
+      return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
+    });
+  };
+  answer({6, 1}, {25, 10});  // behind the three rows of the line
+  shown.window.resize(10, 25);
+  shown.screen.flush();
+  shown.window.shown();
+  shown.screen.put(6, 1, "x");
+  shown.screen.showCursor(6, 2, false);
+  shown.screen.flush();
+  shown.window.shown();
+  answer({3, 32}, {25, 80});
+  shown.window.resize(80, 25);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_EQ(written.find("thirty"), std::string::npos) << written;
+  EXPECT_EQ(written.find('x'), std::string::npos) << written;
+}
+
 // The window changed size before the program showed anything: what the
 // shell left stays as the terminal laid it out, nothing is drawn over it.
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
