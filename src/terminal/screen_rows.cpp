@@ -173,7 +173,8 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
                                       std::optional<TextPlace> cursorOnItsLine) {
   Rewrap laid;
   laid.columns_ = std::max(columns, 1);
-  const int oldWidth = std::max(oldColumns, 1);
+  laid.oldColumns_ = std::max(oldColumns, 1);
+  const int oldWidth = laid.oldColumns_;
   laid.firstRow_ = foreign_ + 1;
   lastRow = std::clamp(lastRow, foreign_, count());
   std::vector<Row> old(above_.begin(), above_.end());
@@ -267,6 +268,12 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPl
       int rowsBefore = (row.offset + columns_ - 1) / columns_;
       return Cut{rowOf(after), lineStart_[line], rowsBefore + (offset - row.offset) / columns_};
     }
+  }
+  if (columns_ < oldColumns_) return std::nullopt;
+  for (int offset : {kept, behindTheText}) {
+    int cut = offset - (column - 1);
+    if (cut > 0 && cut <= lineLength_[line])
+      return Cut{0, lineStart_[line], (cut + columns_ - 1) / columns_};
   }
   return std::nullopt;
 }

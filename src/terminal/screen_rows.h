@@ -162,10 +162,15 @@ class ScreenRows::Rewrap {
   // character went. The cut is where a row of the line, at the width
   // before, begins the terminal's row that puts the cursor there, the
   // nearest to the cursor; the cursor stands at its distance from the
-  // line's start, or just behind the line's text. None when the cursor
-  // stands where its character went, or no row begins so.
+  // line's start, or just behind the line's text. Where no row begins so
+  // and the window is no narrower than before (the terminal cut the line
+  // at a narrower width the program did not draw for, in a storm of
+  // sizes), the cut is the one in the line's text nearest to the cursor
+  // that puts it there. None when the cursor stands where its character
+  // went, or no cut puts it in `column`.
   struct Cut {
-    int rowAfter;   // the first row after the cut, as before is counted
+    int rowAfter;   // the first row after the cut, as before is counted;
+                    // 0 for a cut inside a row
     int lineStart;  // the line's first row, laid out whole
     int rowsDown;   // the terminal's cursor's row, down from the line's first
   };
@@ -194,6 +199,7 @@ class ScreenRows::Rewrap {
   int firstRow_ = 1;             // the first window row laid out
   int aboveRows_ = 0;            // old rows above the window that were laid out
   int columns_ = 1;
+  int oldColumns_ = 1;
 };
 
 }  // namespace brasswick

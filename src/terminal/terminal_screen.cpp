@@ -287,11 +287,11 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     if (cut) {
       // Where the cut line starts on the screen, it is drawn whole again
       // over its two pieces; where it starts above, the rows are cut as the
-      // terminal has them.
+      // terminal has them, if the cut falls between two of them.
       int cursorsRowShown = std::min(at->row, now.rows - 1);
       if (cursorsRowShown - cut->rowsDown >= 1) {
         cursorRow = cut->lineStart + cut->rowsDown;
-      } else {
+      } else if (cut->rowAfter > 0) {
         rows_.cutLine(laidOut, cut->rowAfter);
         laidOut = layOut();
         cursorNow = whereTheCursorWent(laidOut);

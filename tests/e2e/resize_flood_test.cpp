@@ -20,9 +20,9 @@ namespace {
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
 
-// Sizes from a single cell to 300 x 100, the same every run.
-std::vector<std::pair<int, int>> storm(std::size_t count) {
-  std::mt19937 random(20041018);
+// Sizes from a single cell to 300 x 100, the same every run of a seed.
+std::vector<std::pair<int, int>> storm(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
   std::uniform_int_distribution<int> columns(1, 300);
   std::uniform_int_distribution<int> rows(1, 100);
   std::vector<std::pair<int, int>> sizes;
@@ -40,8 +40,9 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
     if (!installed(GetParam())) GTEST_SKIP() << whereName(GetParam());
   }
 
-  // The storm at `stage`: the rows compared with a run without it.
-  void weatherTheStorm(const char* name, Stage stage) {
+  // The storm of a seed at `stage`: the rows compared with a run without
+  // it.
+  void weatherTheStorm(const char* name, Stage stage, unsigned seed) {
     SCOPED_TRACE(name);
     std::vector<std::string> reference;
     {
@@ -55,7 +56,7 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
     PtySession& s = stormy.session();
     reach(s, stage);
     if (HasFatalFailure()) return;
-    for (auto [columns, rows] : storm(300)) {
+    for (auto [columns, rows] : storm(300, seed)) {
       s.resize(columns, rows);
       // What has arrived is read, so that nothing backs up; nothing is
       // waited for.
@@ -84,8 +85,11 @@ class E2eResizeFlood : public testing::TestWithParam<Where> {
 // screen out for the next: the program draws for none but the size tmux's
 // screen has.
 TEST_P(E2eResizeFlood, TheHistoryAndTheScreenEndAsWithoutTheStorm) {
-  weatherTheStorm("while a long angle is typed", Stage::kTyping);
-  weatherTheStorm("while the page waits for Enter", Stage::kPage);
+  weatherTheStorm("while a long angle is typed", Stage::kTyping, 20041018);
+  weatherTheStorm("while the page waits for Enter", Stage::kPage, 20041018);
+  // A storm whose sizes have GNU screen cut the page's last line inside the
+  // row the program drew it on.
+  weatherTheStorm("another storm while the page waits", Stage::kPage, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeFlood,

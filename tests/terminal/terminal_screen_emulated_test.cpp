@@ -342,6 +342,26 @@ TEST(TerminalScreenEmulated, ALineTheTerminalCutInTwoIsDrawnWholeWhereItStartsOn
   }
 }
 
+// GNU screen, taken through sizes the program never drew for, can cut a
+// line inside what the program has as one row; its cursor's column shows
+// where. The line is drawn whole again over its two pieces.
+TEST(TerminalScreenEmulated, ALineCutInsideARowIsDrawnWholeAgain) {
+  WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  // "PRESS ENTER TO CONTINUE " on row 3, "? " and the cursor on row 4.
+  shown.screen.setCursorQuestion([](std::string_view question) {
+    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 100});
+    return std::optional<CursorReport>({4, 3});
+  });
+  shown.window.resize(100, 25);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
+  EXPECT_EQ(shown.window.terminal.row(4), "") << written;
+  EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
+  EXPECT_EQ(shown.window.terminal.cursorColumn(), 27) << written;
+}
+
 // A line GNU screen cut in two that starts above the window stays cut; when
 // its start comes back on the screen, it is drawn whole again there.
 TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBack) {
