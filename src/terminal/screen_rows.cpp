@@ -265,17 +265,31 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPl
       const Origin& row = origins_[static_cast<std::size_t>(after)];
       if (row.line != cursorsRow.line || row.offset == 0) break;
       if (row.offset > offset || columnAt(offset - row.offset) != column) continue;
-      int rowsBefore = (row.offset + columns_ - 1) / columns_;
-      return Cut{rowOf(after), lineStart_[line], rowsBefore + (offset - row.offset) / columns_};
+      return Cut{rowOf(after), lineStart_[line],
+                 rowsBeforeTheCut(line, row.offset) + (offset - row.offset) / columns_};
     }
   }
   if (columns_ < oldColumns_) return std::nullopt;
   for (int offset : {kept, behindTheText}) {
     int cut = offset - (column - 1);
     if (cut > 0 && cut <= lineLength_[line])
-      return Cut{0, lineStart_[line], (cut + columns_ - 1) / columns_};
+      return Cut{0, lineStart_[line], rowsBeforeTheCut(line, cut)};
   }
   return std::nullopt;
+}
+
+int ScreenRows::Rewrap::rowsBeforeTheCut(std::size_t line, int cut) const {
+  // The piece before the cut is a line of its own, without the blanks at
+  // its end; an empty one still takes a row.
+  int cells = std::min(cut, lineLength_[line]);
+  auto cell = [&](int offset) {
+    const std::string& text =
+        rows_[static_cast<std::size_t>(lineStart_[line] - 1 + offset / columns_)].text;
+    auto at = static_cast<std::size_t>(offset % columns_);
+    return at < text.size() ? text[at] : ' ';
+  };
+  while (cells > 0 && cell(cells - 1) == ' ') --cells;
+  return std::max(1, (cells + columns_ - 1) / columns_);
 }
 
 std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cutAboveTheCursorsLine(

@@ -185,6 +185,8 @@ class ScreenRows::Rewrap {
   friend class ScreenRows;
   // An old row, counted as `before` is, as an index into origins_, and back.
   int indexOf(int row) const { return aboveRows_ + row - firstRow_; }
+  // How many rows the terminal gives the piece of a line before a cut.
+  int rowsBeforeTheCut(std::size_t line, int cut) const;
   int rowOf(int index) const { return index - aboveRows_ + firstRow_; }
   struct Origin {
     int line = 0;    // index into lineStart_

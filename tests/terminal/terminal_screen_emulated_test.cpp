@@ -362,6 +362,26 @@ TEST(TerminalScreenEmulated, ALineCutInsideARowIsDrawnWholeAgain) {
   EXPECT_EQ(shown.window.terminal.cursorColumn(), 27) << written;
 }
 
+// A cursor on the blank row below a line stands on a line of its own in
+// GNU screen, which has the line above end with its text: laid out again,
+// that line takes the rows its text needs, not those of its blanks.
+TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText) {
+  WindowWithARow shown("ENTER ANGLE (DEG)  [ 30 ] ? 12", TerminalFamily::kScreen);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  shown.screen.showCursor(4, 1, false);
+  shown.screen.flush();
+  shown.window.shown();
+  shown.screen.setCursorQuestion([](std::string_view question) {
+    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 50});
+    return std::optional<CursorReport>({4, 1});
+  });
+  shown.window.resize(50, 25);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_EQ(shown.window.terminal.row(2), "") << written;
+  EXPECT_EQ(shown.window.terminal.row(3), "ENTER ANGLE (DEG)  [ 30 ] ? 12") << written;
+}
+
 // A line GNU screen cut in two that starts above the window stays cut; when
 // its start comes back on the screen, it is drawn whole again there.
 TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBack) {
