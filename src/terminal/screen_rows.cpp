@@ -304,6 +304,27 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cutAboveTheCursorsLin
   return Cut{rowOf(index), lineStart_[static_cast<std::size_t>(line - 1)], 0};
 }
 
+std::optional<int> ScreenRows::Rewrap::rowsFewerWithBlankRowsRunOn(TextPlace before,
+                                                                   int column) const {
+  int index = indexOf(before.row);
+  if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
+  const Origin& cursorsRow = origins_[static_cast<std::size_t>(index)];
+  int first = index;
+  while (first > 0 && origins_[static_cast<std::size_t>(first - 1)].line == cursorsRow.line)
+    --first;
+  int kept = cursorsRow.offset + std::max(before.column, 1) - 1;
+  for (int blank = 1; first - blank >= 0; ++blank) {
+    const Origin& above = origins_[static_cast<std::size_t>(first - blank)];
+    auto lineOf = [this](int i) { return origins_[static_cast<std::size_t>(i)].line; };
+    bool aLineOfItsOwn = lineOf(first - blank + 1) != above.line &&
+                         (first - blank == 0 || lineOf(first - blank - 1) != above.line);
+    if (!aLineOfItsOwn || lineLength_[static_cast<std::size_t>(above.line)] != 0) break;
+    int offset = kept + blank * oldColumns_;
+    if (offset % columns_ + 1 == column) return blank + kept / columns_ - offset / columns_;
+  }
+  return std::nullopt;
+}
+
 TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
   int index = indexOf(before.row);
   // Rows not the program's, and places above every row kept above the

@@ -179,6 +179,12 @@ class ScreenRows::Rewrap {
   // program's line runs on from the line above: the first row after it,
   // and the first row of the line above (rowsDown is 0).
   std::optional<Cut> cutAboveTheCursorsLine(TextPlace before) const;
+  // Where the terminal ran blank lines of a row each, just above the
+  // cursor's line, on into it (GNU screen does, in windows a row or two
+  // high), and so put its cursor in `column`: how many rows fewer the
+  // cursor then stands below the rows above than the program has it. None
+  // when no count of those rows puts the cursor there.
+  std::optional<int> rowsFewerWithBlankRowsRunOn(TextPlace before, int column) const;
   int size() const { return static_cast<int>(rows_.size()); }
 
  private:

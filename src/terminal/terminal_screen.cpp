@@ -282,6 +282,8 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   };
   TextPlace cursorNow = whereTheCursorWent(laidOut);
   int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
+  // Rows the terminal's cursor stands higher than the program's rows put it.
+  int rowsRunOn = 0;
   if (at && !traits_.cursorGoesToTheLineEnd && at->column != cursorNow.column) {
     auto cut = laidOut.cursorsLineCut(cursorPlace, at->column);
     if (cut) {
@@ -297,6 +299,10 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
         cursorNow = whereTheCursorWent(laidOut);
         cursorRow = cursorNow.row;
       }
+    } else if (auto fewer = laidOut.rowsFewerWithBlankRowsRunOn(cursorPlace, at->column)) {
+      // GNU screen ran blank rows above the cursor's line on into it: the
+      // line is drawn again as the program has it, below the rows above.
+      rowsRunOn = *fewer;
     }
   }
   // A cursor kept with its text that stands in another column than its
@@ -306,7 +312,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   bool laidOutAlike = traits_.cursorGoesToTheLineEnd || !at || at->column == cursorNow.column;
   size_ = now;
   // Without an answer the cursor's row stays where it was, as far as it can.
-  int rowNow = at ? at->row : std::min(cursorKnown ? cursor.row : textRow_, textRows());
+  int rowNow = at ? at->row + rowsRunOn : std::min(cursorKnown ? cursor.row : textRow_, textRows());
   if (rowNow > textRows() && textRows() >= 1) {
     // The terminal put the cursor's row on the last row, below the text
     // area: the whole screen moves up to bring it in, the top rows going

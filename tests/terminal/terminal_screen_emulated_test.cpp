@@ -382,6 +382,30 @@ TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText
   EXPECT_EQ(shown.window.terminal.row(3), "ENTER ANGLE (DEG)  [ 30 ] ? 12") << written;
 }
 
+// GNU screen, in windows a row or two high, can run a blank row above a
+// line on into it; widened, its cursor stands as far right as that row is
+// wide. The line is drawn again where it stood, the rows above it kept.
+TEST(TerminalScreenEmulated, ABlankRowTheTerminalRanOnIntoTheLineBelowIsDrawnAgain) {
+  WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  CursorReport cursor{5, 7};
+  CursorReport corner{25, 10};
+  shown.screen.setCursorQuestion([&](std::string_view question) {
+    return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
+  });
+  shown.window.resize(10, 25);
+  shown.screen.flush();
+  shown.window.shown();
+  cursor = {2, 37};  // ten blanks before the prompt, on row 2
+  corner = {25, 80};
+  shown.window.resize(80, 25);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_EQ(shown.window.terminal.row(2), "") << written;
+  EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
+  EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
+}
+
 // A line GNU screen cut in two that starts above the window stays cut; when
 // its start comes back on the screen, it is drawn whole again there.
 TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBack) {
