@@ -168,9 +168,24 @@ struct WindowWithARow {
     screen.flush();
     window.shown();
   }
+  // The window takes the size and the screen follows it: what it wrote,
+  // shown on the terminal.
+  std::string resize(int columns, int rows) {
+    window.resize(columns, rows);
+    screen.flush();
+    return window.shown();
+  }
   RawWindow window;
   TerminalScreen screen;
 };
+
+// The terminal answers the screen's questions: where its cursor stands,
+// and where a cursor sent to the far corner stops.
+void answer(TerminalScreen& screen, CursorReport cursor, CursorReport corner) {
+  screen.setCursorQuestion([cursor, corner](std::string_view question) {
+    return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
+  });
+}
 
 // A storm of sizes that ends at the size it began with, too fast for the
 // program to follow each: the screen is drawn once, when it is over, whole
@@ -255,10 +270,7 @@ TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
 // now stands on row 5 at `column`.
 struct NarrowedRow {
   NarrowedRow(TerminalFamily family, int column) : shown("a row longer than ten columns", family) {
-    shown.screen.setCursorQuestion([column](std::string_view question) {
-      if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 10});
-      return std::optional<CursorReport>({5, column});
-    });
+    answer(shown.screen, {5, column}, {25, 10});
     shown.window.resize(10, 25);
     shown.screen.flush();
   }
@@ -324,13 +336,8 @@ TEST(TerminalScreenEmulated, ALineTheTerminalCutInTwoIsDrawnWholeWhereItStartsOn
     WindowWithARow& shown = narrowed.shown;
     ASSERT_GE(shown.window.pty.slave, 0);
     shown.window.shown();
-    shown.screen.setCursorQuestion([&c](std::string_view question) {
-      if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 80});
-      return std::optional<CursorReport>({c.cursorRow, 10});
-    });
-    shown.window.resize(80, 25);
-    shown.screen.flush();
-    std::string written = shown.window.shown();
+    answer(shown.screen, {c.cursorRow, 10}, {25, 80});
+    std::string written = shown.resize(80, 25);
     if (c.drawn) {
       EXPECT_EQ(shown.window.terminal.row(3), c.drawn) << written;
       EXPECT_EQ(shown.window.terminal.row(4), "") << written;
@@ -349,13 +356,8 @@ TEST(TerminalScreenEmulated, ALineCutInsideARowIsDrawnWholeAgain) {
   WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
   // "PRESS ENTER TO CONTINUE " on row 3, "? " and the cursor on row 4.
-  shown.screen.setCursorQuestion([](std::string_view question) {
-    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 100});
-    return std::optional<CursorReport>({4, 3});
-  });
-  shown.window.resize(100, 25);
-  shown.screen.flush();
-  std::string written = shown.window.shown();
+  answer(shown.screen, {4, 3}, {25, 100});
+  std::string written = shown.resize(100, 25);
   EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
   EXPECT_EQ(shown.window.terminal.row(4), "") << written;
   EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
@@ -371,13 +373,8 @@ TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText
   shown.screen.showCursor(4, 1, false);
   shown.screen.flush();
   shown.window.shown();
-  shown.screen.setCursorQuestion([](std::string_view question) {
-    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 50});
-    return std::optional<CursorReport>({4, 1});
-  });
-  shown.window.resize(50, 25);
-  shown.screen.flush();
-  std::string written = shown.window.shown();
+  answer(shown.screen, {4, 1}, {25, 50});
+  std::string written = shown.resize(50, 25);
   EXPECT_EQ(shown.window.terminal.row(2), "") << written;
   EXPECT_EQ(shown.window.terminal.row(3), "ENTER ANGLE (DEG)  [ 30 ] ? 12") << written;
 }
@@ -388,19 +385,10 @@ TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText
 TEST(TerminalScreenEmulated, ABlankRowTheTerminalRanOnIntoTheLineBelowIsDrawnAgain) {
   WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
-  CursorReport cursor{5, 7};
-  CursorReport corner{25, 10};
-  shown.screen.setCursorQuestion([&](std::string_view question) {
-    return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
-  });
-  shown.window.resize(10, 25);
-  shown.screen.flush();
-  shown.window.shown();
-  cursor = {2, 37};  // ten blanks before the prompt, on row 2
-  corner = {25, 80};
-  shown.window.resize(80, 25);
-  shown.screen.flush();
-  std::string written = shown.window.shown();
+  answer(shown.screen, {5, 7}, {25, 10});
+  shown.resize(10, 25);
+  answer(shown.screen, {2, 37}, {25, 80});  // ten blanks before the prompt, on row 2
+  std::string written = shown.resize(80, 25);
   EXPECT_EQ(shown.window.terminal.row(2), "") << written;
   EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
   EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
@@ -413,24 +401,12 @@ TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBac
   WindowWithARow& shown = narrowed.shown;
   ASSERT_GE(shown.window.pty.slave, 0);
   shown.window.shown();
-  CursorReport where{1, 10};
-  shown.screen.setCursorQuestion([&where](std::string_view question) {
-    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({25, 80});
-    return std::optional<CursorReport>(where);
-  });
-  shown.window.resize(80, 25);
-  shown.screen.flush();
-  shown.window.shown();
+  answer(shown.screen, {1, 10}, {25, 80});
+  shown.resize(80, 25);
   // Grown, the window has the line's start back from the history, and the
   // cursor on the row below it.
-  where = {4, 10};
-  shown.screen.setCursorQuestion([&where](std::string_view question) {
-    if (question == escape::kAskScreenSize) return std::optional<CursorReport>({30, 80});
-    return std::optional<CursorReport>(where);
-  });
-  shown.window.resize(80, 30);
-  shown.screen.flush();
-  std::string written = shown.window.shown();
+  answer(shown.screen, {4, 10}, {30, 80});
+  std::string written = shown.resize(80, 30);
   EXPECT_EQ(shown.window.terminal.row(3), "a row longer than ten columns") << written;
   EXPECT_EQ(shown.window.terminal.row(4), "") << written;
   EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
@@ -444,23 +420,14 @@ TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBac
 TEST(TerminalScreenEmulated, WhatIsWrittenWhereTheCursorKeptItsDistanceRunsOnItsLine) {
   WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
-  auto answer = [&shown](CursorReport cursor, CursorReport corner) {
-    shown.screen.setCursorQuestion([cursor, corner](std::string_view question) {
-      return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
-    });
-  };
-  answer({6, 1}, {25, 10});  // behind the three rows of the line
-  shown.window.resize(10, 25);
-  shown.screen.flush();
-  shown.window.shown();
+  answer(shown.screen, {6, 1}, {25, 10});  // behind the three rows of the line
+  shown.resize(10, 25);
   shown.screen.put(6, 1, "x");
   shown.screen.showCursor(6, 2, false);
   shown.screen.flush();
   shown.window.shown();
-  answer({3, 32}, {25, 80});
-  shown.window.resize(80, 25);
-  shown.screen.flush();
-  std::string written = shown.window.shown();
+  answer(shown.screen, {3, 32}, {25, 80});
+  std::string written = shown.resize(80, 25);
   EXPECT_EQ(written.find("thirty"), std::string::npos) << written;
   EXPECT_EQ(written.find('x'), std::string::npos) << written;
 }
