@@ -174,7 +174,6 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
   Rewrap laid;
   laid.columns_ = std::max(columns, 1);
   laid.oldColumns_ = std::max(oldColumns, 1);
-  const int oldWidth = laid.oldColumns_;
   laid.firstRow_ = foreign_ + 1;
   lastRow = std::clamp(lastRow, foreign_, count());
   std::vector<Row> old(above_.begin(), above_.end());
@@ -210,7 +209,7 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
     if (runsOn && i + 1 < old.size()) {
       // A wrapped row runs on to its last column, blank or not; across a
       // cut joined again, to where the cut was.
-      int cells = row.cellsToTheCut > 0 ? row.cellsToTheCut : oldWidth;
+      int cells = row.cellsToTheCut > 0 ? row.cellsToTheCut : laid.oldColumns_;
       line.resize(static_cast<std::size_t>(laid.origins_.back().offset + cells), ' ');
       continue;
     }
@@ -250,20 +249,32 @@ void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {
   for (int i = laidOut.size() + 1; i < top; ++i) above_.emplace_back();
 }
 
+const ScreenRows::Rewrap::Origin* ScreenRows::Rewrap::originOf(int row) const {
+  int index = indexOf(row);
+  if (index < 0 || index >= static_cast<int>(origins_.size())) return nullptr;
+  return &origins_[static_cast<std::size_t>(index)];
+}
+
+int ScreenRows::Rewrap::firstOfItsLine(int index) const {
+  const int line = origins_[static_cast<std::size_t>(index)].line;
+  while (index > 0 && origins_[static_cast<std::size_t>(index - 1)].line == line) --index;
+  return index;
+}
+
 std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPlace before,
                                                                           int column) const {
-  int index = indexOf(before.row);
-  if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
-  const Origin& cursorsRow = origins_[static_cast<std::size_t>(index)];
-  auto line = static_cast<std::size_t>(cursorsRow.line);
-  int kept = cursorsRow.offset + std::max(before.column, 1) - 1;
+  const Origin* cursorsRow = originOf(before.row);
+  if (!cursorsRow) return std::nullopt;
+  const int index = indexOf(before.row);
+  auto line = static_cast<std::size_t>(cursorsRow->line);
+  int kept = offsetOf(*cursorsRow, before);
   int behindTheText = std::min(kept, lineLength_[line]);
   auto columnAt = [this](int offset) { return offset % columns_ + 1; };
   if (columnAt(kept) == column || columnAt(behindTheText) == column) return std::nullopt;
   for (int offset : {kept, behindTheText}) {
     for (int after = index; after >= 1; --after) {
       const Origin& row = origins_[static_cast<std::size_t>(after)];
-      if (row.line != cursorsRow.line || row.offset == 0) break;
+      if (row.line != cursorsRow->line || row.offset == 0) break;
       if (row.offset > offset || columnAt(offset - row.offset) != column) continue;
       return Cut{rowOf(after), lineStart_[line],
                  rowsBeforeTheCut(line, row.offset) + (offset - row.offset) / columns_};
@@ -294,28 +305,22 @@ int ScreenRows::Rewrap::rowsBeforeTheCut(std::size_t line, int cut) const {
 
 std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cutAboveTheCursorsLine(
     TextPlace before) const {
-  int index = indexOf(before.row);
-  if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
-  int line = origins_[static_cast<std::size_t>(index)].line;
-  if (line == 0) return std::nullopt;
-  int start = lineStart_[static_cast<std::size_t>(line)];
-  if (rows_[static_cast<std::size_t>(start - 2)].cellsToTheCut == 0) return std::nullopt;
-  while (index > 0 && origins_[static_cast<std::size_t>(index - 1)].line == line) --index;
-  return Cut{rowOf(index), lineStart_[static_cast<std::size_t>(line - 1)], 0};
+  const Origin* cursorsRow = originOf(before.row);
+  if (!cursorsRow || cursorsRow->line == 0) return std::nullopt;
+  auto line = static_cast<std::size_t>(cursorsRow->line);
+  if (rows_[static_cast<std::size_t>(lineStart_[line] - 2)].cellsToTheCut == 0) return std::nullopt;
+  return Cut{rowOf(firstOfItsLine(indexOf(before.row))), lineStart_[line - 1], 0};
 }
 
 std::optional<int> ScreenRows::Rewrap::rowsFewerWithBlankRowsRunOn(TextPlace before,
                                                                    int column) const {
-  int index = indexOf(before.row);
-  if (index < 0 || index >= static_cast<int>(origins_.size())) return std::nullopt;
-  const Origin& cursorsRow = origins_[static_cast<std::size_t>(index)];
-  int first = index;
-  while (first > 0 && origins_[static_cast<std::size_t>(first - 1)].line == cursorsRow.line)
-    --first;
-  int kept = cursorsRow.offset + std::max(before.column, 1) - 1;
+  const Origin* cursorsRow = originOf(before.row);
+  if (!cursorsRow) return std::nullopt;
+  const int first = firstOfItsLine(indexOf(before.row));
+  const int kept = offsetOf(*cursorsRow, before);
+  auto lineOf = [this](int i) { return origins_[static_cast<std::size_t>(i)].line; };
   for (int blank = 1; first - blank >= 0; ++blank) {
     const Origin& above = origins_[static_cast<std::size_t>(first - blank)];
-    auto lineOf = [this](int i) { return origins_[static_cast<std::size_t>(i)].line; };
     bool aLineOfItsOwn = lineOf(first - blank + 1) != above.line &&
                          (first - blank == 0 || lineOf(first - blank - 1) != above.line);
     if (!aLineOfItsOwn || lineLength_[static_cast<std::size_t>(above.line)] != 0) break;
@@ -337,35 +342,29 @@ TextPlace ScreenRows::Rewrap::after(TextPlace before) const {
     return {size() + below, before.column};
   }
   const Origin& origin = origins_[static_cast<std::size_t>(index)];
-  int offset = origin.offset + std::max(before.column, 1) - 1;
+  int offset = offsetOf(origin, before);
   return {lineStart_[static_cast<std::size_t>(origin.line)] + offset / columns_,
           offset % columns_ + 1};
 }
 
 TextPlace ScreenRows::Rewrap::cursorBehindItsText(TextPlace before) const {
-  int index = indexOf(before.row);
-  if (index < 0 || index >= static_cast<int>(origins_.size())) return after(before);
-  const Origin& origin = origins_[static_cast<std::size_t>(index)];
-  auto line = static_cast<std::size_t>(origin.line);
-  int offset = std::min(origin.offset + std::max(before.column, 1) - 1, lineLength_[line]);
+  const Origin* origin = originOf(before.row);
+  if (!origin) return after(before);
+  auto line = static_cast<std::size_t>(origin->line);
+  int offset = std::min(offsetOf(*origin, before), lineLength_[line]);
   return {lineStart_[line] + offset / columns_, offset % columns_ + 1};
 }
 
 int ScreenRows::Rewrap::lastRowOfItsLine(TextPlace before) const {
-  int index = indexOf(before.row);
-  if (index < 0 || index >= static_cast<int>(origins_.size())) return 0;
-  auto line = static_cast<std::size_t>(origins_[static_cast<std::size_t>(index)].line);
+  const Origin* origin = originOf(before.row);
+  if (!origin) return 0;
+  auto line = static_cast<std::size_t>(origin->line);
   return lineStart_[line] + lineRows_[line] - 1;
 }
 
 int ScreenRows::Rewrap::cursorRow(TextPlace before) const {
-  int index = indexOf(before.row);
-  if (index >= 0 && index < static_cast<int>(origins_.size())) {
-    const Origin& origin = origins_[static_cast<std::size_t>(index)];
-    if (before.column - 1 >= origin.length)
-      return lineStart_[static_cast<std::size_t>(origin.line)] +
-             lineRows_[static_cast<std::size_t>(origin.line)] - 1;
-  }
+  const Origin* origin = originOf(before.row);
+  if (origin && before.column - 1 >= origin->length) return lastRowOfItsLine(before);
   return after(before).row;
 }
 

@@ -6,6 +6,7 @@
 // involved here.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -191,14 +192,22 @@ class ScreenRows::Rewrap {
   friend class ScreenRows;
   // An old row, counted as `before` is, as an index into origins_, and back.
   int indexOf(int row) const { return aboveRows_ + row - firstRow_; }
-  // How many rows the terminal gives the piece of a line before a cut.
-  int rowsBeforeTheCut(std::size_t line, int cut) const;
   int rowOf(int index) const { return index - aboveRows_ + firstRow_; }
   struct Origin {
     int line = 0;    // index into lineStart_
     int offset = 0;  // of the row's first cell in its line
     int length = 0;  // of the row's text
   };
+  // Where an old row went; nullptr for one not laid out.
+  const Origin* originOf(int row) const;
+  // A place's distance from its line's start.
+  static int offsetOf(const Origin& origin, TextPlace before) {
+    return origin.offset + std::max(before.column, 1) - 1;
+  }
+  // The index of the first old row of the line the one at `index` is in.
+  int firstOfItsLine(int index) const;
+  // How many rows the terminal gives the piece of a line before a cut.
+  int rowsBeforeTheCut(std::size_t line, int cut) const;
   std::vector<Row> rows_;
   std::vector<Origin> origins_;  // one for each old row laid out, from the top
   std::vector<int> lineStart_;   // the first row of each line, counted from 1
