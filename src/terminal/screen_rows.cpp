@@ -362,10 +362,15 @@ int ScreenRows::Rewrap::lastRowOfItsLine(TextPlace before) const {
   return lineStart_[line] + lineRows_[line] - 1;
 }
 
-int ScreenRows::Rewrap::cursorRow(TextPlace before) const {
+int ScreenRows::Rewrap::cursorRow(TextPlace before, int reportedColumn) const {
   const Origin* origin = originOf(before.row);
-  if (origin && before.column - 1 >= origin->length) return lastRowOfItsLine(before);
-  return after(before).row;
+  if (!origin || before.column - 1 < origin->length) return after(before).row;
+  // Behind a line that fills its last row the cursor stands at that row's
+  // edge, or at the start of the row below: the column reported tells.
+  TextPlace end = cursorBehindItsText(before);
+  bool fillsItsLastRow = end.column == 1 && lineLength_[static_cast<std::size_t>(origin->line)] > 0;
+  if (fillsItsLastRow && columns_ > 1 && reportedColumn == 1) return end.row;
+  return lastRowOfItsLine(before);
 }
 
 }  // namespace brasswick

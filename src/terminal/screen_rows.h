@@ -146,8 +146,9 @@ class ScreenRows::Rewrap {
   TextPlace after(TextPlace before) const;
   // The row a terminal that lays its lines out again moves its cursor to:
   // a cursor at or behind the end of its row's text goes to the end of its
-  // line.
-  int cursorRow(TextPlace before) const;
+  // line, the line's last row, or the row below where the line fills that
+  // row and the terminal reports the cursor in column 1.
+  int cursorRow(TextPlace before, int reportedColumn = 0) const;
   // The last row of a place's line, laid out again; 0 for a place outside
   // the rows laid out.
   int lastRowOfItsLine(TextPlace before) const;

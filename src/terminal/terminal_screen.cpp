@@ -281,7 +281,9 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     return windowRows_ <= 1 ? behind : kept;
   };
   TextPlace cursorNow = whereTheCursorWent(laidOut);
-  int cursorRow = traits_.cursorGoesToTheLineEnd ? laidOut.cursorRow(cursorPlace) : cursorNow.row;
+  int cursorRow = traits_.cursorGoesToTheLineEnd
+                      ? laidOut.cursorRow(cursorPlace, at ? at->column : 0)
+                      : cursorNow.row;
   // Rows the terminal's cursor stands higher than the program's rows put it.
   int rowsRunOn = 0;
   if (at && !traits_.cursorGoesToTheLineEnd && at->column != cursorNow.column) {
@@ -337,9 +339,10 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
     }
   }
   rows_.placeWindow(laidOut, top, textRows());
-  if (!traits_.cursorGoesToTheLineEnd && cursorKnown && cursorRow == cursorNow.row) {
+  if (cursorKnown && cursorRow == cursorNow.row) {
     // GNU screen keeps a cursor at its distance on the blank rows below its
-    // line's text as rows of that line: what is written there runs on.
+    // line's text as rows of that line, and tmux a cursor behind a line that
+    // fills its last row on the row below: what is written there runs on.
     int lineEnd = laidOut.lastRowOfItsLine(cursorPlace);
     if (lineEnd > 0 && cursorRow > lineEnd) rows_.runOn(lineEnd - top + 1, cursorRow - top);
   }
@@ -530,8 +533,20 @@ void TerminalScreen::put(int row, int column, std::string_view text) {
 }
 
 void TerminalScreen::scrollTextArea() {
-  drawTheCellsThatChanged();
   int rows = textRows();
+  // The rows still to be drawn where they changed scroll with the screen,
+  // the terminal's rows as well as the program's, so that rows the terminal
+  // laid out again keep their cells and stay one line; unless what leaves
+  // the top changed, for the history takes it as the terminal shows it.
+  const bool keepTheChanges =
+      shownBefore_ && rows >= 2 &&
+      std::find(rowsChanged_.begin(), rowsChanged_.end(), 1) == rowsChanged_.end();
+  if (keepTheChanges) {
+    shownBefore_->scroll();
+    for (int& row : rowsChanged_) --row;
+  } else {
+    drawTheCellsThatChanged();
+  }
   if (rows < 1) return;
   rows_.scroll();
   unsentMoves_ = true;

@@ -264,6 +264,11 @@ TEST(ScreenRowsRewrap, PlacesFollowTheirCharacters) {
   EXPECT_EQ(narrow.cursorRow({2, 15}), 4);
   EXPECT_EQ(narrow.cursorRow({2, 30}), 4);
   EXPECT_EQ(narrow.after({4, 1}).row, 6);  // rows below keep their distance
+  // 14 cells fill two rows of 7: behind them, the cursor stands on the
+  // second row's edge, or reported in column 1, on the row below.
+  ScreenRows::Rewrap filled = rows.rewrap(80, 7, 2);
+  EXPECT_EQ(filled.cursorRow({2, 15}, 8), 3);
+  EXPECT_EQ(filled.cursorRow({2, 15}, 1), 4);
 
   // The terminal shows the cursor's row on its row 2: row 1 of what was
   // laid out goes above the window, and comes back when it widens again.

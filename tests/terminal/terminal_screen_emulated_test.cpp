@@ -432,6 +432,54 @@ TEST(TerminalScreenEmulated, WhatIsWrittenWhereTheCursorKeptItsDistanceRunsOnIts
   EXPECT_EQ(written.find('x'), std::string::npos) << written;
 }
 
+// tmux moves a cursor behind a line that fills its last row to the start of
+// the row below, and has that row run on in the line: what is written there
+// joins the line when it widens again.
+TEST(TerminalScreenEmulated, ACursorBelowALineThatFillsItsLastRowRunsOnInTmux) {
+  WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kTmux);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  answer(shown.screen, {6, 1}, {25, 10});
+  shown.resize(10, 25);
+  TextMove moved = shown.screen.takeTextMove();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved({3, 31}).row, 6);
+  EXPECT_EQ(moved({3, 31}).column, 1);
+  shown.screen.put(6, 1, "x");
+  shown.screen.showCursor(6, 2, false);
+  shown.screen.flush();
+  shown.window.shown();
+  answer(shown.screen, {3, 32}, {25, 80});
+  shown.resize(80, 25);
+  moved = shown.screen.takeTextMove();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved({6, 2}).row, 3);
+  EXPECT_EQ(moved({6, 2}).column, 32);
+}
+
+// A line laid out again after a resize, the text area scrolled to make room
+// for it, is written only where its cells changed: the rows the terminal
+// laid out keep their cells and stay one line, none of them replaced.
+TEST(TerminalScreenEmulated, ScrollingKeepsTheRowsLaidOutAgainAsTheyStand) {
+  WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kScreen);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  answer(shown.screen, {6, 1}, {25, 10});
+  shown.resize(10, 25);
+  // As the line being typed is laid out again: its rows cleared, the text
+  // area scrolled, its rows written a row higher.
+  for (int row = 4; row <= 6; ++row) shown.screen.clearRow(row, 1);
+  shown.screen.scrollTextArea();
+  shown.screen.put(3, 1, "xactly thi");
+  shown.screen.put(4, 1, "rty cells!");
+  shown.screen.put(5, 1, "more");
+  shown.screen.showCursor(5, 5, false);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_NE(written.find('\n'), std::string::npos) << written;
+  EXPECT_EQ(written.find("\x1b[M"), std::string::npos) << written;
+  EXPECT_EQ(written.find("thi"), std::string::npos) << written;
+  EXPECT_NE(written.find("more"), std::string::npos) << written;
+}
+
 // The window changed size before the program showed anything: what the
 // shell left stays as the terminal laid it out, nothing is drawn over it.
 TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
