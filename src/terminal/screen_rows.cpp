@@ -176,6 +176,10 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
   laid.oldColumns_ = std::max(oldColumns, 1);
   laid.firstRow_ = foreign_ + 1;
   lastRow = std::clamp(lastRow, foreign_, count());
+  // A line laid out goes to its end, blank rows it runs on into included.
+  while (lastRow > foreign_ && lastRow < count() &&
+         rows_[static_cast<std::size_t>(lastRow - 1)].wrapped)
+    ++lastRow;
   std::vector<Row> old(above_.begin(), above_.end());
   old.insert(old.end(), rows_.begin() + foreign_, rows_.begin() + lastRow);
   laid.aboveRows_ = static_cast<int>(above_.size());
@@ -215,11 +219,15 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
     }
     const int cutAt = row.cellsToTheCut > 0 ? laid.origins_.back().offset + row.cellsToTheCut : 0;
     // Laid out again, a line keeps the blanks written at its end only
-    // where they count as cells.
+    // where they count as cells; elsewhere (GNU screen) those of its last
+    // row go, but the cells of the rows that ran on into it still take
+    // their rows.
+    const auto lastRowStart = static_cast<std::size_t>(laid.origins_.back().offset);
     if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
+    const std::size_t cells = std::max(line.size(), lastRowStart);
     laid.lineStart_.push_back(laid.size() + 1);
     std::size_t width = static_cast<std::size_t>(laid.columns_);
-    std::size_t pieces = std::max<std::size_t>(1, (line.size() + width - 1) / width);
+    std::size_t pieces = std::max<std::size_t>(1, (cells + width - 1) / width);
     for (std::size_t piece = 0; piece < pieces; ++piece)
       laid.rows_.push_back(
           {line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces});

@@ -226,6 +226,20 @@ TEST(ScreenRowsRewrap, WithoutBlanksCountedOrLinesEndedByErasing) {
   gap.placeWindow(gap.rewrap(80, 2, 1), 1, 3);
   EXPECT_EQ(gap.shownCells(2, 2), "  ");
   EXPECT_TRUE(gap.cut(2, 2, 2));
+
+  // The blanks of a row that runs on into an erased last row stay cells of
+  // the line, laid out from a row above its end too: they take their rows.
+  ScreenRows erased(4);
+  erased.keepLinesAboveErasedRows();
+  erased.write(1, 1, std::string(16, 'b'));
+  erased.placeWindow(erased.rewrap(80, 6, 1), 1, 4);  // 6, 6 and 4 cells
+  erased.cut(2, 3, 6);
+  erased.cut(3, 1, 6);
+  ScreenRows::Rewrap narrower = erased.rewrap(6, 4, 2);
+  EXPECT_EQ(narrower.size(), 3);  // 12 cells in rows of 4
+  erased.placeWindow(narrower, 1, 4);
+  EXPECT_EQ(contents(erased), (std::vector<std::string>{"bbbb", "bbbb", "", ""}));
+  EXPECT_TRUE(erased.wrapped(2));
 }
 
 // A cursor kept with its text (GNU screen): behind its line's text it goes
