@@ -33,6 +33,11 @@ std::string_view ScreenRows::shownOf(std::string_view cells, int columns, bool b
   return cells.substr(0, std::min(cells.size(), static_cast<std::size_t>(std::max(columns, 0))));
 }
 
+int ScreenRows::cellsOf(const Row& row) const {
+  const int text = static_cast<int>(row.text.size());
+  return countBlanks_ ? std::max(text, row.cellsKept) : text;
+}
+
 bool ScreenRows::wrapped(int row) const {
   return row >= 1 && row <= count() && rows_[static_cast<std::size_t>(row - 1)].wrapped;
 }
@@ -84,6 +89,8 @@ void ScreenRows::takeLinesFrom(const ScreenRows& other) {
   auto takeLine = [](Row& row, const Row& from) {
     row.wrapped = from.wrapped;
     row.cellsToTheCut = from.cellsToTheCut;
+    row.cellsKept =
+        std::max(row.cellsKept, std::max(from.cellsKept, static_cast<int>(from.text.size())));
   };
   for (std::size_t i = 0; i < rows_.size() && i < other.rows_.size(); ++i)
     takeLine(rows_[i], other.rows_[i]);
@@ -107,6 +114,7 @@ bool ScreenRows::cut(int row, int fromColumn, int columns) {
   std::string_view rest = std::string_view(cells).substr(std::min(cells.size(), from));
   bool shown = fromColumn <= columns &&
                !shownOf(rest, columns - fromColumn + 1, countBlanks_ || cut.wrapped).empty();
+  cut.cellsKept = fromColumn == 1 ? 0 : std::max(cut.cellsKept, static_cast<int>(cells.size()));
   if (cells.size() > from) cells.resize(from);
   if (fromColumn == 1) {
     cut.wrapped = false;
@@ -205,8 +213,8 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
   std::string line;
   for (std::size_t i = 0; i < old.size(); ++i) {
     const Row& row = old[i];
-    laid.origins_.push_back({static_cast<int>(laid.lineStart_.size()),
-                             static_cast<int>(line.size()), static_cast<int>(row.text.size())});
+    laid.origins_.push_back(
+        {static_cast<int>(laid.lineStart_.size()), static_cast<int>(line.size()), cellsOf(row)});
     line += row.text;
     const long at = static_cast<long>(i);
     bool runsOn = row.wrapped || (runsOnFrom >= 0 && at >= runsOnFrom && at < cursorIndex);
@@ -224,16 +232,21 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
     // their rows.
     const auto lastRowStart = static_cast<std::size_t>(laid.origins_.back().offset);
     if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
-    const std::size_t cells = std::max(line.size(), lastRowStart);
+    std::size_t cells = std::max(line.size(), lastRowStart);
+    if (countBlanks_)
+      cells = std::max(cells, lastRowStart + static_cast<std::size_t>(cellsOf(row)));
     laid.lineStart_.push_back(laid.size() + 1);
     std::size_t width = static_cast<std::size_t>(laid.columns_);
     std::size_t pieces = std::max<std::size_t>(1, (cells + width - 1) / width);
-    for (std::size_t piece = 0; piece < pieces; ++piece)
-      laid.rows_.push_back(
-          {line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces});
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+      Row laidRow{line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces};
+      if (countBlanks_)
+        laidRow.cellsKept = static_cast<int>(std::min(width, cells - piece * width));
+      laid.rows_.push_back(std::move(laidRow));
+    }
     if (cutAt > 0) laid.rows_.back().cellsToTheCut = cutAt - static_cast<int>((pieces - 1) * width);
     laid.lineRows_.push_back(static_cast<int>(pieces));
-    laid.lineLength_.push_back(static_cast<int>(line.size()));
+    laid.lineLength_.push_back(static_cast<int>(countBlanks_ ? cells : line.size()));
     line.clear();
   }
   return laid;

@@ -121,7 +121,13 @@ class ScreenRows {
     // cutLine): the line's cells in the row, blanks the terminal dropped
     // included; 0 for none.
     int cellsToTheCut = 0;
+    // Where written blanks count (tmux), the cells the row keeps in its
+    // line: erasing from a column past the first blanks them but keeps
+    // them, so that laid out again they still take their rows.
+    int cellsKept = 0;
   };
+  // The cells of a row in its line, for laying it out again.
+  int cellsOf(const Row& row) const;
   // One of the rows rewrap took: those above the window, then the
   // program's rows of the window, counted from 0.
   Row& rowLaidOut(int index);

@@ -284,6 +284,11 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   int cursorRow = traits_.cursorGoesToTheLineEnd
                       ? laidOut.cursorRow(cursorPlace, at ? at->column : 0)
                       : cursorNow.row;
+  if (traits_.cursorGoesToTheLineEnd && at && at->row == 1 && at->column == 1) {
+    // tmux moves a cursor its new layout leaves in its history to the
+    // window's top left: the window then ends with the last row laid out.
+    cursorRow = std::max(cursorRow, laidOut.size() - windowRows_ + 1);
+  }
   // Rows the terminal's cursor stands higher than the program's rows put it.
   int rowsRunOn = 0;
   if (at && !traits_.cursorGoesToTheLineEnd && at->column != cursorNow.column) {

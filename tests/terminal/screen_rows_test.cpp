@@ -242,6 +242,21 @@ TEST(ScreenRowsRewrap, WithoutBlanksCountedOrLinesEndedByErasing) {
   EXPECT_TRUE(erased.wrapped(2));
 }
 
+// Where written blanks count (tmux), a row erased from a column past its
+// first keeps its cells as blanks of its line; erased from its first column
+// it has none.
+TEST(ScreenRowsRewrap, ARowErasedFromItsMiddleKeepsItsCellsWhereBlanksCount) {
+  ScreenRows rows(3);
+  rows.countWrittenBlanks();
+  rows.write(1, 1, "twelve cells");
+  rows.cut(1, 5, 80);
+  ScreenRows::Rewrap narrow = rows.rewrap(80, 4, 1);
+  EXPECT_EQ(narrow.size(), 3);
+  EXPECT_EQ(narrow.cursorRow({1, 5}), 2);  // among the cells kept, not behind them
+  rows.cut(1, 1, 80);
+  EXPECT_EQ(rows.rewrap(80, 4, 1).size(), 1);
+}
+
 // A cursor kept with its text (GNU screen): behind its line's text it goes
 // to just behind it; given the cursor, the blank rows down to it are part
 // of that line, and without it, a row of their own.

@@ -456,6 +456,22 @@ TEST(TerminalScreenEmulated, ACursorBelowALineThatFillsItsLastRowRunsOnInTmux) {
   EXPECT_EQ(moved({6, 2}).column, 32);
 }
 
+// A window one row high shows tmux's last row laid out; a cursor whose row
+// went into the history above it tmux reports at the top left.
+TEST(TerminalScreenEmulated, ACursorLeftInTmuxsHistoryStandsAboveItsLastRow) {
+  WindowWithARow shown("a row of forty cells, shown at ten a row", TerminalFamily::kTmux);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  shown.screen.showCursor(3, 5, false);
+  shown.screen.flush();
+  shown.window.shown();
+  answer(shown.screen, {1, 1}, {1, 10});
+  shown.resize(10, 1);
+  TextMove moved = shown.screen.takeTextMove();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved({3, 31}).row, 1);  // the line's fourth row, the window's only one
+  EXPECT_EQ(moved({3, 5}).row, -2);
+}
+
 // A line laid out again after a resize, the text area scrolled to make room
 // for it, is written only where its cells changed: the rows the terminal
 // laid out keep their cells and stay one line, none of them replaced.
