@@ -168,6 +168,13 @@ struct WindowWithARow {
     screen.flush();
     window.shown();
   }
+  // The cursor shown at a place: what the screen wrote, shown on the
+  // terminal.
+  std::string showCursor(int row, int column) {
+    screen.showCursor(row, column, false);
+    screen.flush();
+    return window.shown();
+  }
   // The window takes the size and the screen follows it: what it wrote,
   // shown on the terminal.
   std::string resize(int columns, int rows) {
@@ -370,9 +377,7 @@ TEST(TerminalScreenEmulated, ALineCutInsideARowIsDrawnWholeAgain) {
 TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText) {
   WindowWithARow shown("ENTER ANGLE (DEG)  [ 30 ] ? 12", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
-  shown.screen.showCursor(4, 1, false);
-  shown.screen.flush();
-  shown.window.shown();
+  shown.showCursor(4, 1);
   answer(shown.screen, {4, 1}, {25, 50});
   std::string written = shown.resize(50, 25);
   EXPECT_EQ(shown.window.terminal.row(2), "") << written;
@@ -423,9 +428,7 @@ TEST(TerminalScreenEmulated, WhatIsWrittenWhereTheCursorKeptItsDistanceRunsOnIts
   answer(shown.screen, {6, 1}, {25, 10});  // behind the three rows of the line
   shown.resize(10, 25);
   shown.screen.put(6, 1, "x");
-  shown.screen.showCursor(6, 2, false);
-  shown.screen.flush();
-  shown.window.shown();
+  shown.showCursor(6, 2);
   answer(shown.screen, {3, 32}, {25, 80});
   std::string written = shown.resize(80, 25);
   EXPECT_EQ(written.find("thirty"), std::string::npos) << written;
@@ -445,9 +448,7 @@ TEST(TerminalScreenEmulated, ACursorBelowALineThatFillsItsLastRowRunsOnInTmux) {
   EXPECT_EQ(moved({3, 31}).row, 6);
   EXPECT_EQ(moved({3, 31}).column, 1);
   shown.screen.put(6, 1, "x");
-  shown.screen.showCursor(6, 2, false);
-  shown.screen.flush();
-  shown.window.shown();
+  shown.showCursor(6, 2);
   answer(shown.screen, {3, 32}, {25, 80});
   shown.resize(80, 25);
   moved = shown.screen.takeTextMove();
@@ -461,9 +462,7 @@ TEST(TerminalScreenEmulated, ACursorBelowALineThatFillsItsLastRowRunsOnInTmux) {
 TEST(TerminalScreenEmulated, ACursorLeftInTmuxsHistoryStandsAboveItsLastRow) {
   WindowWithARow shown("a row of forty cells, shown at ten a row", TerminalFamily::kTmux);
   ASSERT_GE(shown.window.pty.slave, 0);
-  shown.screen.showCursor(3, 5, false);
-  shown.screen.flush();
-  shown.window.shown();
+  shown.showCursor(3, 5);
   answer(shown.screen, {1, 1}, {1, 10});
   shown.resize(10, 1);
   TextMove moved = shown.screen.takeTextMove();
@@ -487,9 +486,7 @@ TEST(TerminalScreenEmulated, ScrollingKeepsTheRowsLaidOutAgainAsTheyStand) {
   shown.screen.put(3, 1, "xactly thi");
   shown.screen.put(4, 1, "rty cells!");
   shown.screen.put(5, 1, "more");
-  shown.screen.showCursor(5, 5, false);
-  shown.screen.flush();
-  std::string written = shown.window.shown();
+  std::string written = shown.showCursor(5, 5);
   EXPECT_NE(written.find('\n'), std::string::npos) << written;
   EXPECT_EQ(written.find("\x1b[M"), std::string::npos) << written;
   EXPECT_EQ(written.find("thi"), std::string::npos) << written;
