@@ -86,11 +86,10 @@ void ScreenRows::joinLine(const Rewrap& laidOut, int rowAfterTheCut) {
 }
 
 void ScreenRows::takeLinesFrom(const ScreenRows& other) {
-  auto takeLine = [](Row& row, const Row& from) {
+  auto takeLine = [this](Row& row, const Row& from) {
     row.wrapped = from.wrapped;
     row.cellsToTheCut = from.cellsToTheCut;
-    row.cellsKept =
-        std::max(row.cellsKept, std::max(from.cellsKept, static_cast<int>(from.text.size())));
+    row.cellsKept = std::max(row.cellsKept, cellsOf(from));
   };
   for (std::size_t i = 0; i < rows_.size() && i < other.rows_.size(); ++i)
     takeLine(rows_[i], other.rows_[i]);
@@ -226,15 +225,14 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
       continue;
     }
     const int cutAt = row.cellsToTheCut > 0 ? laid.origins_.back().offset + row.cellsToTheCut : 0;
-    // Laid out again, a line keeps the blanks written at its end only
-    // where they count as cells; elsewhere (GNU screen) those of its last
-    // row go, but the cells of the rows that ran on into it still take
-    // their rows.
+    // Laid out again, a line keeps the blanks written at its end, and the
+    // cells its last row keeps, only where they count as cells; elsewhere
+    // (GNU screen) the blanks of its last row go, but the cells of the rows
+    // that ran on into it still take their rows.
     const auto lastRowStart = static_cast<std::size_t>(laid.origins_.back().offset);
     if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
-    std::size_t cells = std::max(line.size(), lastRowStart);
-    if (countBlanks_)
-      cells = std::max(cells, lastRowStart + static_cast<std::size_t>(cellsOf(row)));
+    const std::size_t cells = countBlanks_ ? lastRowStart + static_cast<std::size_t>(cellsOf(row))
+                                           : std::max(line.size(), lastRowStart);
     laid.lineStart_.push_back(laid.size() + 1);
     std::size_t width = static_cast<std::size_t>(laid.columns_);
     std::size_t pieces = std::max<std::size_t>(1, (cells + width - 1) / width);
