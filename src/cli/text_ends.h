@@ -23,6 +23,7 @@ class TextScreen : public ScreenEnd {
   void put(int, int, std::string_view text) override { text_ += text; }
   void lineEnd() override { text_ += '\n'; }
   void scrollTextArea() override {}
+  int scrollTextAreaBack(int) override { return 0; }
   void clearTextArea() override {}
   void clearRow(int, int) override {}
   void showKeyLine(std::string_view) override {}

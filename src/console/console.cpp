@@ -255,6 +255,10 @@ void Console::redrawAfterResize(LineLayout& layout, const EditorState& state,
   for (int row = layout.startRow(); row <= textRows(); ++row)
     screen_.clearRow(row, row == layout.promptRow ? layout.promptColumn : 1);
   layout.columns = size_.columns;
+  // Rows a narrower window pushed off the top come back into the rows the
+  // line no longer takes.
+  const int rowsFree = textRows() - layout.lastRow(state.text.size());
+  if (rowsFree > 0) layout.promptRow += screen_.scrollTextAreaBack(rowsFree);
   drawLine(layout, state.text, 0, 0);
 }
 

@@ -49,6 +49,11 @@ class ScreenEnd {
   virtual void put(int row, int column, std::string_view text) = 0;
   virtual void lineEnd() = 0;         // streams only: CR LF
   virtual void scrollTextArea() = 0;  // up by one row; the last row stays
+  // Rows the text area scrolled off its top while the window was too
+  // narrow for them, and kept out of the terminal's history, come back:
+  // every row moves down as many, at most `rows`, the blank rows at the
+  // bottom making room. Returns how many came back.
+  virtual int scrollTextAreaBack(int rows) = 0;
   virtual void clearTextArea() = 0;
   // From the column to the end of the row, also what lies beyond the
   // window's right edge.

@@ -47,6 +47,7 @@ inline constexpr std::string_view kEraseBelow = "\x1b[J";
 inline constexpr std::string_view kDeleteLine = "\x1b[M";
 inline constexpr char kDeleteLineFinal = 'M';
 inline constexpr std::string_view kInsertLine = "\x1b[L";
+inline constexpr char kInsertLineFinal = 'L';
 
 inline constexpr std::string_view kHideCursor = "\x1b[?25l";
 inline constexpr std::string_view kShowCursor = "\x1b[?25h";

@@ -130,9 +130,54 @@ void ScreenRows::scroll() {
   } else if (!above_.empty()) {
     // Above a shortened window's top the rows stay in order, for when it grows.
     above_.push_back(rows_.front());
+    above_.back().outOfTheHistory = false;
   }
+  moveUp();
+}
+
+void ScreenRows::scrollKeepingTheTop() {
+  if (rows_.empty() || foreign_ > 0) return scroll();
+  above_.push_back(rows_.front());
+  above_.back().outOfTheHistory = true;
+  moveUp();
+}
+
+void ScreenRows::moveUp() {
   std::rotate(rows_.begin(), rows_.begin() + 1, rows_.end());
   rows_.back() = Row();
+}
+
+int ScreenRows::bringBack(int most) {
+  auto blank = [](const Row& row) { return withoutTrailingBlanks(row.text).empty(); };
+  auto keptOut = [](const Row& row) { return row.outOfTheHistory; };
+  const long room = std::find_if_not(rows_.rbegin(), rows_.rend(), blank) - rows_.rbegin();
+  const long kept = std::find_if_not(above_.rbegin(), above_.rend(), keptOut) - above_.rbegin();
+  const long back = std::max(std::min({static_cast<long>(most), room, kept}), 0L);
+  rows_.insert(rows_.begin(), above_.end() - back, above_.end());
+  above_.erase(above_.end() - back, above_.end());
+  rows_.resize(rows_.size() - static_cast<std::size_t>(back));
+  return static_cast<int>(back);
+}
+
+std::vector<std::string> ScreenRows::takeRowsKeptOutOfTheHistory() {
+  std::vector<std::string> kept;
+  for (const Row& row : above_)
+    if (row.outOfTheHistory) kept.push_back(row.text);
+  std::erase_if(above_, [](const Row& row) { return row.outOfTheHistory; });
+  return kept;
+}
+
+bool ScreenRows::keepsRowsOutOfTheHistory() const {
+  return std::any_of(above_.begin(), above_.end(),
+                     [](const Row& row) { return row.outOfTheHistory; });
+}
+
+int ScreenRows::widest() const {
+  std::size_t widest = 0;
+  for (const Row& row : rows_) widest = std::max(widest, withoutTrailingBlanks(row.text).size());
+  for (const Row& row : above_)
+    if (row.outOfTheHistory) widest = std::max(widest, withoutTrailingBlanks(row.text).size());
+  return static_cast<int>(widest);
 }
 
 int ScreenRows::clear() {
@@ -156,7 +201,8 @@ int ScreenRows::resize(int count, int keep) {
     // Rows not the program's stay with the terminal that brought them.
     int foreignLost = std::min(lost, foreign_);
     foreign_ -= foreignLost;
-    above_.insert(above_.end(), rows_.begin() + foreignLost, rows_.begin() + lost);
+    auto first = above_.insert(above_.end(), rows_.begin() + foreignLost, rows_.begin() + lost);
+    for (; first != above_.end(); ++first) first->outOfTheHistory = false;
     rows_.erase(rows_.begin(), rows_.begin() + lost);
     moved = -lost;
   } else if (count > before && !above_.empty() && foreign_ == 0) {

@@ -1,7 +1,8 @@
 // What the text area of the screen holds, row by row, kept by the screen end
 // so that it can draw itself again: each row at its full length, wider than
 // the window or not, and the rows that a window grown short pushed above its
-// top, to bring back when it grows again; for a terminal that lays its lines
+// top, to bring back when it grows again, or that a narrow one scrolled off
+// its top; for a terminal that lays its lines
 // out again at a new width, the rows as it lays them out. No terminal is
 // involved here.
 #pragma once
@@ -52,6 +53,20 @@ class ScreenRows {
   // Every row moves up one and the last is blank. The top row is gone, or,
   // while rows stand above a short window, joins them.
   void scroll();
+  // The same, the top row kept above the window for a terminal whose
+  // history never took it (it was too narrow for the rows), to come back
+  // when there is room for it (bringBack) or to go into the history later
+  // (takeRowsKeptOutOfTheHistory).
+  void scrollKeepingTheTop();
+  // The rows kept so: they come back at the top, the nearest first, as many
+  // as `most` and as the blank rows at the bottom make room for (those go).
+  // Returns how many came back.
+  int bringBack(int most);
+  // The rows kept so, the oldest first, taken from above the window.
+  std::vector<std::string> takeRowsKeptOutOfTheHistory();
+  bool keepsRowsOutOfTheHistory() const;
+  // The widest text of the window's rows and of those kept so.
+  int widest() const;
   // Every row blank and nothing above. Returns the last row that held text,
   // 0 for none.
   int clear();
@@ -125,9 +140,14 @@ class ScreenRows {
     // line: erasing from a column past the first blanks them but keeps
     // them, so that laid out again they still take their rows.
     int cellsKept = 0;
+    // Above the window: the row left it without reaching the terminal's
+    // history (see scrollKeepingTheTop).
+    bool outOfTheHistory = false;
   };
   // The cells of a row in its line, for laying it out again.
   int cellsOf(const Row& row) const;
+  // Every row up one, the last blank.
+  void moveUp();
   // One of the rows rewrap took: those above the window, then the
   // program's rows of the window, counted from 0.
   Row& rowLaidOut(int index);

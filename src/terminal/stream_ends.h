@@ -31,6 +31,7 @@ class StreamScreen : public ScreenEnd {
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override;
   void scrollTextArea() override {}
+  int scrollTextAreaBack(int) override { return 0; }
   void clearTextArea() override {}
   void clearRow(int, int) override {}
   void showKeyLine(std::string_view) override {}

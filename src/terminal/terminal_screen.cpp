@@ -90,6 +90,10 @@ void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
 TerminalScreen::~TerminalScreen() {
   askCursor_ = nullptr;  // the keyboard may be gone
   flush();
+  if (rows_.keepsRowsOutOfTheHistory()) {
+    sendTheKeptRowsToTheHistory();
+    flush();
+  }
   releaseScreen();
 }
 
@@ -434,7 +438,9 @@ void TerminalScreen::redraw(bool rowsShown) {
 void TerminalScreen::drawRow(int row) {
   moveTo(row, 1);
   std::string_view cells = rows_.shownCells(row, size_.columns);
-  if (cells.empty()) {
+  // A row that shows nothing in a narrow window keeps its text for a wider
+  // one.
+  if (cells.empty() && rows_.row(row).find_first_not_of(' ') == std::string_view::npos) {
     eraseFromTheRowsStart(row);
     return;
   }
@@ -498,13 +504,14 @@ void TerminalScreen::writeText(std::string_view text) {
   at_.column += static_cast<int>(text.size());
 }
 
-void TerminalScreen::setScrollRegion() {
+void TerminalScreen::setScrollRegion(int top) {
   // A region of one row is no region to most terminals; scrolling then
   // blanks the row instead (see scrollTextArea).
-  if (textRows() < 2) return;
+  if (textRows() - top < 1) return;
   std::string& out = out_.batch();
   out += escape::kCsi;
-  out += "1;";
+  escape::appendNumber(out, top);
+  out += ';';
   escape::appendNumber(out, textRows());
   out += escape::kScrollRegionFinal;
   // Setting it homes the cursor.
@@ -553,6 +560,11 @@ void TerminalScreen::scrollTextArea() {
     drawTheCellsThatChanged();
   }
   if (rows < 1) return;
+  if (historyWouldCutRows()) {
+    scrollPastTheHistory();
+    return;
+  }
+  if (rows_.keepsRowsOutOfTheHistory()) sendTheKeptRowsToTheHistory();
   rows_.scroll();
   unsentMoves_ = true;
   if (rows < 2) {
@@ -564,6 +576,68 @@ void TerminalScreen::scrollTextArea() {
   }
   noteText(rows, 1);
   flushIfLarge();
+}
+
+bool TerminalScreen::historyWouldCutRows() const {
+  return !traits_.rewrapsLines && rows_.widest() > size_.columns;
+}
+
+void TerminalScreen::scrollPastTheHistory() {
+  const int rows = textRows();
+  rows_.scrollKeepingTheTop();
+  unsentMoves_ = true;
+  batchManyRows_ = true;
+  if (rows >= 3) {
+    // A region that starts below the top takes nothing into the history:
+    // the rows below the first scroll in it, and the first is drawn again.
+    setScrollRegion(2);
+    moveTo(rows, 1);
+    out_.batch() += '\n';
+    setScrollRegion();
+    drawRow(1);
+  } else {
+    for (int row = 1; row <= rows; ++row) drawRow(row);
+  }
+  noteText(rows, 1);
+  flushIfLarge();
+}
+
+int TerminalScreen::scrollTextAreaBack(int rows) {
+  const int textRows = this->textRows();
+  const int back = rows_.bringBack(std::min(rows, textRows));
+  if (back == 0) return 0;
+  unsentMoves_ = true;
+  batchManyRows_ = true;
+  if (textRows >= 2) {
+    // Blank rows inserted at the top push the blank ones at the bottom out.
+    moveTo(1, 1);
+    std::string& out = out_.batch();
+    out += escape::kCsi;
+    escape::appendNumber(out, back);
+    out += escape::kInsertLineFinal;
+  }
+  for (int row = 1; row <= back; ++row) drawRow(row);
+  noteText(std::min(textRow_ + back, textRows), textColumn_);
+  if (wanted_.row >= 1 && wanted_.row <= textRows)
+    wanted_.row = std::min(wanted_.row + back, textRows);
+  flushIfLarge();
+  return back;
+}
+
+void TerminalScreen::sendTheKeptRowsToTheHistory() {
+  const std::vector<std::string> kept = rows_.takeRowsKeptOutOfTheHistory();
+  const int rows = textRows();
+  // A text area of one row scrolls nothing into the history.
+  if (kept.empty() || rows < 2) return;
+  batchManyRows_ = true;
+  for (const std::string& row : kept) {
+    moveTo(1, 1);
+    writeText(shownPart(row, size_.columns));
+    eraseToEnd();
+    lineFeedsAtTheBottom(1);
+  }
+  for (int row = 1; row <= rows; ++row) drawRow(row);
+  unsentMoves_ = true;
 }
 
 void TerminalScreen::lineFeedsAtTheBottom(int count) {
@@ -580,6 +654,8 @@ void TerminalScreen::clearTextArea() {
   drawTheCellsThatChanged();
   int rows = textRows();
   if (rows < 1) return;
+  // Cleared, the rows go after those kept out of the history.
+  if (rows_.keepsRowsOutOfTheHistory()) sendTheKeptRowsToTheHistory();
   // Scrolled out, the rows go into the terminal's history; the rows below
   // the last written one are blank and need not go.
   int written = rows_.clear();

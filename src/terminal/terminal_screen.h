@@ -33,15 +33,18 @@ namespace brasswick {
 // and whole again once it is wide enough. When the window loses so many rows
 // that the text's row would fall off, the top rows leave the window, and come
 // back when it grows again; takeTextMove tells the console how the text
-// moved. A terminal that lays its lines out again at a new width (the
-// multiplexers) is followed instead: the rows are laid out as it lays them
-// out, its answer to where the cursor stands tells where they now stand, and
-// only what was not yet sent is drawn again, unless the answer shows the
-// lines laid out otherwise. Before the first clear nothing is the program's,
-// and a resize draws nothing. A storm of sizes is followed once, when it
-// is over. All this is noticed in size() and flush(); the terminal
-// keyboard's wait calls flush, so the redraw, the line being typed included,
-// also happens while a key is awaited.
+// moved. Where the terminal does not lay its lines out again, a row that
+// leaves the top while a row is wider than the window would stay cut in
+// the terminal's history: it is kept out of it instead, and comes back
+// when the line being typed takes fewer rows (scrollTextAreaBack); or it
+// goes into the history ahead of the rows below it, when the text area
+// scrolls with no row cut, when it is cleared, and at the end. A terminal that lays its lines out
+// again at a new width (the multiplexers) is followed instead: the rows are laid out as it lays
+// them out, its answer to where the cursor stands tells where they now stand, and only what was not
+// yet sent is drawn again, unless the answer shows the lines laid out otherwise. Before the first
+// clear nothing is the program's, and a resize draws nothing. A storm of sizes is followed once,
+// when it is over. All this is noticed in size() and flush(); the terminal keyboard's wait calls
+// flush, so the redraw, the line being typed included, also happens while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
 // region reset, key line cleared, cursor shown at the start of the row below
@@ -83,6 +86,7 @@ class TerminalScreen final : public ScreenEnd {
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override {}
   void scrollTextArea() override;
+  int scrollTextAreaBack(int rows) override;
   void clearTextArea() override;
   void clearRow(int row, int fromColumn) override;
   void showKeyLine(std::string_view text) override;
@@ -174,6 +178,15 @@ class TerminalScreen final : public ScreenEnd {
   // Every row of the text area from `fromRow` down replaced by a fresh
   // blank one, if erasing would leave one of them running on.
   void replaceTheRowsThatRunOn(int fromRow);
+  // Whether a row leaving the top would go into the history cut: where the
+  // terminal does not lay its lines out again, while a row is wider than
+  // the window.
+  bool historyWouldCutRows() const;
+  // The text area up by one row, the top row kept out of the history.
+  void scrollPastTheHistory();
+  // The rows kept out of the history go into it, through the top row, and
+  // the text area is drawn again.
+  void sendTheKeptRowsToTheHistory();
   void setScrollRegionKeepingTheCursor();
   // The whole screen up by `rows`, the top rows going into the history;
   // the scroll region is set again after.
@@ -181,7 +194,8 @@ class TerminalScreen final : public ScreenEnd {
   void moveTo(int row, int column);
   void noteRowChanged();
   void writeText(std::string_view text);
-  void setScrollRegion();
+  // Rows `top` to the last text row.
+  void setScrollRegion(int top = 1);
   void lineFeedsAtTheBottom(int count);
   void eraseToEnd();
   void settleCursor();

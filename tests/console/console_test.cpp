@@ -223,19 +223,21 @@ TEST(ConsoleTest, TypingInALongLineRedrawsOnlyItsRows) {
   EXPECT_LE(putsForTheKey, 3);  // rows 2 to 4 of the line hold the cursor and the rest
 }
 
-// Shrinks the screen to 20 by 5 when the program waits for the given time.
+// Resizes the screen, to 20 by 5 unless told otherwise, when the program
+// waits for the given time.
 class ShrinkingKeyboard : public ScriptedKeyboard {
  public:
-  explicit ShrinkingKeyboard(MemoryScreen& screen, int atWait = 2)
-      : screen_(screen), atWait_(atWait) {}
+  explicit ShrinkingKeyboard(MemoryScreen& screen, int atWait = 2, ScreenSize to = {20, 5})
+      : screen_(screen), atWait_(atWait), to_(to) {}
   KeyRead readKey(bool wait) override {
-    if (wait && ++waits_ == atWait_) screen_.resize({20, 5});
+    if (wait && ++waits_ == atWait_) screen_.resize(to_);
     return ScriptedKeyboard::readKey(wait);
   }
 
  private:
   MemoryScreen& screen_;
   int atWait_;
+  ScreenSize to_;
   int waits_ = 0;
 };
 
@@ -291,6 +293,22 @@ TEST(ConsoleTest, AnEmptyLineBelowAPromptTooWideForTheWindowWaitsForTyping) {
   EXPECT_EQ(rowsAfterTyping("").first, "one");
   const std::pair<std::string, std::string> typed("two", "7");
   EXPECT_EQ(rowsAfterTyping("7"), typed);
+}
+
+// Widened, a line takes fewer rows, and the rows a narrow window pushed off
+// the top come back into them: the line stands below them again.
+TEST(ConsoleTest, RowsPushedOffANarrowWindowComeBackAboveTheLineWhenItWidens) {
+  MemoryScreen screen({20, 8});
+  ShrinkingKeyboard keyboard(screen, 2, {80, 8});
+  Console console(screen, keyboard);
+  screen.keepAbove({"first", "second", "third"});
+  console.writeText("PROMPT? ");
+  keyboard.type(std::string(40, 'x'));  // rows 1 to 3 at 20 columns, one at 80
+  keyboard.type("y\r");
+  EXPECT_EQ(console.editLine(), std::string(40, 'x') + "y");
+  const std::vector<std::string> expected = {
+      "first", "second", "third", "PROMPT? " + std::string(40, 'x') + "y", "", "", "", ""};
+  EXPECT_EQ(screen.rows(), expected);
 }
 
 TEST(ConsoleTest, TheCursorStaysOnTheScreenWhenTheLineIsTallerThanIt) {

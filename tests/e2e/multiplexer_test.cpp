@@ -351,6 +351,57 @@ INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory, kEverySetting, settingName);
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
 
+// Straight in a terminal, which keeps no line whole that it showed cut: a
+// window narrowed while a long line is typed keeps the rows the line pushes
+// off its top out of the terminal's history, and shows them again when it
+// widens. The history and the screen end as in a run without the resizes.
+class E2eNarrowedStraight : public testing::TestWithParam<int> {};
+
+TEST_P(E2eNarrowedStraight, RowsPushedOffANarrowWindowComeBackWhenItWidens) {
+  const int rows = GetParam();
+  const ResizeCase cases[] = {
+      {"a column while typing", "", Stage::kTyping, {{1, rows}, {80, rows}}},
+      {"two columns while typing", "", Stage::kTyping, {{2, rows}, {80, rows}}},
+      {"eight columns while typing", "", Stage::kTyping, {{8, rows}, {80, rows}}},
+      {"two columns, then forty, while typing",
+       "",
+       Stage::kTyping,
+       {{2, rows}, {40, rows}, {80, rows}}},
+      {"narrowed below the prompt with the page shown", "", Stage::kPage, {{10, rows}, {80, rows}}},
+  };
+  for (const ResizeCase& c : cases) {
+    auto run = [&](bool resized) {
+      PtyOptions options;
+      options.rows = rows;
+      PtySession s(options);
+      reach(s, c.stage);
+      if (resized) {
+        for (auto [columns, height] : c.sizes) {
+          s.resize(columns, height);
+          waitForQuiet(s);
+        }
+      }
+      if (c.stage == Stage::kTyping) {
+        s.send("8");
+        s.waitFor([&] { return s.textBeforeCursor().ends_with('8'); });
+      }
+      waitForQuiet(s);
+      std::vector<std::string> kept = s.history();
+      kept.push_back("--- the screen:");
+      for (const std::string& row : s.rows()) kept.push_back(row);
+      return kept;
+    };
+    const std::vector<std::string> reference = run(false);
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> kept = run(true);
+    EXPECT_EQ(kept, reference) << c.name << "\n"
+                               << joined(kept) << "but without the resizes\n"
+                               << joined(reference);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E2eNarrowedStraight, testing::Values(24, 25));
+
 class E2eWrappedEntry : public testing::TestWithParam<Where> {
  protected:
   void SetUp() override {

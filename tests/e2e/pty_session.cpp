@@ -47,6 +47,23 @@ std::string trimmed(std::string text) {
   return text;
 }
 
+// Cells as UTF-8 text, blanks kept.
+std::string textOf(const VTermScreenCell* cells, int columns) {
+  std::string text;
+  for (int column = 0; column < columns; ++column) {
+    const VTermScreenCell& cell = cells[column];
+    if (cell.chars[0] == 0) {
+      text += ' ';
+      continue;
+    }
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+      appendUtf8(text, cell.chars[i]);
+    }
+    if (cell.width > 1) column += cell.width - 1;
+  }
+  return text;
+}
+
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -104,6 +121,10 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
       return PtySession::setTermProp(prop, value, user);
     };
     c.bell = &PtySession::ringBell;
+    c.sb_pushline = [](int columns, const VTermScreenCell* cells, void* user) {
+      static_cast<PtySession*>(user)->history_.push_back(trimmed(textOf(cells, columns)));
+      return 1;
+    };
     return c;
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);
@@ -317,20 +338,11 @@ bool PtySession::stopped() const {
 }
 
 std::string PtySession::cells(int row, int columns) const {
-  std::string text;
-  for (int column = 0; column < columns; ++column) {
-    VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row - 1, column}, &cell);
-    if (cell.chars[0] == 0) {
-      text += ' ';
-      continue;
-    }
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      appendUtf8(text, cell.chars[i]);
-    }
-    if (cell.width > 1) column += cell.width - 1;
-  }
-  return text;
+  std::vector<VTermScreenCell> cells(static_cast<std::size_t>(columns));
+  for (int column = 0; column < columns; ++column)
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column},
+                          &cells[static_cast<std::size_t>(column)]);
+  return textOf(cells.data(), columns);
 }
 
 std::string PtySession::row(int row) const { return trimmed(cells(row, options_.columns)); }

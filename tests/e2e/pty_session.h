@@ -96,6 +96,9 @@ class PtySession {
   // A row as UTF-8 text, trailing blanks trimmed.
   std::string row(int row) const;
   std::vector<std::string> rows() const;
+  // The rows that left the screen's top into the terminal's history, the
+  // oldest first, trailing blanks trimmed.
+  const std::vector<std::string>& history() const { return history_; }
   bool screenContains(std::string_view text) const;
   CursorPosition cursor() const;
   bool cursorVisible() const { return cursorVisible_; }
@@ -165,6 +168,7 @@ class PtySession {
   int bells_ = 0;
   std::string output_;
   std::string pipedOutput_;
+  std::vector<std::string> history_;
 };
 
 // Both sets of terminal modes are the same, flags, control characters and

@@ -43,6 +43,21 @@ void MemoryScreen::scrollTextArea() {
             cells_[static_cast<std::size_t>(size_.rows - 2)].end(), ' ');
 }
 
+int MemoryScreen::scrollTextAreaBack(int rows) {
+  int back = 0;
+  const std::size_t last = static_cast<std::size_t>(size_.rows - 2);
+  while (back < rows && !above_.empty() && size_.rows >= 2 &&
+         cells_[last].find_first_not_of(' ') == std::string::npos) {
+    std::rotate(cells_.begin(), cells_.begin() + static_cast<long>(last),
+                cells_.begin() + static_cast<long>(last) + 1);
+    cells_[0] = above_.back();
+    cells_[0].resize(static_cast<std::size_t>(size_.columns), ' ');
+    above_.pop_back();
+    ++back;
+  }
+  return back;
+}
+
 void MemoryScreen::clearTextArea() {
   for (int r = 1; r < size_.rows; ++r) clearRow(r, 1);
 }

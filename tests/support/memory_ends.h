@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/ends.h"
@@ -32,9 +33,14 @@ class MemoryScreen : public ScreenEnd {
   ScreenSize size() override { return size_; }
   TextMove takeTextMove() override { return {}; }
   void resize(ScreenSize size);
+  // Rows that stand above the text area's top, as a terminal's screen keeps
+  // those a narrow window pushed off it; the last nearest the top.
+  void keepAbove(std::vector<std::string> rows) { above_ = std::move(rows); }
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override {}
   void scrollTextArea() override;
+  // Brings back the rows given to keepAbove, the last first.
+  int scrollTextAreaBack(int rows) override;
   void clearTextArea() override;
   void clearRow(int row, int fromColumn) override;
   void showKeyLine(std::string_view text) override;
@@ -47,6 +53,7 @@ class MemoryScreen : public ScreenEnd {
  private:
   ScreenSize size_;
   std::vector<std::string> cells_;  // one string of `columns` per row
+  std::vector<std::string> above_;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -538,6 +539,97 @@ TEST(TerminalScreenEmulated, ClearingScrollsTheRowsInUseIntoTheHistory) {
   std::vector<std::string> expected = blankRows(25);
   expected[24] = "keys";
   EXPECT_EQ(terminal.rows(), expected);
+}
+
+// Straight in a terminal, a window of four columns with five rows of text
+// (the first starts with a blank, and shows nothing in a single column):
+// the text area scrolled three times at that width, as for a long line.
+struct ScrolledWhileNarrow {
+  ScrolledWhileNarrow() {
+    screen.emplace(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+    screen->clearTextArea();
+    for (int row = 1; row <= 5; ++row) screen->put(row, 1, text[static_cast<std::size_t>(row - 1)]);
+    screen->flush();
+    window.shown();
+    historyBefore = window.terminal.history().size();
+    window.resize(1, 25);
+    screen->flush();
+    window.resize(4, 25);
+    screen->flush();
+    for (int i = 0; i < 3; ++i) screen->scrollTextArea();
+    screen->flush();
+    window.shown();
+  }
+  // The rows that went into the history since the text was written.
+  std::vector<std::string> pushed() const {
+    const std::vector<std::string>& all = window.terminal.history();
+    return {all.begin() + static_cast<long>(historyBefore), all.end()};
+  }
+  std::vector<std::string> wideRows() const {
+    std::vector<std::string> rows = blankRows(25);
+    std::copy(text.begin(), text.end(), rows.begin());
+    return rows;
+  }
+  const std::vector<std::string> text = {" banner row", "second row", "third row", "fourth row",
+                                         "fifth row"};
+  RawWindow window;
+  std::optional<TerminalScreen> screen;
+  std::size_t historyBefore = 0;
+};
+
+// Rows wider than the window leave its top without reaching the history,
+// where the terminal would keep them cut; widened, the window shows them
+// again in their places.
+TEST(TerminalScreenEmulated, RowsScrolledOffANarrowWindowComeBackWhenItWidens) {
+  ScrolledWhileNarrow narrow;
+  EXPECT_EQ(narrow.pushed(), std::vector<std::string>{});
+  std::vector<std::string> cut = blankRows(25);
+  cut[0] = "four";
+  cut[1] = "fift";
+  EXPECT_EQ(narrow.window.terminal.rows(), cut);
+
+  narrow.window.resize(80, 25);
+  narrow.screen->flush();
+  EXPECT_EQ(narrow.screen->scrollTextAreaBack(20), 3);
+  narrow.screen->flush();
+  narrow.window.shown();
+  EXPECT_EQ(narrow.window.terminal.rows(), narrow.wideRows());
+  EXPECT_EQ(narrow.pushed(), std::vector<std::string>{});
+  EXPECT_EQ(narrow.screen->scrollTextAreaBack(20), 0) << "none is left above";
+}
+
+// Rows kept out of the history go into it whole, before those below them,
+// when the window no longer cuts a row: as the text area scrolls, or is
+// cleared.
+TEST(TerminalScreenEmulated, RowsKeptOutOfTheHistoryGoIntoItInOrderOnceNoneIsCut) {
+  for (bool cleared : {false, true}) {
+    ScrolledWhileNarrow narrow;
+    narrow.window.resize(80, 25);
+    narrow.screen->flush();
+    if (cleared) {
+      narrow.screen->clearTextArea();
+    } else {
+      narrow.screen->scrollTextArea();
+    }
+    narrow.screen->flush();
+    narrow.window.shown();
+    std::vector<std::string> history(narrow.text.begin(), narrow.text.begin() + (cleared ? 5 : 4));
+    EXPECT_EQ(narrow.pushed(), history) << cleared;
+    std::vector<std::string> rows = blankRows(25);
+    if (!cleared) rows[0] = "fifth row";
+    EXPECT_EQ(narrow.window.terminal.rows(), rows) << cleared;
+  }
+}
+
+// At the end, the rows kept out of the history go into it as the window
+// shows them, the screen left as it stands.
+TEST(TerminalScreenEmulated, RowsKeptOutOfTheHistoryGoIntoItAtTheEnd) {
+  ScrolledWhileNarrow narrow;
+  const std::vector<std::string> shown = narrow.window.terminal.rows();
+  narrow.screen.reset();
+  narrow.window.shown();
+  EXPECT_EQ(narrow.pushed(), (std::vector<std::string>{" ban", "seco", "thir"}));
+  EXPECT_EQ(narrow.window.terminal.rows(), shown);
 }
 
 }  // namespace
