@@ -143,11 +143,9 @@ void openEnds(Ends& ends) {
       if (std::optional<CursorReport> at =
               keyboard->askCursorPosition(STDOUT_FILENO, escape::kAskCursorPosition)) {
         terminalScreen->startAt(at->row, at->column);
-        if (traitsOf(family).rewrapsLines) {
-          terminalScreen->setCursorQuestion([asker = keyboard.get()](std::string_view question) {
-            return asker->askCursorPosition(STDOUT_FILENO, question);
-          });
-        }
+        terminalScreen->setCursorQuestion([asker = keyboard.get()](std::string_view question) {
+          return asker->askCursorPosition(STDOUT_FILENO, question);
+        });
       }
     }
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {

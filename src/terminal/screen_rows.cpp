@@ -172,6 +172,12 @@ bool ScreenRows::keepsRowsOutOfTheHistory() const {
                      [](const Row& row) { return row.outOfTheHistory; });
 }
 
+int ScreenRows::outOfTheHistoryAtTheTop(int rows) const {
+  const auto end = rows_.begin() + std::clamp(rows, 0, count());
+  return static_cast<int>(
+      std::count_if(rows_.begin(), end, [](const Row& row) { return row.outOfTheHistory; }));
+}
+
 int ScreenRows::widest() const {
   std::size_t widest = 0;
   for (const Row& row : rows_) widest = std::max(widest, withoutTrailingBlanks(row.text).size());
@@ -214,6 +220,14 @@ int ScreenRows::resize(int count, int keep) {
   rows_.resize(static_cast<std::size_t>(count));
   foreign_ = std::min(foreign_, count);
   return moved;
+}
+
+int ScreenRows::belowRowsTakenBack(int count) {
+  count = std::clamp(count, 0, this->count());
+  rows_.insert(rows_.begin(), static_cast<std::size_t>(count), Row());
+  rows_.resize(rows_.size() - static_cast<std::size_t>(count));
+  foreign_ = std::min(foreign_ + count, this->count());
+  return count;
 }
 
 int ScreenRows::lastShown(int columns) const {

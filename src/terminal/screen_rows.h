@@ -65,6 +65,9 @@ class ScreenRows {
   // The rows kept so, the oldest first, taken from above the window.
   std::vector<std::string> takeRowsKeptOutOfTheHistory();
   bool keepsRowsOutOfTheHistory() const;
+  // Of the window's top `rows`, just back from above (see resize), how many
+  // were kept so.
+  int outOfTheHistoryAtTheTop(int rows) const;
   // The widest text of the window's rows and of those kept so.
   int widest() const;
   // Every row blank and nothing above. Returns the last row that held text,
@@ -76,6 +79,12 @@ class ScreenRows {
   // from above come back first. Returns how far the rows moved (up is
   // negative).
   int resize(int count, int keep);
+
+  // The terminal took `count` rows of its own back from its history onto
+  // the window's top (it keeps its screen as the end of its history): the
+  // rows move down below them, those pushed off the bottom gone, and they
+  // are not the program's (see foreignRows). Returns how far the rows moved.
+  int belowRowsTakenBack(int count);
 
   // The last row that shows text in a window `columns` wide, 0 for none.
   int lastShown(int columns) const;

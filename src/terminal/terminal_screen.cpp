@@ -128,7 +128,14 @@ bool TerminalScreen::catchUp() {
   if (resized && traits_.rewrapsLines) {
     rowsShown = followTheTerminalsLines(now);
   } else if (resized) {
-    resizeRows(now);
+    const int cursorRow = sent_.row;
+    const bool cursorKnown = cursorRow >= 1 && cursorRow <= textRows();
+    const int moved = resizeRows(now);
+    // Rows back from above that the terminal's history never took are the
+    // program's alone to show.
+    const int ownRows = rows_.outOfTheHistoryAtTheTop(moved);
+    if (askCursor_ && cursorKnown && cursorRow + moved >= 1)
+      followTheCursor(cursorRow + moved - ownRows);
   }
   if (resized) noteScreenRows(size_.rows);
   // After a stop the shell may have set a cursor shape of its own.
@@ -199,7 +206,8 @@ TerminalScreen::WindowChange TerminalScreen::waitForTheStormToEnd() {
 }
 
 bool TerminalScreen::laysItsScreenOutAt(ScreenSize size) {
-  if (!askCursor_) return true;
+  // Only a multiplexer's screen can lag behind the window it is told of.
+  if (!askCursor_ || !traits_.rewrapsLines) return true;
   std::optional<CursorReport> corner = askCursor_(escape::kAskScreenSize);
   return !corner || withinWindowBounds(corner->column, corner->row) == size;
 }
@@ -218,10 +226,29 @@ void TerminalScreen::noteText(int row, int column) {
   noteTextPosition(row, column);
 }
 
-void TerminalScreen::resizeRows(ScreenSize now) {
+int TerminalScreen::resizeRows(ScreenSize now) {
   size_ = now;
-  shiftRows(rows_.resize(textRows(), textRow_));
+  const int moved = rows_.resize(textRows(), textRow_);
+  shiftRows(moved);
   if (wanted_.row >= 1) wanted_.column = std::min(wanted_.column, size_.columns);
+  return moved;
+}
+
+void TerminalScreen::followTheCursor(int expectedRow) {
+  std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition);
+  if (!at || textRows() < 1) return;
+  int row = at->row;
+  if (row > textRows()) {
+    // On the last row, below the text area: the whole screen moves up to
+    // bring it in, the top rows going into the history.
+    moveTheScreenUp(row - textRows());
+    out_.flush();
+    row = textRows();
+  }
+  sent_ = {row, std::min(at->column, size_.columns)};
+  // A terminal that took fewer rows back than the program, or none, shows
+  // the program's rows as they are drawn again from the top.
+  if (row > expectedRow) shiftRows(rows_.belowRowsTakenBack(row - expectedRow));
 }
 
 void TerminalScreen::shiftRows(int moved) {

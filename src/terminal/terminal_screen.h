@@ -155,7 +155,13 @@ class TerminalScreen final : public ScreenEnd {
   void noteText(int row, int column);
   // The rows in use above the terminal's cursor at `row` and `column`.
   void noteRowsInUse(int row, int column);
-  void resizeRows(ScreenSize now);
+  // Returns how far the rows moved (up is negative).
+  int resizeRows(ScreenSize now);
+  // A terminal that keeps its lines as they stand may take rows back from
+  // its history onto the top of a window that grows, more than the program
+  // brought back: where its cursor now stands, below `expectedRow`, tells
+  // how many, and the program's rows stand below them.
+  void followTheCursor(int expectedRow);
   void resizeBeforeTheFirstClear(ScreenSize now);
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.

@@ -351,15 +351,28 @@ INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory, kEverySetting, settingName);
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
 
-// Straight in a terminal, which keeps no line whole that it showed cut: a
-// window narrowed while a long line is typed keeps the rows the line pushes
-// off its top out of the terminal's history, and shows them again when it
-// widens. The history and the screen end as in a run without the resizes.
-class E2eNarrowedStraight : public testing::TestWithParam<int> {};
+// Straight in a terminal that keeps its screen as the end of its history, as
+// most do: a window that grows takes rows back from the history onto its
+// top.
+class E2eStraightResize : public testing::TestWithParam<int> {};
 
-TEST_P(E2eNarrowedStraight, RowsPushedOffANarrowWindowComeBackWhenItWidens) {
+// Grown, shortened, dragged, or narrowed while a long line is typed (the
+// terminal keeps no line whole that it showed cut: the rows the line pushes
+// off the top stay out of its history and come back when the window widens):
+// the history and the screen end with the rows of a run without the
+// resizes, in the same order.
+TEST_P(E2eStraightResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
   const int rows = GetParam();
+  std::vector<std::pair<int, int>> drag;
+  for (int r = rows - 1; r >= 18; --r) drag.push_back({80, r});
+  for (int r = 19; r <= rows; ++r) drag.push_back({80, r});
   const ResizeCase cases[] = {
+      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, rows}}},
+      {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, rows}}},
+      {"dragged", "", Stage::kMenuAfterPage, drag},
+      {"100x5 at the menu after the page", "", Stage::kMenuAfterPage, {{100, 5}, {80, rows}}},
+      {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, rows}}},
+      {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, rows}}},
       {"a column while typing", "", Stage::kTyping, {{1, rows}, {80, rows}}},
       {"two columns while typing", "", Stage::kTyping, {{2, rows}, {80, rows}}},
       {"eight columns while typing", "", Stage::kTyping, {{8, rows}, {80, rows}}},
@@ -373,6 +386,7 @@ TEST_P(E2eNarrowedStraight, RowsPushedOffANarrowWindowComeBackWhenItWidens) {
     auto run = [&](bool resized) {
       PtyOptions options;
       options.rows = rows;
+      options.pullsBackHistory = true;
       PtySession s(options);
       reach(s, c.stage);
       if (resized) {
@@ -387,9 +401,8 @@ TEST_P(E2eNarrowedStraight, RowsPushedOffANarrowWindowComeBackWhenItWidens) {
       }
       waitForQuiet(s);
       std::vector<std::string> kept = s.history();
-      kept.push_back("--- the screen:");
       for (const std::string& row : s.rows()) kept.push_back(row);
-      return kept;
+      return textRowsOf(kept);
     };
     const std::vector<std::string> reference = run(false);
     if (HasFatalFailure()) return;
@@ -400,7 +413,7 @@ TEST_P(E2eNarrowedStraight, RowsPushedOffANarrowWindowComeBackWhenItWidens) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, E2eNarrowedStraight, testing::Values(24, 25));
+INSTANTIATE_TEST_SUITE_P(, E2eStraightResize, testing::Values(24, 25));
 
 class E2eWrappedEntry : public testing::TestWithParam<Where> {
  protected:

@@ -42,6 +42,21 @@ void appendUtf8(std::string& out, uint32_t c) {
   }
 }
 
+// One character a cell: the rows the terminal shows hold no wide ones.
+std::u32string decodedUtf8(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out += c;
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -123,6 +138,19 @@ PtySession::PtySession(PtyOptions options) : options_(std::move(options)) {
     c.bell = &PtySession::ringBell;
     c.sb_pushline = [](int columns, const VTermScreenCell* cells, void* user) {
       static_cast<PtySession*>(user)->history_.push_back(trimmed(textOf(cells, columns)));
+      return 1;
+    };
+    c.sb_popline = [](int columns, VTermScreenCell* cells, void* user) {
+      auto* self = static_cast<PtySession*>(user);
+      if (!self->options_.pullsBackHistory || self->history_.empty()) return 0;
+      const std::u32string row = decodedUtf8(self->history_.back());
+      self->history_.pop_back();
+      for (int column = 0; column < columns; ++column) {
+        cells[column] = VTermScreenCell{};
+        cells[column].width = 1;
+        if (static_cast<std::size_t>(column) < row.size())
+          cells[column].chars[0] = row[static_cast<std::size_t>(column)];
+      }
       return 1;
     };
     return c;

@@ -39,6 +39,9 @@ struct PtyOptions {
   Inheritance inheritance;
   // The program and its arguments; empty runs the calculator.
   std::vector<std::string> argv;
+  // A window that grows takes rows back from the history onto its top, as
+  // terminals that keep their screen as the end of their history do.
+  bool pullsBackHistory = false;
 };
 
 struct CursorPosition {

@@ -227,7 +227,7 @@ TEST(TerminalScreenEmulated, AStormOfSizesIsDrawnOnceWhenItIsOver) {
 // program: a size told while the terminal's screen already has the next is
 // not drawn for, and the next is awaited.
 TEST(TerminalScreenEmulated, DrawsForTheSizeTheTerminalsScreenHas) {
-  WindowWithARow shown("row three");
+  WindowWithARow shown("row three", TerminalFamily::kTmux);
   RawWindow& window = shown.window;
   TerminalScreen& screen = shown.screen;
   ASSERT_GE(window.pty.slave, 0);
