@@ -172,12 +172,6 @@ bool ScreenRows::keepsRowsOutOfTheHistory() const {
                      [](const Row& row) { return row.outOfTheHistory; });
 }
 
-int ScreenRows::outOfTheHistoryAtTheTop(int rows) const {
-  const auto end = rows_.begin() + std::clamp(rows, 0, count());
-  return static_cast<int>(
-      std::count_if(rows_.begin(), end, [](const Row& row) { return row.outOfTheHistory; }));
-}
-
 int ScreenRows::widest() const {
   std::size_t widest = 0;
   for (const Row& row : rows_) widest = std::max(widest, withoutTrailingBlanks(row.text).size());

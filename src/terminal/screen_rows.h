@@ -65,9 +65,6 @@ class ScreenRows {
   // The rows kept so, the oldest first, taken from above the window.
   std::vector<std::string> takeRowsKeptOutOfTheHistory();
   bool keepsRowsOutOfTheHistory() const;
-  // Of the window's top `rows`, just back from above (see resize), how many
-  // were kept so.
-  int outOfTheHistoryAtTheTop(int rows) const;
   // The widest text of the window's rows and of those kept so.
   int widest() const;
   // Every row blank and nothing above. Returns the last row that held text,

@@ -131,11 +131,7 @@ bool TerminalScreen::catchUp() {
     const int cursorRow = sent_.row;
     const bool cursorKnown = cursorRow >= 1 && cursorRow <= textRows();
     const int moved = resizeRows(now);
-    // Rows back from above that the terminal's history never took are the
-    // program's alone to show.
-    const int ownRows = rows_.outOfTheHistoryAtTheTop(moved);
-    if (askCursor_ && cursorKnown && cursorRow + moved >= 1)
-      followTheCursor(cursorRow + moved - ownRows);
+    if (askCursor_ && cursorKnown && cursorRow + moved >= 1) followTheCursor(cursorRow + moved);
   }
   if (resized) noteScreenRows(size_.rows);
   // After a stop the shell may have set a cursor shape of its own.
