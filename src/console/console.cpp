@@ -218,10 +218,8 @@ void Console::drawLine(LineLayout& layout, std::string_view text, std::size_t fr
   // still empty (a window narrowed below its prompt would push the rows
   // above it away for nothing), and never takes the prompt off the top: in
   // a window too small for the whole line, the rows that do not fit are not
-  // shown until it grows, and the line is whole again then. A text area of
-  // one row keeps no prompt beside the line.
-  while (layout.lastRow(text.size()) > textRows() &&
-         ((!text.empty() && layout.promptRow > 1) || textRows() < 2)) {
+  // shown until it grows, and the line is whole again then.
+  while (layout.lastRow(text.size()) > textRows() && !text.empty() && layout.promptRow > 1) {
     screen_.scrollTextArea();
     --layout.promptRow;
   }

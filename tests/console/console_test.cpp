@@ -261,18 +261,21 @@ TEST(ConsoleTest, ALineTypedWhileTheWindowShrinksStaysWithinIt) {
 }
 
 // A line taller than the window scrolls the rows above its prompt away, but
-// never the prompt: the rows of the line below the window are not shown.
+// never the prompt, a text area of one row included: the rows of the line
+// below the window are not shown.
 TEST(ConsoleTest, ALineTallerThanTheWindowKeepsItsPrompt) {
-  MemoryScreen screen({20, 5});
-  ScriptedKeyboard keyboard;
-  Console console(screen, keyboard);
-  console.writeLine("above");
-  console.writeText("PROMPT? ");
-  keyboard.type(std::string(100, 'x'));
-  keyboard.type("\r");
-  EXPECT_EQ(console.editLine(), std::string(100, 'x'));
-  EXPECT_EQ(screen.row(1), "PROMPT? " + std::string(12, 'x'));
-  EXPECT_EQ(screen.row(4), std::string(20, 'x'));
+  for (int rows : {5, 2}) {
+    MemoryScreen screen({20, rows});
+    ScriptedKeyboard keyboard;
+    Console console(screen, keyboard);
+    console.writeLine("above");
+    console.writeText("PROMPT? ");
+    keyboard.type(std::string(100, 'x'));
+    keyboard.type("\r");
+    EXPECT_EQ(console.editLine(), std::string(100, 'x'));
+    EXPECT_EQ(screen.row(1), "PROMPT? " + std::string(12, 'x')) << rows;
+    if (rows == 5) EXPECT_EQ(screen.row(4), std::string(20, 'x'));
+  }
 }
 
 // Narrowed below its prompt, a line with nothing typed yet pushes no row

@@ -372,6 +372,8 @@ TEST_P(E2eStraightResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
       {"dragged", "", Stage::kMenuAfterPage, drag},
       {"100x5 at the menu after the page", "", Stage::kMenuAfterPage, {{100, 5}, {80, rows}}},
       {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, rows}}},
+      {"one text row while typing", "", Stage::kTyping, {{80, 2}, {80, rows}}},
+      {"a column two rows high while typing", "", Stage::kTyping, {{1, 2}, {80, rows}}},
       {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, rows}}},
       {"a column while typing", "", Stage::kTyping, {{1, rows}, {80, rows}}},
       {"two columns while typing", "", Stage::kTyping, {{2, rows}, {80, rows}}},
