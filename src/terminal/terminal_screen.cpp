@@ -230,18 +230,22 @@ int TerminalScreen::resizeRows(ScreenSize now) {
   return moved;
 }
 
+bool TerminalScreen::bringIntoTheTextArea(int& cursorRow) {
+  if (cursorRow <= textRows() || textRows() < 1) return false;
+  // The whole screen moves up, the top rows going into the history. This is
+  // sent at once, as the rows are placed as they stand after it.
+  moveTheScreenUp(cursorRow - textRows());
+  out_.flush();
+  cursorRow = textRows();
+  return true;
+}
+
 void TerminalScreen::followTheCursor(int expectedRow) {
   std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition);
-  if (!at || textRows() < 1) return;
+  if (!at) return;
   int row = at->row;
-  if (row > textRows()) {
-    // On the last row, below the text area: the whole screen moves up to
-    // bring it in, the top rows going into the history.
-    moveTheScreenUp(row - textRows());
-    out_.flush();
-    row = textRows();
-  }
-  sent_ = {row, std::min(at->column, size_.columns)};
+  const int column = bringIntoTheTextArea(row) ? 1 : std::min(at->column, size_.columns);
+  sent_ = {row, column};
   // A terminal that took fewer rows back than the program, or none, shows
   // the program's rows as they are drawn again from the top.
   if (row > expectedRow) shiftRows(rows_.belowRowsTakenBack(row - expectedRow));
@@ -347,16 +351,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   size_ = now;
   // Without an answer the cursor's row stays where it was, as far as it can.
   int rowNow = at ? at->row + rowsRunOn : std::min(cursorKnown ? cursor.row : textRow_, textRows());
-  if (rowNow > textRows() && textRows() >= 1) {
-    // The terminal put the cursor's row on the last row, below the text
-    // area: the whole screen moves up to bring it in, the top rows going
-    // into the history. This is sent at once, as the rows are placed as
-    // they stand after it.
-    moveTheScreenUp(rowNow - textRows());
-    out_.flush();
-    rowNow = textRows();
-    at->column = 1;
-  }
+  if (bringIntoTheTextArea(rowNow)) at->column = 1;
   // The terminal's cursor stands where it said, whatever becomes of what
   // is batched next.
   if (at) sent_ = {rowNow, at->column};

@@ -162,6 +162,10 @@ class TerminalScreen final : public ScreenEnd {
   // brought back: where its cursor now stands, below `expectedRow`, tells
   // how many, and the program's rows stand below them.
   void followTheCursor(int expectedRow);
+  // Where the terminal put its cursor's row on the last row, below the text
+  // area, the screen moves up to bring it in: true when it did, the cursor
+  // then in column 1 of the text area's last row.
+  bool bringIntoTheTextArea(int& cursorRow);
   void resizeBeforeTheFirstClear(ScreenSize now);
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.
