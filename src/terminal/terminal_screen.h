@@ -32,19 +32,23 @@ namespace brasswick {
 // window changes size (SIGWINCH): rows wider than the window are shown cut
 // and whole again once it is wide enough. When the window loses so many rows
 // that the text's row would fall off, the top rows leave the window, and come
-// back when it grows again; takeTextMove tells the console how the text
-// moved. Where the terminal does not lay its lines out again, a row that
-// leaves the top while a row is wider than the window would stay cut in
-// the terminal's history: it is kept out of it instead, and comes back
-// when the line being typed takes fewer rows (scrollTextAreaBack); or it
+// back when it grows again; rows that the terminal itself takes back from its
+// history onto the top of a window that grows, beyond those, its cursor
+// shows, and the program's rows stand below them. takeTextMove tells the
+// console how the text moved. Where the terminal does not lay its lines out
+// again, a row that leaves the top while a row is wider than the window would
+// stay cut in the terminal's history: it is kept out of it instead, and comes
+// back when the line being typed takes fewer rows (scrollTextAreaBack); or it
 // goes into the history ahead of the rows below it, when the text area
-// scrolls with no row cut, when it is cleared, and at the end. A terminal that lays its lines out
-// again at a new width (the multiplexers) is followed instead: the rows are laid out as it lays
-// them out, its answer to where the cursor stands tells where they now stand, and only what was not
-// yet sent is drawn again, unless the answer shows the lines laid out otherwise. Before the first
-// clear nothing is the program's, and a resize draws nothing. A storm of sizes is followed once,
-// when it is over. All this is noticed in size() and flush(); the terminal keyboard's wait calls
-// flush, so the redraw, the line being typed included, also happens while a key is awaited.
+// scrolls with no row cut, when it is cleared, and at the end. A terminal
+// that lays its lines out again at a new width (the multiplexers) is followed
+// instead: the rows are laid out as it lays them out, its answer to where the
+// cursor stands tells where they now stand, and only what was not yet sent is
+// drawn again, unless the answer shows the lines laid out otherwise. Before
+// the first clear nothing is the program's, and a resize draws nothing. A
+// storm of sizes is followed once, when it is over. All this is noticed in
+// size() and flush(); the terminal keyboard's wait calls flush, so the
+// redraw, the line being typed included, also happens while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
 // region reset, key line cleared, cursor shown at the start of the row below
