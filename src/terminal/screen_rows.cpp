@@ -357,7 +357,7 @@ std::optional<ScreenRows::Rewrap::Cut> ScreenRows::Rewrap::cursorsLineCut(TextPl
   for (int offset : {kept, behindTheText}) {
     int cut = offset - (column - 1);
     if (cut > 0 && cut <= lineLength_[line])
-      return Cut{0, lineStart_[line], rowsBeforeTheCut(line, cut)};
+      return Cut{Cut::kInsideARow, lineStart_[line], rowsBeforeTheCut(line, cut)};
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -203,8 +204,9 @@ class ScreenRows::Rewrap {
   // that puts it there. None when the cursor stands where its character
   // went, or no cut puts it in `column`.
   struct Cut {
-    int rowAfter;   // the first row after the cut, as before is counted;
-                    // 0 for a cut inside a row
+    static constexpr int kInsideARow = std::numeric_limits<int>::min();
+    int rowAfter;   // the first row after the cut, as before is counted (at
+                    // or below 0 above the window); kInsideARow for none
     int lineStart;  // the line's first row, laid out whole
     int rowsDown;   // the terminal's cursor's row, down from the line's first
   };

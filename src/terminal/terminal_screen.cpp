@@ -331,7 +331,7 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
       int cursorsRowShown = std::min(at->row, now.rows - 1);
       if (cursorsRowShown - cut->rowsDown >= 1) {
         cursorRow = cut->lineStart + cut->rowsDown;
-      } else if (cut->rowAfter > 0) {
+      } else if (cut->rowAfter != ScreenRows::Rewrap::Cut::kInsideARow) {
         rows_.cutLine(laidOut, cut->rowAfter);
         laidOut = layOut();
         cursorNow = whereTheCursorWent(laidOut);

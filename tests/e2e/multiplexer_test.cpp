@@ -289,6 +289,11 @@ TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
        "seq 1 30; ",
        Stage::kMenu,
        {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}}},
+      // GNU screen cuts the prompt's line between two rows above the window.
+      {"a column three rows high, a row, and the column again, at the menu",
+       "",
+       Stage::kMenu,
+       {{1, 3}, {24, 1}, {1, 3}, {80, 0}}},
   };
   for (const ResizeCase& c : cases) keepsTheRowsOfARunWithoutResizes(c);
 }
