@@ -2,9 +2,8 @@
 // so that it can draw itself again: each row at its full length, wider than
 // the window or not, and the rows that a window grown short pushed above its
 // top, to bring back when it grows again, or that a narrow one scrolled off
-// its top; for a terminal that lays its lines
-// out again at a new width, the rows as it lays them out. No terminal is
-// involved here.
+// its top; for a terminal that lays its lines out again at a new width, the
+// rows as it lays them out. No terminal is involved here.
 #pragma once
 
 #include <algorithm>
@@ -65,6 +64,7 @@ class ScreenRows {
   int bringBack(int most);
   // The rows kept so, the oldest first, taken from above the window.
   std::vector<std::string> takeRowsKeptOutOfTheHistory();
+  // Whether any row is kept so.
   bool keepsRowsOutOfTheHistory() const;
   // The widest text of the window's rows and of those kept so.
   int widest() const;

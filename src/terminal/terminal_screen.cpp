@@ -582,7 +582,7 @@ void TerminalScreen::scrollTextArea() {
     scrollPastTheHistory();
     return;
   }
-  if (rows_.keepsRowsOutOfTheHistory()) sendTheKeptRowsToTheHistory();
+  sendTheKeptRowsToTheHistory();
   rows_.scroll();
   unsentMoves_ = true;
   if (rows < 2) {
@@ -622,7 +622,7 @@ void TerminalScreen::scrollPastTheHistory() {
 
 int TerminalScreen::scrollTextAreaBack(int rows) {
   const int textRows = this->textRows();
-  const int back = rows_.bringBack(std::min(rows, textRows));
+  const int back = rows_.bringBack(rows);
   if (back == 0) return 0;
   unsentMoves_ = true;
   batchManyRows_ = true;
@@ -673,7 +673,7 @@ void TerminalScreen::clearTextArea() {
   int rows = textRows();
   if (rows < 1) return;
   // Cleared, the rows go after those kept out of the history.
-  if (rows_.keepsRowsOutOfTheHistory()) sendTheKeptRowsToTheHistory();
+  sendTheKeptRowsToTheHistory();
   // Scrolled out, the rows go into the terminal's history; the rows below
   // the last written one are blank and need not go.
   int written = rows_.clear();

@@ -198,8 +198,8 @@ class TerminalScreen final : public ScreenEnd {
   bool historyWouldCutRows() const;
   // The text area up by one row, the top row kept out of the history.
   void scrollPastTheHistory();
-  // The rows kept out of the history go into it, through the top row, and
-  // the text area is drawn again.
+  // The rows kept out of the history, if any, go into it, through the top
+  // row, and the text area is drawn again.
   void sendTheKeptRowsToTheHistory();
   void setScrollRegionKeepingTheCursor();
   // The whole screen up by `rows`, the top rows going into the history;
