@@ -51,7 +51,7 @@ std::size_t numberEnd(std::string_view text, std::size_t pos) {
 
 TypedNumber typedNumber(std::string_view text) {
   const ParsedNumber parsed = parseNumber(text);
-  return {parsed.value, parsed.exact};
+  return {parsed.value, parsed.decimal};
 }
 
 // The texts of the degrees and the minutes on one line. A minute sign
@@ -78,7 +78,7 @@ AnglePieces anglePieces(std::string_view text) {
   return pieces;
 }
 
-TypedNumber negated(TypedNumber n) { return {-n.value, -n.exact}; }
+TypedNumber negated(TypedNumber n) { return {-n.value, brasswick::negated(n.exact)}; }
 
 }  // namespace
 
@@ -126,7 +126,7 @@ void enterMinutes(Console& console, CalculatorState& state) {
   SectionScope section(section::kPromptedEntry);
   const ParsedNumber minutes = parseNumber(text);
   state.angleMinutes = minutes.value;
-  state.typedMinutes = minutes.exact;
+  state.typedMinutes = minutes.decimal;
 }
 
 }  // namespace brasswick

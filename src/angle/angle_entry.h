@@ -8,13 +8,14 @@
 
 #include "console/console.h"
 #include "dialogue/calculator.h"
+#include "numeric/decimal.h"
 
 namespace brasswick {
 
 // A number as the prompts keep it (a double) and as it was typed.
 struct TypedNumber {
   double value = 0;
-  long double exact = 0;
+  Decimal exact;
 };
 
 struct TypedAngle {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "angle/angle_entry.h"
+#include "angle/angle_functions.h"
+#include "angle/exact_angle.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
 #include "dialogue/prompted_entry.h"
@@ -31,66 +33,28 @@ void enterAngle(Calculator& calculator) {
 
 }  // namespace
 
-FunctionValue pageFunctionValue(TrigFunction function, const QuadrantValues& values) {
-  const long double s = values.sine;
-  const long double c = values.cosine;
-  long double natural = 0;
-  switch (function) {
-    case TrigFunction::kHaversine:
-      natural = values.halfSine * values.halfSine;
-      break;
-    case TrigFunction::kSine:
-      natural = s;
-      break;
-    case TrigFunction::kCosecant:
-      natural = 1 / s;
-      break;
-    case TrigFunction::kTangent:
-      natural = s / c;
-      break;
-    case TrigFunction::kCotangent:
-      natural = c / s;
-      break;
-    case TrigFunction::kSecant:
-      natural = 1 / c;
-      break;
-    case TrigFunction::kCosine:
-      natural = c;
-      break;
-  }
-  // Every angle of a page lies at least a typed double's smallest step off
-  // the poles, so each natural value is positive and finite in long double.
-  return {natural, static_cast<double>(std::log10(natural))};
-}
-
-void showFunctionPage(Calculator& calculator, long double degrees, long double minutes) {
+void showFunctionPage(Calculator& calculator, const Decimal& degrees, const Decimal& minutes) {
   Console& console = calculator.console;
   const std::string& fractionPattern = calculator.state.fractionPattern;
-  const ArcMinutes angle = pageAngle(degrees, minutes);
-  // The heading of an angle reduced before it was held in minutes shows it
-  // as typed.
-  const bool reduced = !(std::fabs(degrees) < kReducedFrom && std::fabs(minutes) < kReducedFrom);
+  const Decimal angle = offQuadrantAngle(angleInMinutes(degrees, minutes));
 
   console.writeText("ANGLE =");
-  showAngle(console, reduced ? std::fabs(degrees + minutes / 60) : angle.degrees());
+  showAngle(console, angle);
   console.endLine();
 
-  const QuadrantValues values = quadrantValues(angle);
+  const AngleFunctions functions(onTheCircle(angle));
   console.writeLine();
   for (const TrigFunctionNames& row : kTrigFunctionNames) {
-    const FunctionValue value = pageFunctionValue(row.function, values);
-
     console.writeText(row.naturalLabel);
     std::string pattern(row.integerPattern);
     pattern += fractionPattern;
-    // A value beyond the double range is written in the overflow form.
     std::string natural;
-    appendWidePattern(natural, Pattern(pattern), value.natural);
+    appendPattern(natural, Pattern(pattern), functions.natural(row.function));
     console.writeCharacters(natural);
     console.endLine();
 
     console.writeText(row.logarithmLabel);
-    showLogarithm(console, value.logarithm, fractionPattern);
+    showLogarithm(console, functions.logarithm(row.function), fractionPattern);
     console.endLine();
 
     console.writeLine();

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <string>
+
+#include "angle/exact_angle.h"
 #include "console/code_page.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
@@ -39,10 +42,23 @@ void appendAngleText(std::string& out, long double degrees, std::string_view deg
   // An angle that shows as 0 degrees 0.0 minutes has no sign.
   const bool shownAsZero = wholeDegrees == 0 && minutes == 0;
   out += signOf(degrees) == -1 && !shownAsZero ? '-' : ' ';
-  appendWidePattern(out, kDegreesPattern, wholeDegrees);
+  appendPattern(out, kDegreesPattern, static_cast<double>(wholeDegrees));
   out += degreeSign;
   appendPattern(out, minutes >= kTwoDigitMinutes ? kMinutesPattern : kLeadingZeroMinutesPattern,
                 minutes);
+  out += '\'';
+}
+
+void appendAngleText(std::string& out, const Decimal& minutes, std::string_view degreeSign) {
+  SectionScope section(section::kShowAngle);
+  const DegreesAndMinutes shown = degreesAndMinutes(minutes, 1);
+  // An angle that shows as 0 degrees 0.0 minutes has no sign.
+  const bool shownAsZero = shown.wholeDegrees.isZero() && shown.minuteUnits == 0;
+  out += minutes.negative && !shownAsZero ? '-' : ' ';
+  appendPattern(out, kDegreesPattern, shown.wholeDegrees);
+  out += degreeSign;
+  appendPattern(out, shown.minuteUnits >= 100 ? kMinutesPattern : kLeadingZeroMinutesPattern,
+                makeDecimal(false, std::to_string(shown.minuteUnits), -1));
   out += '\'';
 }
 
@@ -56,6 +72,12 @@ std::string angleText(long double degrees) {
 // text character by character places it exactly as the pieces would be.
 void showAngle(Console& console, long double degrees) {
   console.writeCharacters(angleText(degrees));
+}
+
+void showAngle(Console& console, const Decimal& minutes) {
+  std::string text;
+  appendAngleText(text, minutes, std::string_view(&kDegreeSign, 1));
+  console.writeCharacters(text);
 }
 
 }  // namespace brasswick

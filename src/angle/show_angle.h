@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "numeric/decimal.h"
 
 namespace brasswick {
 
@@ -18,5 +19,10 @@ std::string angleText(long double degrees);
 void appendAngleText(std::string& out, long double degrees, std::string_view degreeSign);
 
 void showAngle(Console& console, long double degrees);
+
+// An angle held exactly, in minutes: its minutes rounded to a tenth from
+// every digit it has, halves up.
+void appendAngleText(std::string& out, const Decimal& minutes, std::string_view degreeSign);
+void showAngle(Console& console, const Decimal& minutes);
 
 }  // namespace brasswick

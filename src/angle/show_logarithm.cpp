@@ -1,8 +1,7 @@
 #include "angle/show_logarithm.h"
 
-#include <cmath>
+#include <string>
 
-#include "numeric/arithmetic.h"
 #include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
@@ -16,58 +15,70 @@ const Pattern kWideNegativeCharacteristicPattern("-##. ");
 const Pattern kTabularPattern("(#) ");
 const Pattern kWideTabularPattern("(##) ");
 
+void appendWhole(std::string& out, const Pattern& pattern, std::int64_t whole) {
+  appendPattern(out, pattern, decimalOf(whole));
+}
+
 }  // namespace
 
-double appendMantissa(std::string& out, double logarithm, const Pattern& fractionPattern) {
+std::int64_t appendMantissa(std::string& out, const TrueValue& logarithm,
+                            const Pattern& fractionPattern) {
   SectionScope section(section::kShowLogarithm);
-
-  // The characteristic, negative below 0, and the mantissa that is added to
-  // it: from 0 up to 1, 1 itself only where k + L rounds to it.
-  double characteristic = 0;
-  double mantissa = 0;
-  if (logarithm >= 0) {
-    characteristic = store(truncate(logarithm));
-    mantissa = store(logarithm - truncate(logarithm));
-  } else {
-    const double magnitude = store(std::fabs(truncate(logarithm)) + 1);
-    characteristic = -magnitude;
-    mantissa = store(magnitude + logarithm);
+  const int places = fractionPattern.field().decimals;
+  // L rounded to the places as a count of the last place, halves up: the
+  // characteristic is its floor, the mantissa what lies above.
+  const WholeDigits units = roundedAt(logarithm, places);
+  const std::string_view digits = units.text();
+  const std::size_t split = digits.size() > static_cast<std::size_t>(places)
+                                ? digits.size() - static_cast<std::size_t>(places)
+                                : 0;
+  std::int64_t characteristic = 0;
+  for (const char c : digits.substr(0, split)) characteristic = characteristic * 10 + (c - '0');
+  std::string mantissa(static_cast<std::size_t>(places) - (digits.size() - split), '0');
+  mantissa += digits.substr(split);
+  if (units.negative) {
+    characteristic = -characteristic;
+    // -c - m = -(c + 1) + (1 - m): the mantissa's complement to 1.
+    const std::int64_t rest = std::stoll(mantissa);
+    if (rest != 0) {
+      std::int64_t unit = 1;
+      for (int i = 0; i < places; ++i) unit *= 10;
+      --characteristic;
+      const std::string complement = std::to_string(unit - rest);
+      mantissa.assign(static_cast<std::size_t>(places) - complement.size(), '0');
+      mantissa += complement;
+    }
   }
-  // A mantissa that rounds up to 1 at the places shown is too wide for the
-  // fraction pattern; it carries into the characteristic, as the rounding of
-  // any written number carries.
-  const std::size_t start = out.size();
-  appendPattern(out, fractionPattern, mantissa);
-  if (out[start] == '%') {
-    characteristic = store(static_cast<long double>(characteristic) + 1);
-    out.resize(start);
-    appendPattern(out, fractionPattern, 0);
-  }
+  const Pattern::Field& field = fractionPattern.field();
+  out.append(fractionPattern.text().substr(0, field.begin));
+  out += '.';
+  out += mantissa;
+  out.append(fractionPattern.text().substr(field.end));
   return characteristic;
 }
 
-void appendSignedCharacteristic(std::string& out, double characteristic) {
+void appendSignedCharacteristic(std::string& out, std::int64_t characteristic) {
   SectionScope section(section::kShowLogarithm);
   if (characteristic >= 0) {
-    appendPattern(out, kCharacteristicPattern, characteristic);
+    appendWhole(out, kCharacteristicPattern, characteristic);
   } else {
-    const double magnitude = -characteristic;
-    appendPattern(
+    const std::int64_t magnitude = -characteristic;
+    appendWhole(
         out, magnitude >= 10 ? kWideNegativeCharacteristicPattern : kNegativeCharacteristicPattern,
         magnitude);
   }
 }
 
-void appendTabularCharacteristic(std::string& out, double characteristic) {
+void appendTabularCharacteristic(std::string& out, std::int64_t characteristic) {
   SectionScope section(section::kShowLogarithm);
-  const double tabular = store(10 + static_cast<long double>(characteristic));
-  appendPattern(out, tabular >= 10 ? kWideTabularPattern : kTabularPattern, tabular);
+  const std::int64_t tabular = 10 + characteristic;
+  appendWhole(out, tabular >= 10 ? kWideTabularPattern : kTabularPattern, tabular);
 }
 
-void showLogarithm(Console& console, double logarithm, std::string_view fractionPattern) {
+void showLogarithm(Console& console, const TrueValue& logarithm, std::string_view fractionPattern) {
   SectionScope section(section::kShowLogarithm);
   std::string mantissa;
-  const double characteristic = appendMantissa(mantissa, logarithm, Pattern(fractionPattern));
+  const std::int64_t characteristic = appendMantissa(mantissa, logarithm, Pattern(fractionPattern));
   std::string signedCharacteristic;
   appendSignedCharacteristic(signedCharacteristic, characteristic);
   std::string tabular;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
 
+#include "angle/angle_functions.h"
+#include "angle/exact_angle.h"
 #include "angle/table_cell.h"
 #include "numeric/pattern.h"
 
@@ -167,9 +170,10 @@ void appendDegrees(std::string& out, int degrees) {
 }
 
 // A natural value without the blanks of its pattern's field.
-std::string naturalText(double natural, const Pattern& pattern, std::string_view infinity) {
+std::string naturalText(const TrueValue& natural, const Pattern& pattern,
+                        std::string_view infinity) {
   std::string text;
-  appendTableCell(text, pattern, natural, infinity);
+  appendTableCell(text, pattern, natural, false, infinity);
   const std::size_t first = text.find_first_not_of(' ');
   text.erase(0, first == std::string::npos ? 0 : first);
   return text;
@@ -268,13 +272,13 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     // The angle itself, as a table makes it from degrees and minutes: a
     // quadrant angle is not moved off as a page moves it, and its functions
     // are exactly 0, 1 or infinite.
-    const QuadrantValues angles = quadrantValues(angleInMinutes(degree, tenths / 10.0L));
+    const AngleFunctions angles(
+        onTheCircle(makeDecimal(false, std::to_string(degree * 600 + tenths), -1)));
     for (TrigFunction function : page.functions) {
-      const FunctionValue value = pageFunctionValue(function, angles);
       std::string& logarithm = rows[r].logarithms.emplace_back();
-      appendTabularCell(logarithm, value.logarithm, fraction, infinity);
+      appendTabularCell(logarithm, angles.logarithm(function), fraction, infinity);
       rows[r].naturals.push_back(
-          naturalText(value.natural, isBounded(function) ? bounded : wide, infinity));
+          naturalText(angles.natural(function), isBounded(function) ? bounded : wide, infinity));
     }
   }
 

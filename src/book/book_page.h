@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "angle/function_table.h"
+#include "dialogue/trig_functions.h"
 #include "dialogue/calculator.h"
 
 namespace brasswick {

@@ -34,10 +34,14 @@ ParsedNumber readWholeNumber(std::string_view text, std::string_view what) {
   return parsed;
 }
 
+AngleArgument anglePart(const Decimal& degrees, const Decimal& minutes) {
+  return {degrees, minutes};
+}
+
 }  // namespace
 
-long double readExactNumber(std::string_view text, std::string_view what) {
-  return readWholeNumber(text, what).exact;
+Decimal readExactNumber(std::string_view text, std::string_view what) {
+  return readWholeNumber(text, what).decimal;
 }
 
 double readNumber(std::string_view text, std::string_view what) {
@@ -58,21 +62,21 @@ AngleArgument readAngle(std::string_view text, std::string_view what) {
     if (at != std::string_view::npos) break;
   }
   if (at == std::string_view::npos) {
-    const long double number = readExactNumber(angle, what);
-    return minuteSign ? AngleArgument{0, number} : AngleArgument{number, 0};  // "13.4'"
+    const Decimal number = readExactNumber(angle, what);
+    return minuteSign ? anglePart({}, number) : anglePart(number, {});  // "13.4'"
   }
 
   const std::string_view degrees = angle.substr(0, at);
   const std::string_view minutes = trimmed(angle.substr(at + length));
-  if (minutes.empty() && angle[at] != ':') return {readExactNumber(degrees, what), 0};  // "47°"
+  if (minutes.empty() && angle[at] != ':') return anglePart(readExactNumber(degrees, what), {});
   if (minutes.empty() || minutes.find_first_of(":\t \xB0") != std::string_view::npos ||
       minutes.starts_with('-')) {
     throw UsageError{std::string(what) + " " + quoted(text) + " is not degrees and minutes"};
   }
-  const long double minuteValue = readExactNumber(minutes, what);
+  const Decimal minuteValue = readExactNumber(minutes, what);
   // The sign in front is the whole angle's.
   const bool negative = trimmed(degrees).starts_with('-');
-  return {readExactNumber(degrees, what), negative ? -minuteValue : minuteValue};
+  return anglePart(readExactNumber(degrees, what), negative ? negated(minuteValue) : minuteValue);
 }
 
 TrigFunction readFunction(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dialogue/trig_functions.h"
+#include "numeric/decimal.h"
 #include "numeric/stops.h"
 
 namespace brasswick {
@@ -18,16 +19,16 @@ std::string_view trimmed(std::string_view text);
 // The whole text as one number of the program's number syntax; `what` names
 // it in the message. A number beyond the double range raises "Overflow".
 double readNumber(std::string_view text, std::string_view what);
-// The same number to the 18 digits a long double keeps.
-long double readExactNumber(std::string_view text, std::string_view what);
+// The same number exactly as written.
+Decimal readExactNumber(std::string_view text, std::string_view what);
 
 // Degrees and minutes as they are given: "47", "47.2233", "47:13.4",
 // "47°13.4'", "47 13.4", or minutes alone, "13.4'". A sign in front applies
 // to the whole angle ("-47:13.4" is -47 degrees and -13.4 minutes); a sign
-// on the minutes is refused. Each to the 18 digits a long double keeps.
+// on the minutes is refused. Each exactly as written.
 struct AngleArgument {
-  long double degrees = 0;
-  long double minutes = 0;
+  Decimal degrees;
+  Decimal minutes;
 };
 AngleArgument readAngle(std::string_view text, std::string_view what);
 

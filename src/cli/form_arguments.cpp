@@ -43,8 +43,8 @@ long double readSignedAngle(std::string_view text, std::string_view what) {
   const AngleArgument angle = readAngle(text, what);
   // The sign in front is the sign of the whole angle, whichever of the
   // degrees and the minutes readAngle gives it to.
-  const long double magnitude = std::fabs(static_cast<long double>(angle.degrees)) +
-                                std::fabs(static_cast<long double>(angle.minutes)) / 60;
+  const long double magnitude =
+      std::fabs(approximate(angle.degrees)) + std::fabs(approximate(angle.minutes)) / 60;
   const std::size_t first = text.find_first_not_of(' ');
   const bool negative = first != std::string_view::npos && text[first] == '-';
   return negative ? -magnitude : magnitude;

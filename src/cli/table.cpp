@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "angle/arc_minutes.h"
-#include "angle/function_table.h"
+#include "angle/angle_functions.h"
+#include "angle/exact_angle.h"
 #include "angle/show_angle.h"
 #include "angle/table_cell.h"
 #include "dialogue/fraction_pattern.h"
@@ -18,67 +18,54 @@ namespace {
 
 // A table much longer than any printed one is a mistake on the command line.
 constexpr long kMostRows = 100'000'000;
-// The most decimals of a minute a step is taken to, and a label shows.
+// The most decimals of a minute a label shows.
 constexpr int kMostStepDecimals = 12;
 // From here on a comma-separated value is written in the exponent form.
 constexpr long double kLargestPlainValue = 1e15L;
+// The significant digits of that form.
+constexpr int kExponentFormDigits = 16;
 
-// The step as a decimal: units / 10^decimals minutes, units whole, so that
-// the offset of every row is an exact whole number of units.
-struct DecimalStep {
-  long double units;
-  long double scale;  // 10^decimals
-  int decimals;
-};
-
-DecimalStep decimalStep(long double step) {
-  long double scale = 1;
-  for (int decimals = 0; decimals <= kMostStepDecimals; ++decimals, scale *= 10) {
-    const long double units = std::round(step * scale);
-    if (std::fabs(units / scale - step) <= step * 1e-17L) return {units, scale, decimals};
-  }
-  return {step, 1, kMostStepDecimals};  // not a short decimal: a plain multiple
+Decimal fromMinutes(const TableRequest& request) {
+  return angleInMinutes(request.from.degrees, request.from.minutes);
 }
 
-// FROM plus n steps, the whole minutes of the offset apart from the fraction.
-ArcMinutes rowAngle(ArcMinutes from, const DecimalStep& step, long n) {
-  const long double units = static_cast<long double>(n) * step.units;
-  const long double whole = std::floor(units / step.scale);
-  return movedBy(from, whole, (units - whole * step.scale) / step.scale);
+// FROM plus n steps, exactly.
+Decimal rowAngle(const Decimal& from, const Decimal& step, long n) {
+  return sum(from, product(step, n));
 }
 
 // The angle as asked: sign, degrees, degree sign, minutes to the label's
 // decimals (halves up) and a minute mark.
 struct LabelForm {
   int decimals;
-  long double scale;         // 10^decimals
   std::string shortMinutes;  // "0#.#": below 10 minutes
   std::string longMinutes;   // "##.#"
+  std::int64_t tenMinutes;   // 10 minutes in units of the last decimal
 };
 
 LabelForm labelForm(int decimals) {
   const auto hashes = std::string(static_cast<std::size_t>(decimals), '#');
-  return {decimals, std::pow(10.0L, decimals), "0#." + hashes, "##." + hashes};
+  std::int64_t ten = 10;
+  for (int i = 0; i < decimals; ++i) ten *= 10;
+  return {decimals, "0#." + hashes, "##." + hashes, ten};
 }
 
-void appendRowLabel(std::string& out, ArcMinutes angle, const LabelForm& form,
+int labelDecimals(const Decimal& step) {
+  const std::int64_t decimals = step.isZero() ? 0 : -step.exponent;
+  return static_cast<int>(std::clamp<std::int64_t>(decimals, 1, kMostStepDecimals));
+}
+
+void appendRowLabel(std::string& out, const Decimal& angle, const LabelForm& form,
                     std::string_view degreeSign) {
-  const ArcMinutes magnitude = magnitudeOf(angle);
-  const long double scale = form.scale;
-  long double tenths = std::floor(magnitude.fraction * scale + 0.5L);
-  long double whole = magnitude.whole;
-  if (tenths >= scale) {
-    whole += 1;
-    tenths -= scale;
-  }
-  const long double degrees = std::floor(whole / 60);
-  const long double minutes = whole - degrees * 60 + tenths / scale;
-  const bool shownAsZero = degrees == 0 && whole == 0 && tenths == 0;
-  out += angle.negative() && !shownAsZero ? '-' : ' ';
-  appendPattern(out, "###", static_cast<double>(degrees));
+  const DegreesAndMinutes shown = degreesAndMinutes(angle, form.decimals);
+  const bool shownAsZero = shown.wholeDegrees.isZero() && shown.minuteUnits == 0;
+  out += angle.negative && !shownAsZero ? '-' : ' ';
+  appendPattern(out, Pattern("###"), shown.wholeDegrees);
   out += degreeSign;
-  appendPattern(out, minutes < 10 ? form.shortMinutes : form.longMinutes,
-                static_cast<double>(minutes));
+  const std::string& minutes =
+      shown.minuteUnits < form.tenMinutes ? form.shortMinutes : form.longMinutes;
+  appendPattern(out, Pattern(minutes),
+                makeDecimal(false, std::to_string(shown.minuteUnits), -form.decimals));
   out += '\'';
 }
 
@@ -101,16 +88,16 @@ void alignCell(std::string& out, std::size_t start, std::size_t width, bool infi
   alignRight(out, start, width + hidden);
 }
 
-// Each row's angle and the function's value there, in order; the block
-// leaves whenever it has grown large.
+// Each row's angle and the functions there, in order; the block leaves
+// whenever it has grown large.
 template <typename WriteRow>
 void forEachRow(const TableRequest& request, BlockOutput& out, WriteRow writeRow) {
-  const ArcMinutes from = angleInMinutes(request.from.degrees, request.from.minutes);
-  const DecimalStep step = decimalStep(request.stepMinutes);
+  const Decimal from = fromMinutes(request);
   const long rows = tableRows(request);
   for (long n = 0; n < rows; ++n) {
-    const ArcMinutes angle = rowAngle(from, step, n);
-    writeRow(angle, pageFunctionValue(request.function, quadrantValues(magnitudeOf(angle))));
+    const Decimal angle = rowAngle(from, request.stepMinutes, n);
+    const AngleFunctions functions(onTheCircle(angle));
+    writeRow(angle, functions);
     out.encoded() += '\n';
     out.leaveIfLarge();
   }
@@ -126,7 +113,7 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::string logarithmLabel = "LOG " + name;
   const std::size_t naturalWidth = std::max(naturalText.size(), naturalLabel.size());
   const std::size_t logarithmWidth = std::max(fractionText.size() + 2, logarithmLabel.size());
-  const LabelForm label = labelForm(std::max(1, decimalStep(request.stepMinutes).decimals));
+  const LabelForm label = labelForm(labelDecimals(request.stepMinutes));
   const std::string infinity = out.infinitySign();
 
   std::string& text = out.encoded();
@@ -138,23 +125,62 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
+  forEachRow(request, out, [&](const Decimal& angle, const AngleFunctions& functions) {
+    const TrueValue value = functions.natural(request.function);
+    const TrueValue logarithm = functions.logarithm(request.function);
     appendRowLabel(text, angle, label, out.degreeSign());
     text += "  ";
     std::size_t start = text.size();
-    appendTableCell(text, natural, value.natural, infinity);
-    alignCell(text, start, naturalWidth, std::isinf(value.natural), infinity);
+    appendTableCell(text, natural, value, false, infinity);
+    alignCell(text, start, naturalWidth, std::isinf(value.approximation), infinity);
     text += "  ";
     start = text.size();
-    appendTabularCell(text, value.logarithm, fraction, infinity);
-    alignCell(text, start, logarithmWidth, std::isinf(value.logarithm), infinity);
+    appendTabularCell(text, logarithm, fraction, infinity);
+    alignCell(text, start, logarithmWidth, std::isinf(logarithm.approximation), infinity);
   });
 }
 
+// Digits with a point put `places` from their end ("3000000" at 5: "30.00000").
+void appendWithPoint(std::string& out, bool negative, std::string_view digits, int places) {
+  std::string text(digits);
+  if (text.size() <= static_cast<std::size_t>(places))
+    text.insert(0, static_cast<std::size_t>(places) + 1 - text.size(), '0');
+  const bool zero = text.find_first_not_of('0') == std::string::npos;
+  if (negative && !zero) out += '-';
+  out.append(text, 0, text.size() - static_cast<std::size_t>(places));
+  out += '.';
+  out.append(text, text.size() - static_cast<std::size_t>(places));
+}
+
+// A comma-separated field of a true value: a plain decimal to the places
+// asked, from 10^15 on the exponent form of C ("6.875493541569879e+10"),
+// "inf" and "-inf" for infinities; never a mark of a field too narrow.
+void appendPlainValue(std::string& out, const TrueValue& magnitude, bool negative, int places) {
+  if (std::isinf(magnitude.approximation)) {
+    out += negative != (magnitude.approximation < 0) ? "-inf" : "inf";
+    return;
+  }
+  if (std::fabs(magnitude.approximation) < kLargestPlainValue) {
+    const WholeDigits units = roundedAt(magnitude, places);
+    appendWithPoint(out, negative != units.negative, units.text(), places);
+    return;
+  }
+  const SignificantDigits digits = roundedToSignificant(magnitude, kExponentFormDigits);
+  if (negative) out += '-';
+  out += digits.digits[0];
+  out += '.';
+  for (int i = 1; i < kExponentFormDigits; ++i)
+    out += i < digits.count ? digits.digits[static_cast<std::size_t>(i)] : '0';
+  const int exponent = digits.pointPosition - 1;
+  out += exponent < 0 ? "e-" : "e+";
+  const std::string magnitudeText = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (magnitudeText.size() < 2) out += '0';
+  out += magnitudeText;
+}
+
 void writeCsv(const TableRequest& request, BlockOutput& out) {
-  const std::string plainText = "##########" + fractionPatternFor(request.places);
-  const Pattern plain(plainText);
   const std::string_view name = namesOf(request.function).longName;
+  const int places = request.places;
 
   std::string& text = out.encoded();
   text += "degrees,";
@@ -164,12 +190,15 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  forEachRow(request, out, [&](ArcMinutes angle, const FunctionValue& value) {
-    appendPlainDecimal(text, plain, angle.degrees());
+  forEachRow(request, out, [&](const Decimal& angle, const AngleFunctions& functions) {
+    const Decimal degrees = degreesOf(angle, places);
+    const WholeDigits units = roundedAt(degrees, places);
+    appendWithPoint(text, units.negative, units.text(), places);
     text += ',';
-    appendPlainDecimal(text, plain, signedNatural(request.function, angle, value.natural));
+    appendPlainValue(text, functions.natural(request.function),
+                     functions.negative(request.function), places);
     text += ',';
-    appendPlainDecimal(text, plain, value.logarithm);
+    appendPlainValue(text, functions.logarithm(request.function), false, places);
   });
 }
 
@@ -199,14 +228,21 @@ void appendPlainDecimal(std::string& out, const Pattern& pattern, long double va
 }
 
 long tableRows(const TableRequest& request) {
-  if (!(request.stepMinutes > 0)) throw UsageError{"the step must be above 0 minutes"};
-  const long double from = request.from.degrees * 60 + request.from.minutes;
-  const long double to = request.to.degrees * 60 + request.to.minutes;
-  if (from > to) throw UsageError{"FROM lies above TO"};
-  // A last step that falls short of TO by a rounding error still counts.
-  const long double steps = std::floor((to - from) / request.stepMinutes + 1e-9L);
+  const Decimal& step = request.stepMinutes;
+  if (step.isZero() || step.negative) throw UsageError{"the step must be above 0 minutes"};
+  const Decimal from = fromMinutes(request);
+  const Decimal to = angleInMinutes(request.to.degrees, request.to.minutes);
+  if (compare(from, to) > 0) throw UsageError{"FROM lies above TO"};
+  // The count of whole steps from FROM to TO, guessed in long double and
+  // made exact: the last row lies at TO or below, the one after above it.
+  const long double guess =
+      std::floor(approximate(sum(to, negated(from))) / approximate(step));
+  if (!(guess < kMostRows)) throw UsageError{"the table would have too many rows"};
+  auto steps = static_cast<long>(guess);
+  while (steps > 0 && compare(rowAngle(from, step, steps), to) > 0) --steps;
+  while (compare(rowAngle(from, step, steps + 1), to) <= 0) ++steps;
   if (!(steps < kMostRows)) throw UsageError{"the table would have too many rows"};
-  return static_cast<long>(steps) + 1;
+  return steps + 1;
 }
 
 void writeTable(const TableRequest& request, BlockOutput& out) {

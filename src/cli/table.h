@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/block_output.h"
 #include "dialogue/trig_functions.h"
+#include "numeric/decimal.h"
 #include "numeric/pattern.h"
 
 namespace brasswick {
@@ -13,7 +14,7 @@ struct TableRequest {
   TrigFunction function = TrigFunction::kSine;
   AngleArgument from;
   AngleArgument to;
-  long double stepMinutes = 1;  // as typed, to the digits a long double keeps
+  Decimal stepMinutes = decimalOf(1);  // exactly as typed
   int places = 5;
   bool csv = false;
 };

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "console/console.h"
+#include "numeric/decimal.h"
 
 namespace brasswick {
 
 struct CalculatorState {
   double menuChoice = 1;
-  // The angle's degrees and minutes as the prompts show them, and as they
-  // were typed, to the 18 digits a long double keeps: the page is computed
-  // from these.
+  // The angle's degrees and minutes as the prompts show them, and exactly
+  // as they were typed: the page is computed from these.
   double angleDegrees = 30;
   double angleMinutes = 0;
-  long double typedDegrees = 30;
-  long double typedMinutes = 0;
+  Decimal typedDegrees = decimalOf(30);
+  Decimal typedMinutes;
   double decimalPlaces = 5;
   std::string fractionPattern = ".#####";
 };

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "angle/angle_functions.h"
+#include "angle/exact_angle.h"
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
 #include "angle/table_cell.h"
@@ -33,17 +35,21 @@ long long unitsOf(std::string_view text) {
 
 // The functions at a table's row, at the angle itself: a table row of 90
 // degrees is of 90 degrees, not of the angle a page moves it to.
-QuadrantValues rowValues(long tenths) {
-  return quadrantValues(angleInMinutes(static_cast<long double>(tenths / kTenthsPerDegree),
-                                       static_cast<long double>(tenths % kTenthsPerDegree) / 10));
+AngleFunctions rowValues(long tenths) {
+  return AngleFunctions(onTheCircle(makeDecimal(false, std::to_string(tenths), -1)));
+}
+
+// The written number units / 10^places, exactly.
+Decimal decimalOf(const TableNumber& number) {
+  return makeDecimal(number.units < 0, std::to_string(std::llabs(number.units)), -number.places);
 }
 
 long circleTenths(long tenths) { return std::labs(tenths) % kTenthsPerCircle; }
 
-TableNumber tabularFromLogarithm(double logarithm, int places) {
+TableNumber tabularFromLogarithm(const TrueValue& logarithm, int places) {
   std::string mantissa;
   const std::string fraction = fractionPatternFor(places);
-  const double characteristic = appendMantissa(mantissa, logarithm, Pattern(fraction));
+  const std::int64_t characteristic = appendMantissa(mantissa, logarithm, Pattern(fraction));
   const long long whole = static_cast<long long>(characteristic) + 10;
   return {whole * powerOfTen(places) + unitsOf(mantissa), places, 0};
 }
@@ -68,33 +74,38 @@ TableNumber lessTen(const TableNumber& tabularLogarithm) {
 }
 
 TableNumber tableHaversine(long tenths, int places) {
-  const FunctionValue value =
-      pageFunctionValue(TrigFunction::kHaversine, rowValues(circleTenths(tenths)));
+  const AngleFunctions functions = rowValues(circleTenths(tenths));
   const std::string pattern = "####" + fractionPatternFor(places);
-  return {unitsOf(formatPattern(pattern, value.natural)), places, 0};
+  std::string text;
+  appendPattern(text, Pattern(pattern), functions.natural(TrigFunction::kHaversine));
+  return {unitsOf(text), places, 0};
 }
 
 // At a quadrant angle a logarithm may be infinite (the cosine of 90
 // degrees, the haversine of 0): the table writes it as such.
 TableNumber tableLogarithm(TrigFunction function, long tenths, int places) {
-  const FunctionValue value = pageFunctionValue(function, rowValues(circleTenths(tenths)));
-  if (std::isinf(value.logarithm)) return {0, places, value.logarithm < 0 ? -1 : 1};
-  return tabularFromLogarithm(value.logarithm, places);
+  const AngleFunctions functions = rowValues(circleTenths(tenths));
+  const TrueValue logarithm = functions.logarithm(function);
+  if (std::isinf(logarithm.approximation)) return {0, places, logarithm.approximation < 0 ? -1 : 1};
+  return tabularFromLogarithm(logarithm, places);
 }
 
 TableNumber naturalOfLogarithm(const TableNumber& tabularLogarithm) {
   const int places = tabularLogarithm.places;
   if (tabularLogarithm.infinity < 0) return {0, places, 0};
   if (tabularLogarithm.infinity > 0) return {0, places, 1};
-  const long double natural = std::pow(10.0L, lessTen(tabularLogarithm).value());
+  const Decimal exponent = decimalOf(lessTen(tabularLogarithm));
   const std::string pattern = "#####" + fractionPatternFor(places);
-  return {unitsOf(formatPattern(pattern, static_cast<double>(natural))), places, 0};
+  std::string text;
+  appendPattern(text, Pattern(pattern), tenToThe(exponent));
+  return {unitsOf(text), places, 0};
 }
 
 TableNumber logarithmOfNatural(const TableNumber& natural) {
   if (natural.infinity != 0) return natural;
   if (natural.units <= 0) return {0, natural.places, -1};
-  return tabularFromLogarithm(static_cast<double>(std::log10(natural.value())), natural.places);
+  const Decimal value = decimalOf(natural);
+  return tabularFromLogarithm(logarithmOf(value), natural.places);
 }
 
 long haversineAngle(long double natural) {

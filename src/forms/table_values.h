@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "angle/function_table.h"
+#include "dialogue/trig_functions.h"
 
 namespace brasswick {
 

@@ -243,19 +243,6 @@ double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
   return value;
 }
 
-// The long double nearest to digits * 10^exponent, for a number whose
-// nearest double is neither 0 nor beyond the double range.
-long double nearestLongDouble(const KeptDigits& digits, std::int64_t exponent) {
-  char text[32];
-  std::copy(digits.text, digits.text + digits.count, text);
-  char* end = text + digits.count;
-  *end++ = 'e';
-  end = std::to_chars(end, text + sizeof text, exponent).ptr;
-  long double value = 0;
-  std::from_chars(text, end, value);
-  return value;
-}
-
 // A number after "&": hexadecimal after "H", octal after "O" or after
 // anything else. Its type mark must follow the last digit directly.
 ParsedNumber parseRadix(std::string_view text, std::size_t i) {
@@ -310,7 +297,7 @@ ParsedNumber parseRadix(std::string_view text, std::size_t i) {
       ++i;
     }
   }
-  return {value, i, value};
+  return {value, i, decimalOf(static_cast<std::int64_t>(value))};
 }
 
 // Reading position in the text of one number.
@@ -335,6 +322,8 @@ struct Reader {
 struct Mantissa {
   KeptDigits kept;
   std::int64_t scale = 0;
+  std::string allDigits;  // from the first non-zero digit on, every one
+  std::int64_t allScale = 0;
   bool anyDigit = false;
   bool point = false;
   bool ended = false;  // a second point was taken: nothing more belongs to the number
@@ -349,6 +338,8 @@ Mantissa readMantissa(Reader& in) {
     if (isDigit(c)) {
       ++in.i;
       m.anyDigit = true;
+      if (!m.allDigits.empty() || c != '0') m.allDigits += c;
+      if (m.point) --m.allScale;
       if (m.kept.count < kSignificantDigits) {
         if (m.kept.count > 0 || c != '0') m.kept.add(c);
         if (m.point) --m.scale;
@@ -417,22 +408,20 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
   const bool negative = in.takeSign();
   Mantissa m = readMantissa(in);
   const std::optional<std::int64_t> exponent = m.ended ? std::nullopt : readExponent(in);
-  if (exponent) m.scale += *exponent;
+  if (exponent) {
+    m.scale += *exponent;
+    m.allScale += *exponent;
+  }
 
   double value = 0;
-  long double exact = 0;
   if (m.kept.count > 0) {
     value = nearestDouble(m.kept, m.scale);
-    exact = value == 0 ? 0 : nearestLongDouble(m.kept, m.scale);
-    if (negative) {
-      value = -value;
-      exact = -exact;
-    }
+    if (negative) value = -value;
   }
 
   in.skipBlanksInNumber();
   takeTypeMark(in, value, m, exponent.has_value());
-  return {value, in.i, exact};
+  return {value, in.i, makeDecimal(negative, m.allDigits, m.allScale)};
 }
 
 }  // namespace brasswick

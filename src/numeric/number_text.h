@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/decimal.h"
+
 namespace brasswick {
 
 // |value| = 0.d1d2...dn * 10^pointPosition, with d1...dn = text().
@@ -29,10 +31,10 @@ std::string formatFree(double value);
 struct ParsedNumber {
   double value = 0;
   std::size_t next = 0;  // first character not taken
-  // The long double nearest the decimal number as typed (its first 18
-  // significant digits), for a computation that must not lose the digits
-  // a double drops; `value` itself where that is 0 or a radix number.
-  long double exact = 0;
+  // The number exactly as typed, every digit kept, for a computation that
+  // must not lose the digits a double drops; `value` itself for a radix
+  // number.
+  Decimal decimal;
 };
 
 // Reads one number from text[start...]. Text without a number gives 0.

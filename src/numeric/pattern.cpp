@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "numeric/correct_rounding.h"
 #include "numeric/exact_tens.h"
 #include "numeric/number_text.h"
 #include "numeric/report_lines.h"
@@ -60,7 +61,7 @@ Field findField(std::string_view pattern) {
 // A digit text cut to the field: |value| = 0.d1...dn * 10^pointPosition,
 // with no digits at all for zero.
 struct RoundedDigits {
-  std::array<char, 16> digits{};
+  std::array<char, 64> digits{};
   int count = 0;
   int pointPosition = 0;
 
@@ -74,7 +75,7 @@ struct RoundedDigits {
 // a unit of the last place and only zeros will show.
 RoundedDigits roundDigits(const DecimalDigits& source, int keep) {
   RoundedDigits result;
-  result.digits = source.digits;
+  std::copy(source.digits.begin(), source.digits.end(), result.digits.begin());
   result.pointPosition = source.pointPosition;
   result.count = source.digits[0] == '0' ? 0 : source.count;
   if (keep < 0 || keep >= result.count) return result;
@@ -100,6 +101,96 @@ RoundedDigits roundDigits(const DecimalDigits& source, int keep) {
   return result;
 }
 
+// What a field is written from: the value's sign, and its digits rounded to
+// a number of decimals (fixed form) or of significant digits (exponent form).
+class DigitSource {
+ public:
+  virtual ~DigitSource() = default;
+  virtual bool negative() const = 0;
+  virtual RoundedDigits toDecimals(int decimals) const = 0;
+  virtual RoundedDigits toSignificant(int count) const = 0;
+};
+
+// A double's 16 significant digits, rounded again to the field.
+class DoubleDigits : public DigitSource {
+ public:
+  explicit DoubleDigits(const DecimalDigits& digits) : digits_(digits) {}
+  bool negative() const override { return digits_.sign == '-'; }
+  RoundedDigits toDecimals(int decimals) const override {
+    return roundDigits(digits_, digits_.pointPosition + decimals);
+  }
+  RoundedDigits toSignificant(int count) const override { return roundDigits(digits_, count); }
+
+ private:
+  const DecimalDigits& digits_;
+};
+
+RoundedDigits fromWhole(const WholeDigits& whole, int decimals) {
+  RoundedDigits result;
+  if (whole.count == 1 && whole.digits[0] == '0') return result;
+  int n = whole.count;
+  while (n > 0 && whole.digits[static_cast<std::size_t>(n - 1)] == '0') --n;
+  std::copy(whole.digits.begin(), whole.digits.begin() + n, result.digits.begin());
+  result.count = n;
+  result.pointPosition = whole.count - decimals;
+  return result;
+}
+
+// The true value of a computed magnitude, each rounding made from it.
+class TrueDigits : public DigitSource {
+ public:
+  TrueDigits(const TrueValue& value, bool negative) : value_(value), negative_(negative) {}
+  bool negative() const override { return negative_; }
+  RoundedDigits toDecimals(int decimals) const override {
+    // Far too wide for any field: only the place of its first digit counts.
+    const long double size = std::fabs(value_.approximation);
+    if (size >= 1e40L) {
+      RoundedDigits wide;
+      wide.pointPosition = static_cast<int>(std::floor(std::log10(size))) + 1;
+      return wide;
+    }
+    return fromWhole(roundedAt(value_, decimals), decimals);
+  }
+  RoundedDigits toSignificant(int count) const override {
+    RoundedDigits result;
+    if (value_.approximation == 0) return result;
+    const SignificantDigits rounded = roundedToSignificant(value_, count);
+    std::copy(rounded.digits.begin(), rounded.digits.begin() + rounded.count,
+              result.digits.begin());
+    result.count = rounded.count;
+    result.pointPosition = rounded.pointPosition;
+    return result;
+  }
+
+ private:
+  const TrueValue& value_;
+  bool negative_;
+};
+
+// A decimal held exactly.
+class ExactDigits : public DigitSource {
+ public:
+  explicit ExactDigits(const Decimal& value) : value_(value) {}
+  bool negative() const override { return value_.negative; }
+  RoundedDigits toDecimals(int decimals) const override {
+    if (value_.magnitudeExponent() > 40) {
+      RoundedDigits wide;
+      wide.pointPosition = static_cast<int>(value_.magnitudeExponent());
+      return wide;
+    }
+    return fromWhole(roundedAt(value_, decimals), decimals);
+  }
+  RoundedDigits toSignificant(int count) const override {
+    if (value_.isZero()) return {};
+    const int decimals = count - static_cast<int>(value_.magnitudeExponent());
+    RoundedDigits result = fromWhole(roundedAt(value_, decimals), decimals);
+    return result;
+  }
+
+ private:
+  const Decimal& value_;
+};
+
 // The field's text, built in place: the longest one, "%%-." with 23
 // decimals and an exponent, has 31 characters.
 class FieldText {
@@ -117,11 +208,11 @@ class FieldText {
 
 // The exponent form, for a number that needs 5 or more positions more than
 // the field has: a mantissa that fills the field and "D" with the exponent.
-void writeExponentForm(const Field& field, const DecimalDigits& source, FieldText& out) {
-  bool negative = source.sign == '-';
+void writeExponentForm(const Field& field, const DigitSource& source, FieldText& out) {
+  bool negative = source.negative();
   int mantissa = field.positions > 0 ? field.positions - 1 : 0;
   if (mantissa + field.decimals == 0) mantissa = 1;
-  RoundedDigits rounded = roundDigits(source, mantissa + field.decimals);
+  RoundedDigits rounded = source.toSignificant(mantissa + field.decimals);
   int exponent = rounded.pointPosition - mantissa;
 
   out.put('%');
@@ -198,9 +289,9 @@ bool writeFieldFast(const Field& field, double value, char* out) {
   return true;
 }
 
-void writeFieldByDigits(const Field& field, const DecimalDigits& source, FieldText& out) {
-  bool negative = source.sign == '-';
-  RoundedDigits rounded = roundDigits(source, source.pointPosition + field.decimals);
+void writeFieldByDigits(const Field& field, const DigitSource& source, FieldText& out) {
+  bool negative = source.negative();
+  RoundedDigits rounded = source.toDecimals(field.decimals);
 
   int integerDigits = rounded.pointPosition > 0 ? rounded.pointPosition : 0;
   int over = integerDigits + (negative ? 1 : 0) - field.positions;
@@ -236,7 +327,7 @@ void writeFieldByDigits(const Field& field, const DecimalDigits& source, FieldTe
   }
 }
 
-void appendFieldOfDigits(std::string& out, const Pattern& pattern, const DecimalDigits& digits) {
+void appendFieldOfDigits(std::string& out, const Pattern& pattern, const DigitSource& digits) {
   const Field& field = pattern.field();
   FieldText text;
   writeFieldByDigits(field, digits, text);
@@ -262,7 +353,8 @@ void appendPatternThrough(std::string& out, const Pattern& pattern, double value
     out.resize(start);
   }
 
-  appendFieldOfDigits(out, pattern, decimalDigits(value));
+  const DecimalDigits digits = decimalDigits(value);
+  appendFieldOfDigits(out, pattern, DoubleDigits(digits));
 }
 
 }  // namespace
@@ -277,18 +369,13 @@ void appendPattern(std::string& out, std::string_view pattern, double value) {
   appendPatternThrough(out, Pattern(pattern), value, true);
 }
 
-void appendWidePattern(std::string& out, const Pattern& pattern, long double value) {
-  if (std::fabs(value) <= std::numeric_limits<double>::max()) {
-    appendPattern(out, pattern, static_cast<double>(value));
-    return;
-  }
-  // value = m * 10^k with m a double of 16 digits before its point: the
-  // digits of m, placed k places further left.
-  const int k = static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 15;
-  const auto m = static_cast<double>(value / std::pow(10.0L, static_cast<long double>(k)));
-  DecimalDigits digits = decimalDigits(m);
-  digits.pointPosition += k;
-  appendFieldOfDigits(out, pattern, digits);
+void appendPattern(std::string& out, const Pattern& pattern, const TrueValue& magnitude,
+                   bool negative) {
+  appendFieldOfDigits(out, pattern, TrueDigits(magnitude, negative));
+}
+
+void appendPattern(std::string& out, const Pattern& pattern, const Decimal& value) {
+  appendFieldOfDigits(out, pattern, ExactDigits(value));
 }
 
 std::string formatPattern(std::string_view pattern, double value) {

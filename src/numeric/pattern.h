@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/correct_rounding.h"
+#include "numeric/decimal.h"
+
 namespace brasswick {
 
 // A pattern taken apart once, for writing many values through it. It refers
@@ -40,9 +43,14 @@ void appendPattern(std::string& out, std::string_view pattern, double value);
 
 std::string formatPattern(std::string_view pattern, double value);
 
-// appendPattern for a value that may lie beyond the double range (it is
-// then always too wide for the field, and written in the marked forms).
-void appendWidePattern(std::string& out, const Pattern& pattern, long double value);
+// The true value of a computed number written through the pattern, every
+// digit correctly rounded (halves up): its magnitude, and whether it is
+// negative. Any finite magnitude, also one beyond the double range.
+void appendPattern(std::string& out, const Pattern& pattern, const TrueValue& magnitude,
+                   bool negative = false);
+
+// A decimal held exactly, written through the pattern: its halves round up.
+void appendPattern(std::string& out, const Pattern& pattern, const Decimal& value);
 
 // The same text, always made from the 16 significant digits of
 // decimalDigits. formatPattern and appendPattern take a shorter way for most

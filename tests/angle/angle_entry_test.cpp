@@ -67,14 +67,13 @@ TEST(AngleEntry, MinutesWithASignOfTheirOwnAreABadAngle) {
 }
 
 TEST(AngleEntry, TheTypedDigitsAreKeptBeyondADouble) {
-  // 180.1 and 59.9 as the nearest long doubles, not as widened doubles: the
-  // distance to 180 degrees, 0.1, keeps all its digits.
+  // 180.1 and 59.9 exactly as typed, not as doubles: the distance to 180
+  // degrees, 0.1, keeps all its digits.
   const TypedAngle angle = readDegreesAndMinutes("180.1 59.9");
-  EXPECT_EQ(angle.degrees.exact, 180.1L);
+  EXPECT_EQ(scientificText(angle.degrees.exact), "1801e-1");
   EXPECT_EQ(angle.degrees.value, 180.1);
   ASSERT_TRUE(angle.minutes);
-  EXPECT_EQ(angle.minutes->exact, 59.9L);
-  EXPECT_NE(angle.minutes->exact, static_cast<long double>(59.9));
+  EXPECT_EQ(scientificText(angle.minutes->exact), "599e-1");
 }
 
 TEST(AngleEntry, ConversionErrorsOfThePieces) {

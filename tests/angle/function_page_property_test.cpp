@@ -8,6 +8,7 @@
 #include "angle/function_table.h"
 #include "dialogue/calculator.h"
 #include "numeric/run_error.h"
+#include "support/decimals.h"
 #include "support/dialogue.h"
 #include "support/every_binade.h"
 
@@ -19,7 +20,7 @@ namespace {
                                        double degrees, double minutes) {
   dialogue.console.clearScreen();
   try {
-    showFunctionPage(calculator, degrees, minutes);
+    showFunctionPage(calculator, support::decimalNear(degrees), support::decimalNear(minutes));
   } catch (const RunError& error) {
     return ::testing::AssertionFailure()
            << degrees << " deg " << minutes << " min: " << error.message();

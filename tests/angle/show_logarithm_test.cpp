@@ -13,7 +13,7 @@ using support::Dialogue;
 
 std::string shownLogarithm(double logarithm, std::string_view fractionPattern = ".#####") {
   Dialogue dialogue;
-  showLogarithm(dialogue.console, logarithm, fractionPattern);
+  showLogarithm(dialogue.console, exactly(logarithm), fractionPattern);
   return dialogue.screen.row(1);
 }
 
@@ -90,7 +90,7 @@ TEST(AngleShowLogarithm, MantissaRoundingUpToOneCarries) {
 TEST(AngleShowLogarithm, LeavesTheLineOpen) {
   Dialogue dialogue;
   dialogue.console.writeText("LOG  SINE   =  ");
-  showLogarithm(dialogue.console, -0.3010299956639812, ".#####");
+  showLogarithm(dialogue.console, exactly(-0.3010299956639812), ".#####");
   dialogue.console.writeText("X");
   EXPECT_EQ(dialogue.screen.row(1), "LOG  SINE   =  -1. .69897 OR (9) .69897X");
   EXPECT_EQ(dialogue.screen.row(2), "");
@@ -101,9 +101,9 @@ TEST(AngleShowLogarithm, LeavesTheLineOpen) {
 TEST(AngleShowLogarithm, AppendsThePiecesAfterTheText) {
   const Pattern fraction(".#####");
   std::string out = "%";
-  EXPECT_EQ(appendMantissa(out, -0.3010299956639812, fraction), -1);
+  EXPECT_EQ(appendMantissa(out, exactly(-0.3010299956639812), fraction), -1);
   EXPECT_EQ(out, "%.69897");
-  EXPECT_EQ(appendMantissa(out, 9.999996, fraction), 10);
+  EXPECT_EQ(appendMantissa(out, exactly(9.999996), fraction), 10);
   EXPECT_EQ(out, "%.69897.00000");
   appendSignedCharacteristic(out, -1);
   appendTabularCharacteristic(out, -1);

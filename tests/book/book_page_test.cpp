@@ -302,7 +302,7 @@ TEST(BookPageTest, EveryNumberIsTheFunctionPagesOwn) {
               sheet.names().find(" " + std::string(column.name) + " ") != std::string::npos;
         }
         for (int row = 0; row <= 60; ++row) {
-          const std::string page = pageText(AngleArgument{double(degree), double(row)}, places);
+          const std::string page = pageText(AngleArgument{decimalOf(degree), decimalOf(row)}, places);
           for (const Column& column : columns) {
             if (sheet.names().find(" " + std::string(column.name) + " ") == std::string::npos) {
               continue;
@@ -320,7 +320,7 @@ TEST(BookPageTest, EveryNumberIsTheFunctionPagesOwn) {
   hav.places = 11;
   const PageText sheet(hav, 133);
   for (int row = 0; row <= 60; ++row) {
-    const std::string page = pageText(AngleArgument{133, double(row)}, 11);
+    const std::string page = pageText(AngleArgument{decimalOf(133), decimalOf(row)}, 11);
     EXPECT_EQ(sheet.cell(row, "Hav."), pageValue(page, "LOG  HAVERSINE")) << row;
     EXPECT_EQ(sheet.cell(row, "Nat.Hav."), pageValue(page, "NAT. HAVERSINE")) << row;
   }

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "cli/table.h"
+#include "support/decimals.h"
 
 namespace brasswick {
 namespace {
 
 struct AngleCase {
   const char* text;
-  long double degrees;  // to the digits typed
-  long double minutes;
+  const char* degrees;  // exactly as typed
+  const char* minutes;
 };
 
 void PrintTo(const AngleCase& c, std::ostream* out) { *out << '|' << c.text << '|'; }
@@ -24,24 +25,23 @@ class ReadAngle : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(ReadAngle, GivesDegreesAndMinutesAsTyped) {
   const AngleArgument angle = readAngle(GetParam().text, "the angle");
-  EXPECT_EQ(angle.degrees, GetParam().degrees);
-  EXPECT_EQ(angle.minutes, GetParam().minutes);
+  EXPECT_EQ(compare(angle.degrees, support::typed(GetParam().degrees)), 0);
+  EXPECT_EQ(compare(angle.minutes, support::typed(GetParam().minutes)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadAngle,
-    testing::Values(AngleCase{"47", 47, 0}, AngleCase{"47.2233", 47.2233L, 0},
-                    AngleCase{"47:13.4", 47, 13.4L}, AngleCase{"47°13.4'", 47, 13.4L},
-                    AngleCase{"47°13.4", 47, 13.4L},
+    testing::Values(AngleCase{"47", "47", "0"}, AngleCase{"47.2233", "47.2233", "0"},
+                    AngleCase{"47:13.4", "47", "13.4"}, AngleCase{"47°13.4'", "47", "13.4"},
+                    AngleCase{"47°13.4", "47", "13.4"},
                     AngleCase{"47\xB0"
-                              "13.4",
-                              47, 13.4L},
-                    AngleCase{"47 13.4", 47, 13.4L}, AngleCase{" 47 : 13.4 ", 47, 13.4L},
-                    AngleCase{"47\t13.4", 47, 13.4L}, AngleCase{"47°", 47, 0},
-                    AngleCase{"-30:30", -30, -30}, AngleCase{"-47°13.4'", -47, -13.4L},
-                    AngleCase{"13.4'", 0, 13.4L}, AngleCase{"-13.4'", 0, -13.4L},
-                    AngleCase{"0:90", 0, 90}, AngleCase{"1e2", 100, 0},
-                    AngleCase{"&H1F:0", 31, 0}));
+                              "13.4", "47", "13.4"},
+                    AngleCase{"47 13.4", "47", "13.4"}, AngleCase{" 47 : 13.4 ", "47", "13.4"},
+                    AngleCase{"47\t13.4", "47", "13.4"}, AngleCase{"47°", "47", "0"},
+                    AngleCase{"-30:30", "-30", "-30"}, AngleCase{"-47°13.4'", "-47", "-13.4"},
+                    AngleCase{"13.4'", "0", "13.4"}, AngleCase{"-13.4'", "0", "-13.4"},
+                    AngleCase{"0:90", "0", "90"}, AngleCase{"1e2", "100", "0"},
+                    AngleCase{"&H1F:0", "31", "0"}));
 
 class ReadAngleRefused : public testing::TestWithParam<const char*> {};
 
@@ -83,7 +83,7 @@ TEST(ReadPlaces, WholeNumbersFromFiveToEleven) {
 struct RowsCase {
   const char* from;
   const char* to;
-  double step;
+  const char* step;
   long rows;
 };
 
@@ -97,24 +97,25 @@ TEST_P(TableRows, CountFromFromToToInclusive) {
   TableRequest request;
   request.from = readAngle(GetParam().from, "FROM");
   request.to = readAngle(GetParam().to, "TO");
-  request.stepMinutes = GetParam().step;
+  request.stepMinutes = support::typed(GetParam().step);
   EXPECT_EQ(tableRows(request), GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, TableRows,
-                         testing::Values(RowsCase{"0", "360", 1, 21601},
-                                         RowsCase{"29:58", "30:02", 1, 5}, RowsCase{"0", "1", 7, 9},
-                                         RowsCase{"0", "0:1", 0.1, 11}, RowsCase{"47", "47", 1, 1},
-                                         RowsCase{"0", "1", 60, 2}, RowsCase{"-1", "1", 30, 5}));
+                         testing::Values(RowsCase{"0", "360", "1", 21601},
+                                         RowsCase{"29:58", "30:02", "1", 5},
+                                         RowsCase{"0", "1", "7", 9}, RowsCase{"0", "0:1", "0.1", 11},
+                                         RowsCase{"47", "47", "1", 1}, RowsCase{"0", "1", "60", 2},
+                                         RowsCase{"-1", "1", "30", 5}));
 
 TEST(TableRows, RefusesARangeBackwardsAndAStepNotAboveZero) {
   TableRequest request;
-  request.from = {10, 0};
-  request.to = {5, 0};
+  request.from = readAngle("10", "FROM");
+  request.to = readAngle("5", "TO");
   EXPECT_THROW(tableRows(request), UsageError);
-  request.to = {20, 0};
-  for (double step : {0.0, -1.0}) {
-    request.stepMinutes = step;
+  request.to = readAngle("20", "TO");
+  for (const char* step : {"0", "-1"}) {
+    request.stepMinutes = support::typed(step);
     EXPECT_THROW(tableRows(request), UsageError) << step;
   }
 }

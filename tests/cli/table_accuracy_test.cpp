@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/table.h"
+#include "support/decimals.h"
 #include "support/reference_sines.h"
 
 namespace brasswick {
@@ -78,9 +79,9 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
 std::vector<std::string> tableRowsOf(TrigFunction function, int from, int places) {
   TableRequest request;
   request.function = function;
-  request.from = {static_cast<long double>(from), 0};
-  request.to = {static_cast<long double>(from + 1), 0};
-  request.stepMinutes = 0.1L;
+  request.from = readAngle(std::to_string(from), "FROM");
+  request.to = readAngle(std::to_string(from + 1), "TO");
+  request.stepMinutes = support::typed("0.1");
   request.places = places;
   BlockOutput out([](std::string& text, std::string_view cp437) { text += cp437; }, stdout);
   writeTable(request, out);  // under the size at which a block leaves

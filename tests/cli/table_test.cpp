@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/decimals.h"
+
 namespace brasswick {
 namespace {
 
@@ -35,16 +37,16 @@ std::vector<std::string> tableLines(const char* function, TableRequest request,
   return lines;
 }
 
-TableRequest range(const char* from, const char* to, long double step = 1) {
+TableRequest range(const char* from, const char* to, const char* step = "1") {
   TableRequest request;
   request.from = readAngle(from, "FROM");
   request.to = readAngle(to, "TO");
-  request.stepMinutes = step;
+  request.stepMinutes = support::typed(step);
   return request;
 }
 
 TEST(Table, EachRowIsLabelledWithItsOwnSignedAngle) {
-  const std::vector<std::string> lines = tableLines("sin", range("-10", "10", 600));
+  const std::vector<std::string> lines = tableLines("sin", range("-10", "10", "600"));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1],
             "- 10\xF8"
@@ -74,14 +76,14 @@ TEST(Table, QuadrantAnglesShowZeroAndInfinity) {
 }
 
 TEST(Table, RowsAreExactMultiplesOfTheStepWithTheDecimalsItNeeds) {
-  const std::vector<std::string> tenths = tableLines("cot", range("0", "0:01", 0.1L));
+  const std::vector<std::string> tenths = tableLines("cot", range("0", "0:01", "0.1"));
   ASSERT_EQ(tenths.size(), 12u);
   for (int n = 0; n <= 10; ++n) {
     const std::string label =
         std::string("   0\xF8") + (n < 10 ? "00." : "01.") + std::to_string(n % 10) + "'";
     EXPECT_EQ(tenths[static_cast<std::size_t>(n) + 1].substr(0, 10), label) << n;
   }
-  const std::vector<std::string> hundredths = tableLines("sin", range("47", "47:0.1", 0.01L));
+  const std::vector<std::string> hundredths = tableLines("sin", range("47", "47:0.1", "0.01"));
   ASSERT_EQ(hundredths.size(), 12u);
   EXPECT_EQ(hundredths[0].substr(0, 11), "      ANGLE");
   EXPECT_EQ(hundredths[2].substr(0, 11),
@@ -93,7 +95,7 @@ TEST(Table, RowsAreExactMultiplesOfTheStepWithTheDecimalsItNeeds) {
 }
 
 TEST(Table, CommaSeparatedValuesCarryTheSignAndInfinities) {
-  TableRequest request = range("180", "200", 1200);
+  TableRequest request = range("180", "200", "1200");
   request.csv = true;
   const std::vector<std::string> lines = tableLines("sin", request);
   ASSERT_EQ(lines.size(), 3u);

@@ -1,0 +1,104 @@
+#include "angle/exact_angle.h"
+
+#include <string>
+
+namespace brasswick {
+namespace {
+
+constexpr std::int64_t kMinutesPerRightAngle = 5400;
+
+Decimal whole(std::int64_t minutes) { return decimalOf(minutes); }
+Decimal magnitude(Decimal d) {
+  d.negative = false;
+  return d;
+}
+Decimal difference(const Decimal& a, const Decimal& b) { return sum(a, negated(b)); }
+
+OctantAngle octantOf(const Decimal& rightAngleOrLess) {
+  if (compare(rightAngleOrLess, whole(kMinutesPerRightAngle / 2)) <= 0)
+    return {rightAngleOrLess, false};
+  return {difference(whole(kMinutesPerRightAngle), rightAngleOrLess), true};
+}
+
+// |value| / divisor, the remainder dropped; `value` whole.
+Decimal wholeQuotient(const Decimal& value, std::int64_t divisor) {
+  if (value.isZero()) return {};
+  std::string digits = value.digits;
+  digits.append(static_cast<std::size_t>(value.exponent), '0');
+  std::string quotient;
+  std::int64_t rest = 0;
+  for (const char c : digits) {
+    rest = rest * 10 + (c - '0');
+    quotient += static_cast<char>('0' + rest / divisor);
+    rest %= divisor;
+  }
+  return makeDecimal(false, quotient, 0);
+}
+
+}  // namespace
+
+Decimal angleInMinutes(const Decimal& degrees, const Decimal& minutes) {
+  return sum(product(degrees, 60), minutes);
+}
+
+CircleAngle onTheCircle(const Decimal& minutes) {
+  const WholeAndFraction split = splitModulo(minutes, kMinutesPerCircle);
+  return {minutes.negative && !minutes.isZero(), sum(whole(split.whole), split.fraction)};
+}
+
+bool isQuadrantAngle(const Decimal& minutes) {
+  const WholeAndFraction split = splitModulo(minutes, kMinutesPerRightAngle);
+  return split.whole == 0 && split.fraction.isZero();
+}
+
+Decimal offQuadrantAngle(const Decimal& minutes) {
+  const Decimal size = magnitude(minutes);
+  if (!isQuadrantAngle(size)) return size;
+  const Decimal tenth = makeDecimal(false, "1", -1);
+  return size.isZero() ? tenth : difference(size, tenth);
+}
+
+ReducedAngle reduced(const CircleAngle& angle) {
+  const Decimal& a = angle.minutes;
+  const Decimal halfCircle = whole(kMinutesPerCircle / 2);
+  const Decimal h = compare(a, halfCircle) <= 0 ? a : difference(whole(kMinutesPerCircle), a);
+  const Decimal q = compare(h, whole(kMinutesPerRightAngle)) <= 0 ? h : difference(halfCircle, h);
+  // h / 2 exactly: h * 5 one place lower.
+  Decimal half = product(h, 5);
+  if (!half.isZero()) --half.exponent;
+  return {octantOf(q), octantOf(half)};
+}
+
+DegreesAndMinutes degreesAndMinutes(const Decimal& minutes, int decimals) {
+  const WholeAndFraction split = splitModulo(minutes, 60);
+  bool up = false;
+  std::int64_t units = fractionDigits(split.fraction, decimals, &up) + (up ? 1 : 0);
+  std::int64_t unit = 1;
+  for (int i = 0; i < decimals; ++i) unit *= 10;
+  // The whole minutes below a multiple of 60, and the degrees above it.
+  Decimal wholeMinutes = magnitude(sum(magnitude(minutes), negated(split.fraction)));
+  std::int64_t minuteOfDegree = split.whole;
+  units += minuteOfDegree * unit;
+  Decimal degrees = wholeQuotient(wholeMinutes, 60);
+  if (units >= 60 * unit) {
+    units -= 60 * unit;
+    degrees = sum(degrees, whole(1));
+  }
+  return {degrees, units};
+}
+
+Decimal degreesOf(const Decimal& minutes, int places) {
+  Decimal scaled = minutes;
+  if (!scaled.isZero()) scaled.exponent += places;
+  const WholeAndFraction split = splitModulo(scaled, 60);
+  const Decimal wholeUnits = magnitude(sum(magnitude(scaled), negated(split.fraction)));
+  Decimal units = wholeQuotient(wholeUnits, 60);
+  if (split.whole >= 30) units = sum(units, whole(1));
+  if (!units.isZero()) {
+    units.exponent -= places;
+    units.negative = minutes.negative;
+  }
+  return units;
+}
+
+}  // namespace brasswick
