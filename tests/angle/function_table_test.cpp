@@ -641,9 +641,8 @@ TEST(AngleFunctionTable, HugeAnglesAreReducedWithoutAFault) {
   const std::vector<std::string> page = run.page("1.2345E+300", "");
   ASSERT_EQ(page.size(), 24u);
   EXPECT_EQ(page[0].substr(0, 9), "ANGLE = %");
-  // 1.2345e300 exactly is 120 modulo 360 (Python's integers); so is the
-  // angle a page is made for.
-  const Reference reference = referenceValues(120);
+  // 1.2345e300 exactly is 240 modulo 360 (Python's integers).
+  const Reference reference = referenceValues(240);
   EXPECT_EQ(page[5], "NAT. SINE   = " + fixed(reference.natural[1], 11, 5));
   EXPECT_EQ(page[2], "NAT. HAVERSINE = " + fixed(reference.natural[0], 10, 5));
 }
