@@ -111,9 +111,8 @@ bool AngleFunctions::negative(TrigFunction function) const {
   const int half = compare(a, decimalOf(kMinutesPerCircle / 2));
   const bool onAxis = a.isZero() || half == 0;
   const bool sineNegative = !onAxis && ((half > 0) != angle_.negative);
-  const bool cosineNegative =
-      compare(a, decimalOf(kMinutesPerCircle / 4)) > 0 &&
-      compare(a, decimalOf(3 * kMinutesPerCircle / 4)) < 0;
+  const bool cosineNegative = compare(a, decimalOf(kMinutesPerCircle / 4)) > 0 &&
+                              compare(a, decimalOf(3 * kMinutesPerCircle / 4)) < 0;
   switch (function) {
     case TrigFunction::kHaversine:
       return false;

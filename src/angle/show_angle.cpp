@@ -1,7 +1,6 @@
 #include "angle/show_angle.h"
 
 #include <cmath>
-
 #include <string>
 
 #include "angle/exact_angle.h"

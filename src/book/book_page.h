@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/trig_functions.h"
 #include "dialogue/calculator.h"
+#include "dialogue/trig_functions.h"
 
 namespace brasswick {
 

@@ -235,8 +235,7 @@ long tableRows(const TableRequest& request) {
   if (compare(from, to) > 0) throw UsageError{"FROM lies above TO"};
   // The count of whole steps from FROM to TO, guessed in long double and
   // made exact: the last row lies at TO or below, the one after above it.
-  const long double guess =
-      std::floor(approximate(sum(to, negated(from))) / approximate(step));
+  const long double guess = std::floor(approximate(sum(to, negated(from))) / approximate(step));
   if (!(guess < kMostRows)) throw UsageError{"the table would have too many rows"};
   auto steps = static_cast<long>(guess);
   while (steps > 0 && compare(rowAngle(from, step, steps), to) > 0) --steps;

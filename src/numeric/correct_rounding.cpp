@@ -11,10 +11,10 @@ namespace brasswick {
 namespace {
 
 // 10^0 to 10^27, each exact in a long double (5^27 < 2^64).
-constexpr long double kExactTensLong[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr long double kExactTensLong[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                          1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                          1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int kMostExactTen = 27;
 
 // The search for the digits stops here; no value of this program needs it.
@@ -32,7 +32,8 @@ WholeDigits digitsOf(std::int64_t n) {
     reversed[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  for (int i = 0; i < count; ++i) result.digits[static_cast<std::size_t>(i)] = reversed[count - 1 - i];
+  for (int i = 0; i < count; ++i)
+    result.digits[static_cast<std::size_t>(i)] = reversed[count - 1 - i];
   result.count = count;
   return result;
 }
@@ -169,8 +170,9 @@ WholeDigits roundedAt(const Decimal& value, int decimals) {
   const std::int64_t kept = std::max<std::int64_t>(size + shift, 0);
   const bool up = shift < 0 && kept < size + 1 && -shift <= size &&
                   value.digits[static_cast<std::size_t>(kept)] >= '5';
-  std::string text = kept > 0 ? value.digits.substr(0, static_cast<std::size_t>(std::min(kept, size)))
-                              : std::string("0");
+  std::string text = kept > 0
+                         ? value.digits.substr(0, static_cast<std::size_t>(std::min(kept, size)))
+                         : std::string("0");
   if (shift > 0) text.append(static_cast<std::size_t>(shift), '0');
   if (up) {
     std::size_t i = text.size();

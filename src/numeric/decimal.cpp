@@ -147,7 +147,8 @@ long double approximate(const Decimal& d) {
   constexpr std::size_t kKept = 19;
   std::uint64_t kept = 0;
   const std::size_t n = std::min(d.digits.size(), kKept);
-  for (std::size_t i = 0; i < n; ++i) kept = kept * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
+  for (std::size_t i = 0; i < n; ++i)
+    kept = kept * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
   if (d.digits.size() > kKept && d.digits[kKept] >= '5') ++kept;
   const std::int64_t scale = d.exponent + static_cast<std::int64_t>(d.digits.size() - n);
   if (scale > 5000) return d.negative ? -HUGE_VALL : HUGE_VALL;
@@ -172,9 +173,9 @@ WholeAndFraction splitModulo(const Decimal& d, std::int64_t modulus) {
   if (d.exponent > 0) whole = whole * powerModulo(10, d.exponent, modulus) % modulus;
   result.whole = whole;
   if (wholeDigits < size) {
-    result.fraction = makeDecimal(false, std::string_view(d.digits).substr(
-                                             static_cast<std::size_t>(wholeDigits)),
-                                  d.exponent);
+    result.fraction =
+        makeDecimal(false, std::string_view(d.digits).substr(static_cast<std::size_t>(wholeDigits)),
+                    d.exponent);
   }
   return result;
 }

@@ -302,7 +302,8 @@ TEST(BookPageTest, EveryNumberIsTheFunctionPagesOwn) {
               sheet.names().find(" " + std::string(column.name) + " ") != std::string::npos;
         }
         for (int row = 0; row <= 60; ++row) {
-          const std::string page = pageText(AngleArgument{decimalOf(degree), decimalOf(row)}, places);
+          const std::string page =
+              pageText(AngleArgument{decimalOf(degree), decimalOf(row)}, places);
           for (const Column& column : columns) {
             if (sheet.names().find(" " + std::string(column.name) + " ") == std::string::npos) {
               continue;

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AngleCase{"47:13.4", "47", "13.4"}, AngleCase{"47°13.4'", "47", "13.4"},
                     AngleCase{"47°13.4", "47", "13.4"},
                     AngleCase{"47\xB0"
-                              "13.4", "47", "13.4"},
+                              "13.4",
+                              "47", "13.4"},
                     AngleCase{"47 13.4", "47", "13.4"}, AngleCase{" 47 : 13.4 ", "47", "13.4"},
                     AngleCase{"47\t13.4", "47", "13.4"}, AngleCase{"47°", "47", "0"},
                     AngleCase{"-30:30", "-30", "-30"}, AngleCase{"-47°13.4'", "-47", "-13.4"},
@@ -104,7 +105,8 @@ TEST_P(TableRows, CountFromFromToToInclusive) {
 INSTANTIATE_TEST_SUITE_P(Ranges, TableRows,
                          testing::Values(RowsCase{"0", "360", "1", 21601},
                                          RowsCase{"29:58", "30:02", "1", 5},
-                                         RowsCase{"0", "1", "7", 9}, RowsCase{"0", "0:1", "0.1", 11},
+                                         RowsCase{"0", "1", "7", 9},
+                                         RowsCase{"0", "0:1", "0.1", 11},
                                          RowsCase{"47", "47", "1", 1}, RowsCase{"0", "1", "60", 2},
                                          RowsCase{"-1", "1", "30", 5}));
 

@@ -108,5 +108,22 @@ TEST(Table, CommaSeparatedValuesCarryTheSignAndInfinities) {
   EXPECT_EQ(tableLines("csc", request)[1], "0.00000,inf,inf");
 }
 
+// Labels round halves up from the typed digits, a quadrant angle on the
+// steps is its infinity cell, and a value too wide for a page's field is a
+// plain decimal in the CSV (mpmath: csc 5e-8' = 68754935415.698785...).
+TEST(Table, RowsAreOfTheAnglesExactlyAsTyped) {
+  EXPECT_EQ(tableLines("sin", range("47:13.45", "47:20"))[1].substr(0, 10),
+            "  47\xF8"
+            "13.5'");
+  const std::vector<std::string> pole = tableLines("tan", range("89.99", "90.01", "0.01"));
+  ASSERT_EQ(pole.size(), 122u);
+  EXPECT_EQ(pole[61],
+            "  90\xF8"
+            "00.00'             \xEC            \xEC");
+  TableRequest csv = range("0:0.00000005", "0:0.00000005");
+  csv.csv = true;
+  EXPECT_EQ(tableLines("csc", csv)[1], "0.00000,68754935415.69879,10.83730");
+}
+
 }  // namespace
 }  // namespace brasswick

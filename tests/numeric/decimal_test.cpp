@@ -26,10 +26,8 @@ TEST(Decimal, SumsAndProductsAreExact) {
     Decimal a, b;
     const char* expected;
   } cases[] = {
-      {d("1", 300), d("1", -300), ""},
-      {d("5", -1), d("5", -1, true), "0"},
-      {d("2", 0), d("35", -1, true), "-15e-1"},
-      {d("999", 0), d("1", 0), "1e3"},
+      {d("1", 300), d("1", -300), ""},          {d("5", -1), d("5", -1, true), "0"},
+      {d("2", 0), d("35", -1, true), "-15e-1"}, {d("999", 0), d("1", 0), "1e3"},
       {d("1", 0), d("1", -40, true), ""},
   };
   for (const Case& c : cases) {
