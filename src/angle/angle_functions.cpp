@@ -80,9 +80,16 @@ void sineCosineMpfr(const OctantAngle& octant, mpfr_ptr sine, mpfr_ptr cosine) {
 
 }  // namespace
 
-AngleFunctions::AngleFunctions(const CircleAngle& angle) : angle_(angle), reduced_(reduced(angle)) {
-  const SineCosine q = sineCosine(reduced_.quadrant);
-  const long double halfSine = sineCosine(reduced_.halfAngle).sine;
+AngleFunctions::AngleFunctions(const CircleAngle& angle) : AngleFunctions(angle, true, true) {}
+
+AngleFunctions::AngleFunctions(const CircleAngle& angle, TrigFunction function)
+    : AngleFunctions(angle, function != TrigFunction::kHaversine,
+                     function == TrigFunction::kHaversine) {}
+
+AngleFunctions::AngleFunctions(const CircleAngle& angle, bool quadrant, bool halfAngle)
+    : angle_(angle), reduced_(reduced(angle)) {
+  const SineCosine q = quadrant ? sineCosine(reduced_.quadrant) : SineCosine{0, 1};
+  const long double halfSine = halfAngle ? sineCosine(reduced_.halfAngle).sine : 0;
   for (const TrigFunctionNames& names : kTrigFunctionNames) {
     const auto i = static_cast<std::size_t>(names.function);
     naturals_[i] = naturalOf(names.function, q, halfSine);

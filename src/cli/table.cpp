@@ -96,7 +96,7 @@ void forEachRow(const TableRequest& request, BlockOutput& out, WriteRow writeRow
   const long rows = tableRows(request);
   for (long n = 0; n < rows; ++n) {
     const Decimal angle = rowAngle(from, request.stepMinutes, n);
-    const AngleFunctions functions(onTheCircle(angle));
+    const AngleFunctions functions(onTheCircle(angle), request.function);
     writeRow(angle, functions);
     out.encoded() += '\n';
     out.leaveIfLarge();
