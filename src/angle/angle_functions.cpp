@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace brasswick {
 namespace {
@@ -18,8 +19,8 @@ struct SineCosine {
 SineCosine sineCosine(const OctantAngle& octant) {
   long double s = 0;
   long double c = 1;
-  if (!octant.minutes.isZero()) {
-    const long double radians = approximate(octant.minutes) * kRadiansPerMinute;
+  if (!octant.isZero()) {
+    const long double radians = octant.approximation * kRadiansPerMinute;
     s = std::sin(radians);
     c = std::cos(radians);
   }
@@ -49,8 +50,8 @@ long double naturalOf(TrigFunction function, SineCosine q, long double halfSine)
 // A function that takes only the quadrant angle's sine or cosine is exact
 // where its octant angle is 0; the haversine where half the angle's is.
 bool isExact(TrigFunction function, const ReducedAngle& r) {
-  if (function == TrigFunction::kHaversine) return r.halfAngle.minutes.isZero();
-  return r.quadrant.minutes.isZero();
+  if (function == TrigFunction::kHaversine) return r.halfAngle.isZero();
+  return r.quadrant.isZero();
 }
 
 class Mpfr {
@@ -70,7 +71,7 @@ void sineCosineMpfr(const OctantAngle& octant, mpfr_ptr sine, mpfr_ptr cosine) {
   const mpfr_prec_t precision = mpfr_get_prec(sine);
   Mpfr radians(precision);
   Mpfr pi(precision);
-  mpfr_set_str(radians.get(), scientificText(octant.minutes).c_str(), 10, MPFR_RNDN);
+  mpfr_set_str(radians.get(), scientificText(octant.exact()).c_str(), 10, MPFR_RNDN);
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_mul(radians.get(), radians.get(), pi.get(), MPFR_RNDN);
   mpfr_div_ui(radians.get(), radians.get(), 10800, MPFR_RNDN);
@@ -80,14 +81,16 @@ void sineCosineMpfr(const OctantAngle& octant, mpfr_ptr sine, mpfr_ptr cosine) {
 
 }  // namespace
 
-AngleFunctions::AngleFunctions(const CircleAngle& angle) : AngleFunctions(angle, true, true) {}
+AngleFunctions::AngleFunctions(const CircleAngle& angle) : AngleFunctions(reduced(angle)) {}
 
-AngleFunctions::AngleFunctions(const CircleAngle& angle, TrigFunction function)
-    : AngleFunctions(angle, function != TrigFunction::kHaversine,
+AngleFunctions::AngleFunctions(ReducedAngle angle) : AngleFunctions(std::move(angle), true, true) {}
+
+AngleFunctions::AngleFunctions(ReducedAngle angle, TrigFunction function)
+    : AngleFunctions(std::move(angle), function != TrigFunction::kHaversine,
                      function == TrigFunction::kHaversine) {}
 
-AngleFunctions::AngleFunctions(const CircleAngle& angle, bool quadrant, bool halfAngle)
-    : angle_(angle), reduced_(reduced(angle)) {
+AngleFunctions::AngleFunctions(ReducedAngle angle, bool quadrant, bool halfAngle)
+    : reduced_(std::move(angle)) {
   const SineCosine q = quadrant ? sineCosine(reduced_.quadrant) : SineCosine{0, 1};
   const long double halfSine = halfAngle ? sineCosine(reduced_.halfAngle).sine : 0;
   for (const TrigFunctionNames& names : kTrigFunctionNames) {
@@ -114,24 +117,18 @@ TrueValue AngleFunctions::logarithm(TrigFunction function) const {
 }
 
 bool AngleFunctions::negative(TrigFunction function) const {
-  const Decimal& a = angle_.minutes;
-  const int half = compare(a, decimalOf(kMinutesPerCircle / 2));
-  const bool onAxis = a.isZero() || half == 0;
-  const bool sineNegative = !onAxis && ((half > 0) != angle_.negative);
-  const bool cosineNegative = compare(a, decimalOf(kMinutesPerCircle / 4)) > 0 &&
-                              compare(a, decimalOf(3 * kMinutesPerCircle / 4)) < 0;
   switch (function) {
     case TrigFunction::kHaversine:
       return false;
     case TrigFunction::kSine:
     case TrigFunction::kCosecant:
-      return sineNegative;
+      return reduced_.sineNegative;
     case TrigFunction::kCosine:
     case TrigFunction::kSecant:
-      return cosineNegative;
+      return reduced_.cosineNegative;
     case TrigFunction::kTangent:
     case TrigFunction::kCotangent:
-      return sineNegative != cosineNegative;
+      return reduced_.sineNegative != reduced_.cosineNegative;
   }
   return false;
 }

@@ -12,8 +12,9 @@ namespace brasswick {
 class AngleFunctions {
  public:
   explicit AngleFunctions(const CircleAngle& angle);
+  explicit AngleFunctions(ReducedAngle angle);
   // Only `function` is asked for: the other reduction is not evaluated.
-  AngleFunctions(const CircleAngle& angle, TrigFunction function);
+  AngleFunctions(ReducedAngle angle, TrigFunction function);
 
   // The magnitude of the function's value: the page's functions are taken
   // of the angle reduced to the first quadrant, the haversine of it reduced
@@ -31,9 +32,8 @@ class AngleFunctions {
  private:
   static void evaluate(const void* self, int which, mpfr_ptr out);
 
-  AngleFunctions(const CircleAngle& angle, bool quadrant, bool halfAngle);
+  AngleFunctions(ReducedAngle angle, bool quadrant, bool halfAngle);
 
-  CircleAngle angle_;
   ReducedAngle reduced_;
   long double naturals_[kTrigFunctions];
   bool exact_[kTrigFunctions];

@@ -1,6 +1,7 @@
 #include "angle/exact_angle.h"
 
 #include <string>
+#include <utility>
 
 namespace brasswick {
 namespace {
@@ -15,9 +16,15 @@ Decimal magnitude(Decimal d) {
 Decimal difference(const Decimal& a, const Decimal& b) { return sum(a, negated(b)); }
 
 OctantAngle octantOf(const Decimal& rightAngleOrLess) {
-  if (compare(rightAngleOrLess, whole(kMinutesPerRightAngle / 2)) <= 0)
-    return {rightAngleOrLess, false};
-  return {difference(whole(kMinutesPerRightAngle), rightAngleOrLess), true};
+  OctantAngle octant;
+  if (compare(rightAngleOrLess, whole(kMinutesPerRightAngle / 2)) <= 0) {
+    octant.minutes = rightAngleOrLess;
+  } else {
+    octant.minutes = difference(whole(kMinutesPerRightAngle), rightAngleOrLess);
+    octant.swapped = true;
+  }
+  octant.approximation = approximate(octant.minutes);
+  return octant;
 }
 
 // |value| / divisor, the remainder dropped; `value` whole.
@@ -36,6 +43,11 @@ Decimal wholeQuotient(const Decimal& value, std::int64_t divisor) {
 }
 
 }  // namespace
+
+Decimal OctantAngle::exact() const {
+  if (scale < 0) return minutes;
+  return makeDecimal(false, std::to_string(units), -scale);
+}
 
 Decimal angleInMinutes(const Decimal& degrees, const Decimal& minutes) {
   return sum(product(degrees, 60), minutes);
@@ -66,7 +78,12 @@ ReducedAngle reduced(const CircleAngle& angle) {
   // h / 2 exactly: h * 5 one place lower.
   Decimal half = product(h, 5);
   if (!half.isZero()) --half.exponent;
-  return {octantOf(q), octantOf(half)};
+  const int halfOrder = compare(a, halfCircle);
+  const bool onAxis = a.isZero() || halfOrder == 0;
+  const bool sineNegative = !onAxis && ((halfOrder > 0) != angle.negative);
+  const bool cosineNegative = compare(a, whole(kMinutesPerCircle / 4)) > 0 &&
+                              compare(a, whole(3 * kMinutesPerCircle / 4)) < 0;
+  return {octantOf(q), octantOf(half), sineNegative, cosineNegative};
 }
 
 DegreesAndMinutes degreesAndMinutes(const Decimal& minutes, int decimals) {

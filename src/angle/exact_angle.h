@@ -32,17 +32,29 @@ bool isQuadrantAngle(const Decimal& minutes);
 Decimal offQuadrantAngle(const Decimal& minutes);
 
 // An angle of at most 45 degrees whose sine or cosine gives a wanted one.
+// Held as a decimal, or as whole units of 10^-scale minutes (a table's
+// rows), whose decimal is made only when MPFR needs it.
 struct OctantAngle {
-  Decimal minutes;       // 0 to 2700
-  bool swapped = false;  // the wanted sine is this angle's cosine, and back
+  Decimal minutes;                // 0 to 2700, unless held in units
+  std::uint64_t units = 0;        // with `scale` > 0 or units: minutes * 10^scale
+  int scale = -1;                 // -1: held in `minutes`
+  bool swapped = false;           // the wanted sine is this angle's cosine, and back
+  long double approximation = 0;  // of the angle, within a unit of its last place
+
+  bool isZero() const { return scale < 0 ? minutes.isZero() : units == 0; }
+  Decimal exact() const;
 };
 
 // What the seven functions of an angle on the circle are taken from: the
 // angle reduced to the first quadrant, and half the angle reduced to 0..180
-// degrees (the square of whose sine is the haversine), each as an octant.
+// degrees (the square of whose sine is the haversine), each as an octant;
+// and the signs of the sine and the cosine there (the sine's is the sign of
+// the angle from 180 to 360 degrees, the other way for a negative angle).
 struct ReducedAngle {
   OctantAngle quadrant;
   OctantAngle halfAngle;
+  bool sineNegative = false;
+  bool cosineNegative = false;
 };
 ReducedAngle reduced(const CircleAngle& angle);
 

@@ -1,7 +1,5 @@
 #include "angle/show_logarithm.h"
 
-#include <string>
-
 #include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
@@ -15,8 +13,9 @@ const Pattern kWideNegativeCharacteristicPattern("-##. ");
 const Pattern kTabularPattern("(#) ");
 const Pattern kWideTabularPattern("(##) ");
 
+// Exact as a double: a characteristic has at most 5 digits.
 void appendWhole(std::string& out, const Pattern& pattern, std::int64_t whole) {
-  appendPattern(out, pattern, decimalOf(whole));
+  appendPattern(out, pattern, static_cast<double>(whole));
 }
 
 }  // namespace
@@ -24,35 +23,26 @@ void appendWhole(std::string& out, const Pattern& pattern, std::int64_t whole) {
 std::int64_t appendMantissa(std::string& out, const TrueValue& logarithm,
                             const Pattern& fractionPattern) {
   SectionScope section(section::kShowLogarithm);
-  const int places = fractionPattern.field().decimals;
-  // L rounded to the places as a count of the last place, halves up: the
-  // characteristic is its floor, the mantissa what lies above.
-  const WholeDigits units = roundedAt(logarithm, places);
-  const std::string_view digits = units.text();
-  const std::size_t split = digits.size() > static_cast<std::size_t>(places)
-                                ? digits.size() - static_cast<std::size_t>(places)
-                                : 0;
-  std::int64_t characteristic = 0;
-  for (const char c : digits.substr(0, split)) characteristic = characteristic * 10 + (c - '0');
-  std::string mantissa(static_cast<std::size_t>(places) - (digits.size() - split), '0');
-  mantissa += digits.substr(split);
-  if (units.negative) {
-    characteristic = -characteristic;
-    // -c - m = -(c + 1) + (1 - m): the mantissa's complement to 1.
-    const std::int64_t rest = std::stoll(mantissa);
-    if (rest != 0) {
-      std::int64_t unit = 1;
-      for (int i = 0; i < places; ++i) unit *= 10;
-      --characteristic;
-      const std::string complement = std::to_string(unit - rest);
-      mantissa.assign(static_cast<std::size_t>(places) - complement.size(), '0');
-      mantissa += complement;
-    }
-  }
   const Pattern::Field& field = fractionPattern.field();
+  std::int64_t unit = 1;
+  for (int i = 0; i < field.decimals; ++i) unit *= 10;
+  // L rounded to the places as a count of the last place, halves up: the
+  // characteristic is its floor, the mantissa what lies above. Every
+  // logarithm of a number the program holds (below 10^33000) fits.
+  const std::int64_t units = roundedWhole(logarithm, field.decimals).value_or(0);
+  std::int64_t characteristic = units / unit;
+  std::int64_t mantissa = units % unit;
+  if (mantissa < 0) {
+    --characteristic;
+    mantissa += unit;
+  }
   out.append(fractionPattern.text().substr(0, field.begin));
   out += '.';
-  out += mantissa;
+  const std::size_t first = out.size();
+  out.append(static_cast<std::size_t>(field.decimals), '0');
+  for (std::size_t at = out.size(); mantissa != 0 && at > first; mantissa /= 10) {
+    out[--at] = static_cast<char>('0' + mantissa % 10);
+  }
   out.append(fractionPattern.text().substr(field.end));
   return characteristic;
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "angle/angle_functions.h"
 #include "angle/exact_angle.h"
+#include "angle/scaled_angle.h"
 #include "angle/show_angle.h"
 #include "angle/table_cell.h"
 #include "dialogue/fraction_pattern.h"
@@ -34,6 +37,37 @@ Decimal rowAngle(const Decimal& from, const Decimal& step, long n) {
   return sum(from, product(step, n));
 }
 
+// A row's angle held as a decimal: what its label, its degrees and its
+// functions are made from.
+class DecimalRow {
+ public:
+  explicit DecimalRow(Decimal angle) : angle_(std::move(angle)) {}
+  bool negative() const { return angle_.negative; }
+  DegreesAndMinutes label(int decimals) const { return degreesAndMinutes(angle_, decimals); }
+  std::string degreeUnits(int places) const {
+    return std::string(roundedAt(degreesOf(angle_, places), places).text());
+  }
+  ReducedAngle reduce() const { return reduced(onTheCircle(angle_)); }
+
+ private:
+  Decimal angle_;
+};
+
+// The same for an angle held as units of a power of ten of a minute.
+class ScaledRow {
+ public:
+  explicit ScaledRow(const ScaledAngle& angle) : angle_(angle) {}
+  bool negative() const { return isNegative(angle_); }
+  DegreesAndMinutes label(int decimals) const { return degreesAndMinutes(angle_, decimals); }
+  std::string degreeUnits(int places) const { return brasswick::degreeUnits(angle_, places); }
+  ReducedAngle reduce() const { return reduced(angle_); }
+
+ private:
+  ScaledAngle angle_;
+};
+
+int decimalsOf(const Decimal& d) { return d.exponent < 0 ? static_cast<int>(-d.exponent) : 0; }
+
 // The angle as asked: sign, degrees, degree sign, minutes to the label's
 // decimals (halves up) and a minute mark.
 struct LabelForm {
@@ -55,11 +89,12 @@ int labelDecimals(const Decimal& step) {
   return static_cast<int>(std::clamp<std::int64_t>(decimals, 1, kMostStepDecimals));
 }
 
-void appendRowLabel(std::string& out, const Decimal& angle, const LabelForm& form,
+template <typename Row>
+void appendRowLabel(std::string& out, const Row& angle, const LabelForm& form,
                     std::string_view degreeSign) {
-  const DegreesAndMinutes shown = degreesAndMinutes(angle, form.decimals);
+  const DegreesAndMinutes shown = angle.label(form.decimals);
   const bool shownAsZero = shown.wholeDegrees.isZero() && shown.minuteUnits == 0;
-  out += angle.negative && !shownAsZero ? '-' : ' ';
+  out += angle.negative() && !shownAsZero ? '-' : ' ';
   appendPattern(out, Pattern("###"), shown.wholeDegrees);
   out += degreeSign;
   const std::string& minutes =
@@ -93,14 +128,23 @@ void alignCell(std::string& out, std::size_t start, std::size_t width, bool infi
 template <typename WriteRow>
 void forEachRow(const TableRequest& request, BlockOutput& out, WriteRow writeRow) {
   const Decimal from = fromMinutes(request);
+  const Decimal& step = request.stepMinutes;
   const long rows = tableRows(request);
-  for (long n = 0; n < rows; ++n) {
-    const Decimal angle = rowAngle(from, request.stepMinutes, n);
-    const AngleFunctions functions(onTheCircle(angle), request.function);
-    writeRow(angle, functions);
+  auto write = [&](const auto& row) {
+    writeRow(row, AngleFunctions(row.reduce(), request.function));
     out.encoded() += '\n';
     out.leaveIfLarge();
+  };
+  // Most tables' angles fit whole units of a power of ten of a minute.
+  const Decimal last = rowAngle(from, step, rows - 1);
+  const int scale = std::max({decimalsOf(from), decimalsOf(step), decimalsOf(last)});
+  const std::optional<ScaledAngle> scaledFrom = scaledAngle(from, scale);
+  const std::optional<ScaledAngle> scaledStep = scaledAngle(step, scale);
+  if (scale <= kMostScale && scaledFrom && scaledStep && scaledAngle(last, scale)) {
+    for (long n = 0; n < rows; ++n) write(ScaledRow(stepsOn(*scaledFrom, *scaledStep, n)));
+    return;
   }
+  for (long n = 0; n < rows; ++n) write(DecimalRow(rowAngle(from, step, n)));
 }
 
 void writeAligned(const TableRequest& request, BlockOutput& out) {
@@ -125,7 +169,7 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  forEachRow(request, out, [&](const Decimal& angle, const AngleFunctions& functions) {
+  forEachRow(request, out, [&](const auto& angle, const AngleFunctions& functions) {
     const TrueValue value = functions.natural(request.function);
     const TrueValue logarithm = functions.logarithm(request.function);
     appendRowLabel(text, angle, label, out.degreeSign());
@@ -190,10 +234,8 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
   text += '\n';
   out.leaveIfLarge();
 
-  forEachRow(request, out, [&](const Decimal& angle, const AngleFunctions& functions) {
-    const Decimal degrees = degreesOf(angle, places);
-    const WholeDigits units = roundedAt(degrees, places);
-    appendWithPoint(text, units.negative, units.text(), places);
+  forEachRow(request, out, [&](const auto& angle, const AngleFunctions& functions) {
+    appendWithPoint(text, angle.negative(), angle.degreeUnits(places), places);
     text += ',';
     appendPlainValue(text, functions.natural(request.function),
                      functions.negative(request.function), places);

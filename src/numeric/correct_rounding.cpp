@@ -40,7 +40,7 @@ WholeDigits digitsOf(std::int64_t n) {
 
 // The long double way: true when the interval around the approximation
 // holds no halfway point of the place asked for.
-bool roundedFast(const TrueValue& value, int decimals, WholeDigits* out) {
+bool roundedFast(const TrueValue& value, int decimals, std::int64_t* out) {
   if (decimals > kMostExactTen || decimals < -kMostExactTen || !std::isfinite(value.approximation))
     return false;
   const long double ten = kExactTensLong[decimals < 0 ? -decimals : decimals];
@@ -52,7 +52,7 @@ bool roundedFast(const TrueValue& value, int decimals, WholeDigits* out) {
   const long double rest = scaled - whole;  // exact
   const bool exact = value.evaluate == nullptr;
   if (!exact && !(std::fabs(rest - 0.5L) > error)) return false;
-  *out = digitsOf(static_cast<std::int64_t>(whole) + (rest >= 0.5L ? 1 : 0));
+  *out = static_cast<std::int64_t>(whole) + (rest >= 0.5L ? 1 : 0);
   return true;
 }
 
@@ -154,10 +154,21 @@ TrueValue tenToThe(const Decimal& exponent) {
 }
 
 WholeDigits roundedAt(const TrueValue& value, int decimals) {
-  WholeDigits result;
-  if (roundedFast(value, decimals, &result)) return result;
+  std::int64_t whole = 0;
+  if (roundedFast(value, decimals, &whole)) return digitsOf(whole);
   if (value.evaluate == nullptr) return digitsOf(0);
   return roundedSlow(value, decimals);
+}
+
+std::optional<std::int64_t> roundedWhole(const TrueValue& value, int decimals) {
+  std::int64_t whole = 0;
+  if (roundedFast(value, decimals, &whole)) return whole;
+  // Clearly beyond 18 digits: not worked out.
+  if (!(std::fabs(value.approximation) * std::pow(10.0L, decimals) < 1e19L)) return std::nullopt;
+  const WholeDigits digits = roundedAt(value, decimals);
+  if (digits.count > 18) return std::nullopt;
+  for (const char c : digits.text()) whole = whole * 10 + (c - '0');
+  return digits.negative ? -whole : whole;
 }
 
 WholeDigits roundedAt(const Decimal& value, int decimals) {

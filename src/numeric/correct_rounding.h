@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "numeric/decimal.h"
@@ -52,6 +53,10 @@ struct WholeDigits {
 // halves up, as a count of the last place. `decimals` may be negative. The
 // result must have fewer than 64 digits.
 WholeDigits roundedAt(const TrueValue& value, int decimals);
+
+// The same as a 64-bit whole number, for a result of fewer than 19 digits;
+// nothing for a larger one.
+std::optional<std::int64_t> roundedWhole(const TrueValue& value, int decimals);
 
 // The same for a decimal held exactly.
 WholeDigits roundedAt(const Decimal& value, int decimals);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "numeric/correct_rounding.h"
 #include "numeric/exact_tens.h"
@@ -240,27 +241,9 @@ void writeExponentForm(const Field& field, const DigitSource& source, FieldText&
   out.put(static_cast<char>('0' + magnitude % 10));
 }
 
-// The field for a value that fits it and lies clearly off a halfway point
-// of its last decimal, straight from s = |value| * 10^decimals; false
-// (nothing written) for every other value.
-//
-// The digit generation rounds to 16 significant digits first and then to
-// the field. Below 10^14, s has at most 14 digits before its point, so the
-// first rounding moves it by at most 5e-16 s, and the product, rounded to a
-// double, is off by at most 1.2e-16 s: wherever s lies more than 1e-15 s
-// from a halfway point, both ways give the whole number nearest to it.
-bool writeFieldFast(const Field& field, double value, char* out) {
-  constexpr double kLimit = 1e14;
-  constexpr double kRelativeMargin = 1e-15;
-  if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTens))) return false;
-  const bool negative = value < 0;
-  const double scaled = std::fabs(value) * kExactTens[field.decimals];
-  if (!(scaled < kLimit)) return false;
-  auto whole = static_cast<std::uint64_t>(scaled);
-  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^53
-  if (std::fabs(fraction - 0.5) <= kRelativeMargin * scaled) return false;
-  if (fraction > 0.5) ++whole;
-
+// The field of `whole` units of its last decimal, written into the
+// field's place; false (nothing usable written) for one too wide for it.
+bool writeUnits(const Field& field, bool negative, std::uint64_t whole, char* out) {
   // From the right: the decimals, the point, the integer digits, then a
   // zero before the point, the sign and blanks in the positions left.
   char* at = out + (field.end - field.begin);
@@ -287,6 +270,29 @@ bool writeFieldFast(const Field& field, double value, char* out) {
   if (negative) *--at = '-';
   while (at != out) *--at = ' ';
   return true;
+}
+
+// The field for a value that fits it and lies clearly off a halfway point
+// of its last decimal, straight from s = |value| * 10^decimals; false
+// (nothing written) for every other value.
+//
+// The digit generation rounds to 16 significant digits first and then to
+// the field. Below 10^14, s has at most 14 digits before its point, so the
+// first rounding moves it by at most 5e-16 s, and the product, rounded to a
+// double, is off by at most 1.2e-16 s: wherever s lies more than 1e-15 s
+// from a halfway point, both ways give the whole number nearest to it.
+bool writeFieldFast(const Field& field, double value, char* out) {
+  constexpr double kLimit = 1e14;
+  constexpr double kRelativeMargin = 1e-15;
+  if (!(value != 0) || field.decimals >= static_cast<int>(std::size(kExactTens))) return false;
+  const bool negative = value < 0;
+  const double scaled = std::fabs(value) * kExactTens[field.decimals];
+  if (!(scaled < kLimit)) return false;
+  auto whole = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^53
+  if (std::fabs(fraction - 0.5) <= kRelativeMargin * scaled) return false;
+  if (fraction > 0.5) ++whole;
+  return writeUnits(field, negative, whole, out);
 }
 
 void writeFieldByDigits(const Field& field, const DigitSource& source, FieldText& out) {
@@ -371,6 +377,16 @@ void appendPattern(std::string& out, std::string_view pattern, double value) {
 
 void appendPattern(std::string& out, const Pattern& pattern, const TrueValue& magnitude,
                    bool negative) {
+  // A value that fits takes the field's place in a copy of the pattern.
+  const Field& field = pattern.field();
+  const std::optional<std::int64_t> units = roundedWhole(magnitude, field.decimals);
+  if (units && *units >= 0) {
+    const std::size_t start = out.size();
+    out.append(pattern.text());
+    const auto whole = static_cast<std::uint64_t>(*units);
+    if (writeUnits(field, negative, whole, out.data() + start + field.begin)) return;
+    out.resize(start);
+  }
   appendFieldOfDigits(out, pattern, TrueDigits(magnitude, negative));
 }
 
