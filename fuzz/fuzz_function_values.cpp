@@ -7,6 +7,7 @@
 // number typed on the inverse path, answered for each of the seven
 // functions.
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "fuzz_check.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
+#include "numeric/number_text.h"
 #include "numeric/run_error.h"
 #include "support/memory_ends.h"
 
@@ -33,6 +35,14 @@ double doubleAt(const std::uint8_t* data, std::size_t size, std::size_t from) {
   return value;
 }
 
+// The decimal a double is written as, shortest, exactly as a user would
+// type it.
+Decimal shortestDecimal(double value) {
+  char text[64];
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  return parseNumber(std::string_view(text, static_cast<std::size_t>(end - text))).decimal;
+}
+
 void checkPage(double degrees, double minutes, const std::string& fractionPattern) {
   MemoryScreen screen;
   ScriptedKeyboard keyboard;
@@ -40,7 +50,7 @@ void checkPage(double degrees, double minutes, const std::string& fractionPatter
   Calculator calculator{console, {}};
   calculator.state.fractionPattern = fractionPattern;
   try {
-    showFunctionPage(calculator, degrees, minutes);
+    showFunctionPage(calculator, shortestDecimal(degrees), shortestDecimal(minutes));
   } catch (const RunError&) {
     fail("no angle stops the page");
   }
