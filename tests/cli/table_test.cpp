@@ -125,5 +125,28 @@ TEST(Table, RowsAreOfTheAnglesExactlyAsTyped) {
   EXPECT_EQ(tableLines("csc", csv)[1], "0.00000,68754935415.69879,10.83730");
 }
 
+// Comma-separated fields are numbers a spreadsheet reads: a sign, digits
+// and a point, from 10^15 on an e exponent, inf and -inf; never a mark of a
+// field too narrow. Values from mpmath at 40 digits.
+TEST(Table, CommaSeparatedFieldsArePlainNumbers) {
+  struct Case {
+    const char* function;
+    const char* angle;
+    const char* row;
+  } cases[] = {
+      {"csc", "0:0.00000005", "0.00000,68754935415.69879,10.83730"},
+      {"csc", "0:0.000000000001", "0.00000,3.437746770784939e+15,15.53627"},
+      {"sin", "-30", "-30.00000,-0.50000,-0.30103"},
+      {"sin", "270", "270.00000,-1.00000,0.00000"},
+      {"sin", "180", "180.00000,0.00000,-inf"},
+      {"cot", "0", "0.00000,inf,inf"},
+  };
+  for (const Case& c : cases) {
+    TableRequest request = range(c.angle, c.angle);
+    request.csv = true;
+    EXPECT_EQ(tableLines(c.function, request)[1], c.row) << c.function << " " << c.angle;
+  }
+}
+
 }  // namespace
 }  // namespace brasswick
