@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "numeric/mpfr_number.h"
+
 namespace brasswick {
 namespace {
 
@@ -54,23 +56,11 @@ bool isExact(TrigFunction function, const ReducedAngle& r) {
   return r.quadrant.isZero();
 }
 
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(x_, precision); }
-  ~Mpfr() { mpfr_clear(x_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
 // The sine and cosine of the wanted angle of an octant, at `precision`.
 void sineCosineMpfr(const OctantAngle& octant, mpfr_ptr sine, mpfr_ptr cosine) {
   const mpfr_prec_t precision = mpfr_get_prec(sine);
-  Mpfr radians(precision);
-  Mpfr pi(precision);
+  MpfrNumber radians(precision);
+  MpfrNumber pi(precision);
   mpfr_set_str(radians.get(), scientificText(octant.exact()).c_str(), 10, MPFR_RNDN);
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_mul(radians.get(), radians.get(), pi.get(), MPFR_RNDN);
@@ -140,9 +130,9 @@ void AngleFunctions::evaluate(const void* self, int which, mpfr_ptr out) {
   const auto& functions = *static_cast<const AngleFunctions*>(self);
   const auto function = static_cast<TrigFunction>(which / 2);
   const mpfr_prec_t precision = mpfr_get_prec(out) + 32;
-  Mpfr sine(precision);
-  Mpfr cosine(precision);
-  Mpfr value(precision);
+  MpfrNumber sine(precision);
+  MpfrNumber cosine(precision);
+  MpfrNumber value(precision);
   if (function == TrigFunction::kHaversine) {
     sineCosineMpfr(functions.reduced_.halfAngle, sine.get(), cosine.get());
     mpfr_sqr(value.get(), sine.get(), MPFR_RNDN);

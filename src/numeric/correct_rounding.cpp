@@ -1,11 +1,11 @@
 #include "numeric/correct_rounding.h"
 
-#include <gmp.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include "numeric/mpfr_number.h"
 
 namespace brasswick {
 namespace {
@@ -56,37 +56,14 @@ bool roundedFast(const TrueValue& value, int decimals, std::int64_t* out) {
   return true;
 }
 
-class Mpz {
- public:
-  Mpz() { mpz_init(z_); }
-  ~Mpz() { mpz_clear(z_); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  mpz_ptr get() { return z_; }
-
- private:
-  mpz_t z_;
-};
-
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(x_, precision); }
-  ~Mpfr() { mpfr_clear(x_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
 // floor(bound * 10^decimals + 1/2), the bound rounded toward `direction`
 // at every step, so that the result of the lower bound is never above the
 // true one and that of the upper never below.
 void roundedBound(mpfr_srcptr bound, int decimals, mpfr_rnd_t direction, mpz_ptr out) {
-  Mpz ten;
+  GmpInteger ten;
   mpz_ui_pow_ui(ten.get(), 10, static_cast<unsigned long>(std::abs(decimals)));
-  Mpfr scaled(mpfr_get_prec(bound) + static_cast<mpfr_prec_t>(mpz_sizeinbase(ten.get(), 2)) + 64);
+  MpfrNumber scaled(mpfr_get_prec(bound) + static_cast<mpfr_prec_t>(mpz_sizeinbase(ten.get(), 2)) +
+                    64);
   if (decimals >= 0) {
     mpfr_mul_z(scaled.get(), bound, ten.get(), direction);
   } else {
@@ -97,16 +74,16 @@ void roundedBound(mpfr_srcptr bound, int decimals, mpfr_rnd_t direction, mpz_ptr
 }
 
 WholeDigits roundedSlow(const TrueValue& value, int decimals) {
-  Mpz low;
-  Mpz high;
+  GmpInteger low;
+  GmpInteger high;
   for (mpfr_prec_t precision = kFirstPrecision;; precision *= 2) {
-    Mpfr x(precision);
+    MpfrNumber x(precision);
     value.evaluate(value.context, value.which, x.get());
-    Mpfr margin(precision);
+    MpfrNumber margin(precision);
     mpfr_abs(margin.get(), x.get(), MPFR_RNDU);
     if (mpfr_cmp_ui(margin.get(), 1) < 0) mpfr_set_ui(margin.get(), 1, MPFR_RNDU);
     mpfr_mul_2si(margin.get(), margin.get(), 9 - precision, MPFR_RNDU);
-    Mpfr bound(precision + 2);
+    MpfrNumber bound(precision + 2);
     mpfr_sub(bound.get(), x.get(), margin.get(), MPFR_RNDD);
     roundedBound(bound.get(), decimals, MPFR_RNDD, low.get());
     mpfr_add(bound.get(), x.get(), margin.get(), MPFR_RNDU);
@@ -129,7 +106,7 @@ WholeDigits roundedSlow(const TrueValue& value, int decimals) {
 
 void evaluateOfDecimal(const void* context, int which, mpfr_ptr out) {
   const auto& decimal = *static_cast<const Decimal*>(context);
-  Mpfr x(mpfr_get_prec(out) + 32);
+  MpfrNumber x(mpfr_get_prec(out) + 32);
   mpfr_set_str(x.get(), scientificText(decimal).c_str(), 10, MPFR_RNDN);
   if (which == 0) {
     mpfr_log10(out, x.get(), MPFR_RNDN);
