@@ -77,15 +77,15 @@ TEST(FormText, TheLogarithmOfAZeroHaversineIsMinusInfinity) {
   EXPECT_TRUE(lineStarting(sightText(form), "log hav LHA").ends_with(" -\xEC"));
   EXPECT_TRUE(lineStarting(sightText(form), "nat hav \xE9").ends_with(" 0.00000"));
   EXPECT_EQ(form.altitude.altitude, 60 * 600);
-  // The body bears south: 180° straight through, but by 5-place tables log
-  // hav Z is 9.99999 and Z 179°27.0' (the reference working in 50 digits).
-  EXPECT_NEAR(static_cast<double>(form.straightZn), 180, 1e-6);
-  EXPECT_EQ(form.azimuth.logHavZ.units, 999999);
-  EXPECT_EQ(form.zn, 179 * 600 + 270);
+  // On the meridian the body bears south by the rule, whatever log hav Z
+  // the 5-place tables would give (9.99999, Z 179°27.0').
+  EXPECT_TRUE(form.azimuth.byRule);
+  EXPECT_EQ(form.zn, 180 * 600);
+  EXPECT_NEAR(static_cast<double>(form.straightZn), 180, 0);
   const std::vector<std::string> csv = linesOf(sightCsv(form));
   ASSERT_EQ(csv.size(), 2u);
-  EXPECT_TRUE(csv[0].starts_with("lat,dec,lha,ho,places,log_hav_lha,"));
-  EXPECT_TRUE(csv[1].starts_with("50,20,0,,5,-inf,")) << csv[1];
+  EXPECT_TRUE(csv[0].starts_with("lat,dec,gha,lon,lha,ho,places,log_hav_lha,"));
+  EXPECT_TRUE(csv[1].starts_with("50,20,,,0,,5,-inf,")) << csv[1];
 }
 
 TEST(FormText, AnUndefinedAzimuthLeavesItsFieldsEmpty) {

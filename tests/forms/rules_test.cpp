@@ -62,13 +62,13 @@ TEST(TrackUndefined, OnePointOppositePointsAndThePole) {
   request.fromLongitude = degrees(-20);
   request.toLatitude = degrees(30);
   request.toLongitude = degrees(-20);
-  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kCoincident);
-  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kCoincident);
+  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kZenith);
+  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kZenith);
 
   request.toLatitude = degrees(-30);
   request.toLongitude = degrees(160);
-  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kAntipodal);
-  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kAntipodal);
+  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kNadir);
+  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kNadir);
 
   request.fromLatitude = degrees(90);
   EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kPole);
