@@ -47,10 +47,12 @@ class AngleReader {
     const bool point = number(angle, digits, fractionDigits);
     if (digits.empty() && fractionDigits.empty()) throw refusal("is not an angle");
 
+    const bool colon = angle.starts_with(':');
     const bool degreeMark = skipMark(angle, kDegreeMarks);
     const std::size_t blanks = angle.find_first_not_of(" \t");
     angle.remove_prefix(blanks == std::string_view::npos ? angle.size() : blanks);
     if (angle.empty()) {
+      if (colon) throw refusal("is not an angle");  // "50:" wants its minutes
       written.wholeDegrees = digits;
       written.fraction = fractionOf(fractionDigits);
       return written;

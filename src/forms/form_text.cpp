@@ -322,6 +322,19 @@ void agreementNote(FormWriter& out, const Agreement& a, bool unresolved, std::st
   out.note(sentence);
 }
 
+// Near a pole or the zenith (or with the positions close together or
+// nearly antipodal) sec L . sec Hc makes every unit of the last place
+// count; elsewhere it is the haversine's flatness near 0 and 180 degrees.
+constexpr long double kSteep = 84;  // degrees: a secant of about 10
+
+std::string_view steepness(long double latitude, long double altitude,
+                           std::string_view nearAltitude, std::string_view nearMeridian) {
+  if (std::fabs(latitude) >= kSteep && std::fabs(latitude) >= std::fabs(altitude)) {
+    return "near a pole";
+  }
+  return std::fabs(altitude) >= kSteep ? nearAltitude : nearMeridian;
+}
+
 void spreadNote(FormWriter& out, long double spread, std::string_view where) {
   if (spread <= kIllConditioned) return;
   out.note("The azimuth is ill-conditioned here, " + std::string(where) + ": the rounding of " +
@@ -497,9 +510,9 @@ std::string sightText(const SightForm& form) {
   roundingNotes(out, form.altitude, az, names);
   agreementNote(out, form.agreement, az.undefined == Undefined::kUnresolved, "Hc", "'", "Zn");
   spreadNote(out, form.azimuthSpread,
-             std::fabs(r.latitude.degrees) >= std::fabs(form.straight.altitude)
-                 ? "near a pole"
-                 : "near the zenith");
+             steepness(r.latitude.degrees, form.straight.altitude,
+                       form.straight.altitude > 0 ? "near the zenith" : "near the nadir",
+                       "with the body near the meridian"));
   return out.take();
 }
 
@@ -598,9 +611,10 @@ std::string trackText(const TrackForm& form) {
   agreementNote(out, form.agreement, az.undefined == Undefined::kUnresolved, "distance", " nm",
                 "course");
   spreadNote(out, form.azimuthSpread,
-             std::fabs(r.fromLatitude.degrees) >= std::fabs(90 - s.zenithDistance) ? "near a pole"
-             : s.zenithDistance < 90 ? "the positions close together"
-                                     : "the positions nearly antipodal");
+             steepness(r.fromLatitude.degrees, 90 - s.zenithDistance,
+                       s.zenithDistance < 90 ? "with the positions close together"
+                                             : "with the positions nearly antipodal",
+                       "with the course near north or south"));
   return out.take();
 }
 

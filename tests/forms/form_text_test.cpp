@@ -59,6 +59,36 @@ TEST(FormText, EveryLineFitsTheScreenAtElevenPlaces) {
   expectFitsTheScreen(trackText(track(-90, 0, 10, 10, 11)));
 }
 
+TEST(FormText, AtTenAndElevenPlacesTheColumnsStandApart) {
+  for (const int places : {10, 11}) {
+    const std::string text = sightText(sight(50.205L, -20.085L, 310.2L, places));
+    const std::string secant = lineStarting(text, "log sec L");
+    EXPECT_NE(secant.find("50\xF8"
+                          "12.3'  "),
+              std::string::npos)
+        << secant;
+  }
+}
+
+TEST(FormText, NamesOfLatitudesAndDirections) {
+  // Latitude 0 has no name; L ~ Hc is written positive with its rule.
+  EXPECT_TRUE(
+      lineStarting(sightText(sight(0, 10, 60)), "L ~ d").ends_with("one is 0\xF8: no name"));
+  const std::string south = sightText(sight(-(33 + 52.0L / 60), -(15 + 10.0L / 60), 40));
+  EXPECT_TRUE(lineStarting(south, "L ~ Hc").starts_with("L ~ Hc                        83\xF8"))
+      << lineStarting(south, "L ~ Hc");
+  EXPECT_TRUE(lineStarting(south, "L ~ Hc").ends_with("contrary sign: sum"));
+  EXPECT_TRUE(lineStarting(south, "Z ").ends_with("from north"));
+  // A DLo of 180 degrees named E and a DLo of 0 are meridians, neither
+  // eastward nor westward.
+  for (const TrackForm& form : {track(10, -90, 20, 90), track(50, -10, 40, -10)}) {
+    const std::string text = trackText(form);
+    EXPECT_EQ(text.find("eastward"), std::string::npos) << text;
+    EXPECT_EQ(text.find("westward"), std::string::npos) << text;
+    EXPECT_NE(lineStarting(text, "DLo").find("on a meridian"), std::string::npos) << text;
+  }
+}
+
 TEST(FormText, InterceptTowardAwayOrOnTheLine) {
   SightRequest request = sight(50.205L, -20.085L, 310.2L).request;  // Hc 7°07.9'
   const std::string label = "Intercept Ho - Hc";
@@ -66,6 +96,10 @@ TEST(FormText, InterceptTowardAwayOrOnTheLine) {
   EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("4.1 nm  toward"));
   request.observed = formAngle(7 + 5.0L / 60);
   EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("2.9 nm  away"));
+  request.observed = formAngle(6 + 36.7L / 60);  // 31.2 nm away, never -31.2
+  const std::string away = sightText(reduceSight(request));
+  EXPECT_TRUE(lineStarting(away, label).ends_with(" 31.2 nm  away"));
+  EXPECT_NE(away.find("intercept 31.2 nm away\n"), std::string::npos) << away;
   request.observed = formAngle(7 + 7.9L / 60);
   EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("0.0 nm  Ho = Hc"));
 }
