@@ -26,7 +26,7 @@ std::string_view trackUsage() {
          "An angle is degrees (50.205), or whole degrees and minutes below 60\n"
          "(50:12.3, 50"
          "\xF8"
-         "12.3', \"50 12.3\"); a negative one after --.\n";
+         "12.3', \"50 12.3\"), signed or named.\n";
 }
 
 int runTrack(const ParsedWords& words, const CommandStreams& streams) {

@@ -252,16 +252,9 @@ void azimuthLines(FormWriter& out, const AzimuthWorking& w, const Names& n, long
                        : "from north");
 }
 
+// Zn from Z off the meridian, east of it or west.
 std::string_view ruleText(AzimuthRule rule) {
-  switch (rule) {
-    case AzimuthRule::kEast:
-      return "Z (LHA > 180\xF8)";
-    case AzimuthRule::kWest:
-      return "360\xF8 - Z (LHA < 180\xF8)";
-    case AzimuthRule::kMeridian:
-      return "Z (on the meridian)";
-  }
-  return "";
+  return rule == AzimuthRule::kEast ? "Z (LHA > 180\xF8)" : "360\xF8 - Z (LHA < 180\xF8)";
 }
 
 std::string meridianText(long z, std::string_view what) {
