@@ -52,8 +52,7 @@ void agreementNote(FormWriter& out, const Agreement& a, bool unresolved, std::st
     apart.push_back(tenthsOfUnit(std::fabs(*a.degrees)) + kDegree + " in " +
                     std::string(direction));
   }
-  std::string sentence = tablesName(out.places()) + " cannot resolve this case: ";
-  sentence[0] = 'T';
+  std::string sentence = "The " + tablesName(out.places()) + " cannot resolve this case: ";
   if (apart.empty()) {
     sentence += "the form finds no " + std::string(direction) + ".";
   } else {
@@ -78,7 +77,7 @@ std::string_view steepness(long double latitude, long double altitude,
 
 void spreadNote(FormWriter& out, long double spread, std::string_view where) {
   if (spread <= kIllConditioned) return;
-  out.note("The azimuth is ill-conditioned here, " + std::string(where) + ": the rounding of " +
+  out.note("The azimuth is ill-conditioned here, " + std::string(where) + ": the rounding of the " +
            tablesName(out.places()) + " alone can move Z by up to " + tenthsOfUnit(spread) +
            kDegree + ".");
 }

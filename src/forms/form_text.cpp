@@ -27,7 +27,7 @@ std::string sightUndefinedText(Undefined why, const FormWriter& w, long altitude
     case Undefined::kNadir:
       return "the body is at the nadir";
     case Undefined::kUnresolved:
-      return tablesName(w.places()) + " give Hc " +
+      return "the " + tablesName(w.places()) + " give Hc " +
              tenthsText(altitude).substr(tenthsText(altitude).find_first_not_of(' ')) +
              ", where sec Hc is infinite";
     case Undefined::kNone:
@@ -45,7 +45,7 @@ std::string trackUndefinedText(Undefined why, const FormWriter& w, long distance
     case Undefined::kNadir:
       return "the positions are antipodal";
     case Undefined::kUnresolved:
-      return tablesName(w.places()) + " give a distance of " + milesText(distance);
+      return "the " + tablesName(w.places()) + " give a distance of " + milesText(distance);
     case Undefined::kNone:
       break;
   }

@@ -69,7 +69,7 @@ std::string placesHeading(std::string_view what, int places) {
   return std::string(what) + " BY HAVERSINES, TABLES TO " + std::to_string(places) + " PLACES\n\n";
 }
 
-std::string tablesName(int places) { return "the " + std::to_string(places) + "-place tables"; }
+std::string tablesName(int places) { return std::to_string(places) + "-place tables"; }
 
 // An angle with its name after it; 0 has no name.
 std::string namedAngle(long tenths, char positive, char negative) {

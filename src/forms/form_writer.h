@@ -52,7 +52,7 @@ class FormWriter {
 
 // "SIGHT REDUCTION BY HAVERSINES, TABLES TO 5 PLACES" and a blank line.
 std::string placesHeading(std::string_view what, int places);
-// "the 5-place tables".
+// "5-place tables".
 std::string tablesName(int places);
 // An angle in tenths of a minute with its name after it; 0 has no name.
 std::string namedAngle(long tenths, char positive, char negative);
