@@ -163,6 +163,7 @@ struct Command {
   std::string_view name;
   std::span<const KnownOption> options;
   int (*run)(const ParsedWords& words, const CommandStreams& streams);
+  std::string_view (*usage)() = nullptr;  // what --help after its name writes, if not kUsage
 };
 
 constexpr std::array<KnownOption, 2> kPageOptions = {kHelp, kPlaces};
@@ -179,8 +180,8 @@ constexpr std::array<Command, 6> kCommands = {{
     {"arc", kArcOptions, runArc},
     {"table", kTableOptions, runTable},
     {"book", kBookOptions, runBook},
-    {"sight", kSightOptions, runSight},
-    {"track", kTrackOptions, runTrack},
+    {"sight", kSightOptions, runSight, sightUsage},
+    {"track", kTrackOptions, runTrack, trackUsage},
 }};
 
 const Command* findCommand(std::string_view name) {
@@ -227,7 +228,8 @@ int runWords(std::span<const std::string_view> given, const CommandStreams& stre
   const auto rest = std::span(words).subspan(1);
   if (const Command* command = findCommand(name)) {
     const ParsedWords parsed = parseWords(rest, command->options);
-    if (parsed.has("help")) return writeText(std::string(kUsage), streams);
+    if (parsed.has("help"))
+      return writeText(std::string(command->usage ? command->usage() : kUsage), streams);
     return command->run(parsed, streams);
   }
   if (name == "--help" || name == "-h") return writeText(std::string(kUsage), streams);

@@ -1,20 +1,30 @@
 // The angles of the sight and track commands: with their names (N, S, E, W)
-// after them or as a sign.
+// after them or as a sign, read strictly. An angle is degrees ("50.205",
+// "50°"), degrees and minutes ("50:12.3", "50°12.3'", "50 12.3", "50º12.3′")
+// or minutes alone ("12.3'"); the degree sign may be the masculine ordinal
+// º and the minute mark the prime ′. Degrees before minutes are whole, the
+// minutes below 60; nothing else (no exponent, no infinity, no other sign)
+// is an angle. Every refusal is a UsageError that quotes the whole argument.
 #pragma once
 
 #include <string_view>
 
 namespace brasswick {
 
-// An angle in any form readAngle takes, with its name after it
-// ("50:12.3N", "50°12.3'S", "004°30.0'W") or a sign in front (north and east
-// positive): signed degrees. A name other than `positive` or `negative`, a
-// name beside a sign, a non-zero angle with neither, and an angle above
-// `limit` degrees are UsageError.
+// An angle with its name after it ("50:12.3N", "50°12.3'S", "004°30.0'W")
+// or a sign in front (north and east positive): signed degrees. A name
+// other than `positive` or `negative`, a name beside a sign, a non-zero
+// angle with neither, and an angle above `limit` degrees are refused.
 long double readNamedAngle(std::string_view text, std::string_view what, char positive,
                            char negative, long double limit);
 
-// An angle with an optional sign in front and no name: signed degrees.
-long double readSignedAngle(std::string_view text, std::string_view what);
+// An angle with an optional sign in front and no name, at most `limit`
+// degrees either way: signed degrees.
+long double readSignedAngle(std::string_view text, std::string_view what, long double limit);
+
+// An hour angle with an optional sign in front, of any size, reduced
+// exactly to 0 up to below 360 degrees (the whole degrees are reduced as
+// written, digit by digit, so that a huge angle loses nothing).
+long double readHourAngle(std::string_view text, std::string_view what);
 
 }  // namespace brasswick

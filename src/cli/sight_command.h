@@ -2,10 +2,15 @@
 // navigator works from the tables.
 #pragma once
 
+#include <string_view>
+
 #include "cli/command_streams.h"
 #include "cli/options.h"
 
 namespace brasswick {
+
+// What "brasswick sight --help" writes: the command's usage and every option.
+std::string_view sightUsage();
 
 // sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO] [-p PLACES]
 // [--csv], its options read as every command's are. A command line that

@@ -3,10 +3,15 @@
 // tables.
 #pragma once
 
+#include <string_view>
+
 #include "cli/command_streams.h"
 #include "cli/options.h"
 
 namespace brasswick {
+
+// What "brasswick track --help" writes: the command's usage and every option.
+std::string_view trackUsage();
 
 // track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv], its options read as every
 // command's are. A command line that cannot be run is UsageError.

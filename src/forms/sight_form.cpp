@@ -31,7 +31,8 @@ SightForm reduceSight(const SightRequest& request) {
   const long latitude = request.latitude.tenths;
   const long declination = request.declination.tenths;
   form.altitude = workAltitude(latitude, declination, request.hourAngle.tenths, request.places);
-  form.azimuth = workAzimuth(latitude, declination, form.altitude.altitude, request.places);
+  form.azimuth = workAzimuth(latitude, declination, request.hourAngle.tenths,
+                             form.altitude.altitude, request.places);
   const long double hourAngle =
       static_cast<long double>(request.hourAngle.tenths) / kTenthsPerDegree;
   form.rule = azimuthRule(hourAngle);
@@ -44,6 +45,17 @@ SightForm reduceSight(const SightRequest& request) {
   if (request.observed) {
     form.intercept = request.observed->tenths - form.altitude.altitude;
     form.straightIntercept = (request.observed->degrees - form.straight.altitude) * 60;
+  }
+
+  const bool worked = form.azimuth.undefined == Undefined::kNone;
+  const bool straightWorked = form.straight.undefined == Undefined::kNone;
+  form.agreement = agreementOf(form.altitude.altitude, form.straight.altitude,
+                               worked ? std::optional<long>(form.zn) : std::nullopt,
+                               straightWorked ? std::optional(form.straightZn) : std::nullopt);
+  if (worked && !form.azimuth.byRule) {
+    form.azimuthSpread =
+        azimuthSpread(request.latitude.degrees, form.straight.altitude,
+                      static_cast<long double>(form.azimuth.z) / kTenthsPerDegree, request.places);
   }
   return form;
 }

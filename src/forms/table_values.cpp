@@ -109,7 +109,10 @@ TableNumber logarithmOfNatural(const TableNumber& natural) {
 }
 
 long haversineAngle(long double natural) {
-  // A written haversine lies within 0 to 1, where every value has its angle.
+  // Rounded lines can add up to a little past 1 or take away to a little
+  // below 0; no angle has such a haversine, and the nearest is 180 or 0.
+  if (natural >= 1) return 180 * kTenthsPerDegree;
+  if (natural <= 0) return 0;
   const long double degrees = inverseAngle(TrigFunction::kHaversine, natural).value_or(0);
   const std::string text = angleText(degrees);
   const std::size_t sign = text.find(kDegreeSign);

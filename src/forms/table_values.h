@@ -43,7 +43,8 @@ TableNumber naturalOfLogarithm(const TableNumber& tabularLogarithm);
 TableNumber logarithmOfNatural(const TableNumber& natural);
 
 // The angle of 0 to 180 degrees, in tenths of a minute, whose haversine is
-// `natural`, as the inverse path finds it and the page writes it.
+// `natural`, as the inverse path finds it and the page writes it; 180
+// degrees for 1 or more, 0 for 0 or less.
 long haversineAngle(long double natural);
 
 // The number as the table prints it ("9.24864", "0.10656"); an infinity is

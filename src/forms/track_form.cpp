@@ -7,13 +7,6 @@ namespace {
 
 constexpr long kHalfCircle = kTenthsPerCircle / 2;
 
-// A point opposite the other and one that is the other have no course; the
-// working of the altitude formula says so as a zenith at 90 or at -90.
-Undefined trackUndefined(Undefined azimuth, long double zenithDistance) {
-  if (azimuth != Undefined::kZenith) return azimuth;
-  return zenithDistance < 90 ? Undefined::kCoincident : Undefined::kAntipodal;
-}
-
 }  // namespace
 
 FormAngle longitudeDifference(const FormAngle& from, const FormAngle& to) {
@@ -33,7 +26,7 @@ long courseOf(long z, long longitudeDifference) {
 
 long double courseOf(long double z, long double longitudeDifference) {
   if (longitudeDifference > 0 && longitudeDifference < 180) return z;
-  return z > 0 ? 360 - z : 0;
+  return z > 0 && z < 180 ? 360 - z : z;
 }
 
 TrackForm workTrack(const TrackRequest& request) {
@@ -42,17 +35,25 @@ TrackForm workTrack(const TrackRequest& request) {
   form.difference = longitudeDifference(request.fromLongitude, request.toLongitude);
   const long from = request.fromLatitude.tenths;
   const long to = request.toLatitude.tenths;
-  form.distance = workAltitude(from, to, std::labs(form.difference.tenths), request.places);
-  form.azimuth = workAzimuth(from, to, form.distance.altitude, request.places);
-  form.azimuth.undefined =
-      trackUndefined(form.azimuth.undefined,
-                     static_cast<long double>(form.distance.zenithDistance) / kTenthsPerDegree);
+  const long dlo = std::labs(form.difference.tenths);
+  form.distance = workAltitude(from, to, dlo, request.places);
+  form.azimuth = workAzimuth(from, to, dlo, form.distance.altitude, request.places);
   form.course = courseOf(form.azimuth.z, form.difference.tenths);
 
   form.straight = workStraight(request.fromLatitude.degrees, request.toLatitude.degrees,
                                std::fabs(form.difference.degrees));
-  form.straight.undefined = trackUndefined(form.straight.undefined, form.straight.zenithDistance);
   form.straightCourse = courseOf(form.straight.z, form.difference.degrees);
+
+  const bool worked = form.azimuth.undefined == Undefined::kNone;
+  const bool straightWorked = form.straight.undefined == Undefined::kNone;
+  form.agreement = agreementOf(form.distance.zenithDistance, form.straight.zenithDistance,
+                               worked ? std::optional<long>(form.course) : std::nullopt,
+                               straightWorked ? std::optional(form.straightCourse) : std::nullopt);
+  if (worked && !form.azimuth.byRule) {
+    form.azimuthSpread =
+        azimuthSpread(request.fromLatitude.degrees, 90 - form.straight.zenithDistance,
+                      static_cast<long double>(form.azimuth.z) / kTenthsPerDegree, request.places);
+  }
   return form;
 }
 

@@ -5,6 +5,7 @@
 // Hc) as the tables give them and straight through.
 #pragma once
 
+#include "forms/agreement.h"
 #include "forms/working.h"
 
 namespace brasswick {
@@ -22,8 +23,8 @@ struct TrackRequest {
 FormAngle longitudeDifference(const FormAngle& from, const FormAngle& to);
 
 // The course from Z: Z toward the east (a difference of longitude of 0 to
-// 180 degrees, both excluded), 360 degrees - Z toward the west; 0 to below
-// 360 degrees.
+// 180 degrees, both excluded), 360 degrees - Z toward the west, and Z on a
+// meridian, where it is 0 or 180 degrees; 0 to below 360 degrees.
 long courseOf(long z, long longitudeDifference);
 long double courseOf(long double z, long double longitudeDifference);
 
@@ -35,6 +36,10 @@ struct TrackForm {
   long course = 0;
   StraightThrough straight;
   long double straightCourse = 0;
+  // The form's distance and course against the straight-through line's,
+  // and how far the rounding of the tables can move its Z.
+  Agreement agreement;
+  long double azimuthSpread = 0;
 };
 TrackForm workTrack(const TrackRequest& request);
 

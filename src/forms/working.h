@@ -17,6 +17,11 @@ struct FormAngle {
 };
 FormAngle formAngle(long double degrees);
 
+// What a navigator calls two latitudes (or a latitude and a declination):
+// of the same name, of contrary names, or neither when one of them is 0.
+enum class Naming { kSame, kContrary, kNeither };
+Naming namingOf(long double a, long double b);
+
 // hav ZD = hav LHA . cos L . cos d + hav (L ~ d), by logarithms.
 struct AltitudeWorking {
   TableNumber logHavHourAngle;
@@ -24,33 +29,50 @@ struct AltitudeWorking {
   TableNumber logCosDeclination;
   TableNumber logHavTheta;  // the three above, tens dropped
   TableNumber natHavTheta;
-  bool sameName = true;          // L and d of one sign (or either 0)
+  Naming naming = Naming::kSame;
   long latitudeDeclination = 0;  // L ~ d: their difference, or their sum
   TableNumber natHavLatitudeDeclination;
   TableNumber natHavZenithDistance;  // nat hav theta + nat hav (L ~ d)
+  bool pastOne = false;              // the sum went past 1: ZD is taken as 180 degrees
   long zenithDistance = 0;
   long altitude = 0;  // 90 degrees - ZD: negative below the horizon
 };
 AltitudeWorking workAltitude(long latitude, long declination, long hourAngle, int places);
 
-// Why an azimuth (or a course) has no value.
-enum class Undefined { kNone, kPole, kZenith, kCoincident, kAntipodal };
+// Why an azimuth (or a course) has no value: the observer at a pole, the
+// body at the zenith or the nadir (for a track: the positions coincide or
+// are antipodal), or, with inputs that are none of these, an altitude of
+// 90 degrees by the tables, which their places cannot resolve.
+enum class Undefined { kNone, kPole, kZenith, kNadir, kUnresolved };
 
-// hav Z = [hav p - hav (L - Hc)] . sec L . sec Hc, by logarithms.
+// Why the azimuth of these inputs has no value, if it has none. Degrees.
+Undefined undefinedAt(long double latitude, long double declination, long double hourAngle);
+
+// Z on the meridian (hour angle 0 or 180 degrees), by the rule a navigator
+// uses: 0 when the body bears north, 180 degrees when it bears south; or
+// -1 off the meridian. Degrees.
+long double meridianZ(long double latitude, long double declination, long double hourAngle);
+
+// hav Z = [hav p - hav (L ~ Hc)] . sec L . sec Hc, by logarithms; p is
+// measured from the north pole and Z from north.
 struct AzimuthWorking {
   Undefined undefined = Undefined::kNone;  // the lines below are then not worked
+  bool byRule = false;                     // on the meridian: Z by the rule, no lines
   long polarDistance = 0;                  // p = 90 degrees - d
   TableNumber natHavPolarDistance;
-  long latitudeLessAltitude = 0;  // L - Hc
+  long latitudeLessAltitude = 0;  // L - Hc, signed
   TableNumber natHavLatitudeLessAltitude;
-  TableNumber difference;  // nat hav p - nat hav (L - Hc), 0 at least
+  TableNumber difference;  // nat hav p - nat hav (L ~ Hc), as written
+  bool belowZero = false;  // the difference is below 0: Z is taken as 0
   TableNumber logDifference;
   TableNumber logSecLatitude;
   TableNumber logSecAltitude;
-  TableNumber logHavZ;  // the three above, tens dropped
-  long z = 0;           // 0 to 180 degrees from north
+  TableNumber logHavZ;   // the three above, tens dropped
+  bool pastOne = false;  // hav Z by the sum is past 1: Z is taken as 180 degrees
+  long z = 0;            // 0 to 180 degrees from north
 };
-AzimuthWorking workAzimuth(long latitude, long declination, long altitude, int places);
+AzimuthWorking workAzimuth(long latitude, long declination, long hourAngle, long altitude,
+                           int places);
 
 // The same formulas straight through in long double, from the angles as
 // given. Degrees.

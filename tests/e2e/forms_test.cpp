@@ -1,12 +1,14 @@
 // The sight and track commands from end to end: the worked sight line for
 // line on redirected output and on a terminal, the comma-separated form,
-// and the below-horizon and undefined-azimuth lines.
+// the below-horizon and undefined-azimuth lines, the angles refused and
+// each command's own usage.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/pipe_session.h"
@@ -39,15 +41,15 @@ const std::vector<Row> kWorkedSight = {
     {"Hc", {"7\u00b007.9'"}},
     {"p = 90\u00b0 - d", {"110\u00b005.1'"}},
     {"nat hav p", {"0.67171"}},
-    {"L - Hc", {"43\u00b004.4'"}},
-    {"nat hav (L - Hc)", {"0.13476"}},
+    {"L ~ Hc", {"43\u00b004.4'", "same sign: difference"}},
+    {"nat hav (L ~ Hc)", {"0.13476"}},
     {"difference", {"0.53695"}},
     {"log difference", {"9.72993"}},
     {"log sec L", {"50\u00b012.3'", "10.19379"}},
     {"log sec Hc", {"7\u00b007.9'", "10.00337"}},
     {"log hav Z", {"9.92709"}},
-    {"Z", {"133\u00b042.1'"}},
-    {"Zn", {"133.7\u00b0", "Z (LHA above 180\u00b0)"}},
+    {"Z", {"133\u00b042.1'", "from north"}},
+    {"Zn", {"133.7\u00b0", "Z (LHA > 180\u00b0)"}},
     {"Intercept", {"4.1 nm", "toward"}},
 };
 
@@ -130,7 +132,14 @@ TEST(E2eSight, GhaAndLongitudeGiveTheHourAngle) {
   const RunResult run = runWords(
       {"sight", "50:12.3N", "20:05.1S", "--gha", "314:42", "--lon", "004:30.0W", "--ho", "7:12"});
   EXPECT_EQ(run.status, exitedWith(0));
+  expectRows(linesOf(run.output), {{"GHA", {"314\u00b042.0'"}},
+                                   {"longitude", {"4\u00b030.0'W"}},
+                                   {"LHA", {"310\u00b012.0'", "GHA - long. W"}},
+                                   {"log hav LHA", {"310\u00b012.0'", "9.24864"}}});
   expectRows(linesOf(run.output), kWorkedSight);
+  // Across 360: GHA 350° and 20° E make LHA 10°.
+  const RunResult across = runWords({"sight", "50N", "20S", "--gha", "350", "--lon", "20E"});
+  expectRows(linesOf(across.output), {{"LHA", {"10\u00b000.0'", "GHA + long. E - 360\u00b0"}}});
 }
 
 TEST(E2eSight, CsvHasOneFieldForEveryName) {
@@ -159,6 +168,9 @@ TEST(E2eSight, CsvHasOneFieldForEveryName) {
   };
   EXPECT_EQ(value("lat"), "50.205");
   EXPECT_EQ(value("dec"), "-20.085");
+  EXPECT_EQ(value("gha"), "");
+  EXPECT_EQ(value("lha"), "310.2");
+  EXPECT_EQ(value("resolved"), "yes");
   EXPECT_EQ(value("log_hav_theta"), "9.02760");
   EXPECT_EQ(value("name"), "contrary");
   // Straight through, 50-digit reference: Hc 7.1309691017750, Zn 133.70249304166.
@@ -174,7 +186,90 @@ TEST(E2eSight, BelowTheHorizonIsSaid) {
   EXPECT_NE(run.output.find("Straight through: Hc  -58\u00b057.9'"), std::string::npos)
       << run.output;
   expectRows(linesOf(run.output), {{"Hc", {"-58\u00b058.1'", "below the horizon"}}});
-  EXPECT_TRUE(run.output.ends_with("The body is below the horizon.\n")) << run.output;
+  EXPECT_NE(run.output.find("\nThe body is below the horizon.\n"), std::string::npos) << run.output;
+}
+
+TEST(E2eSight, GhaAndLongitudeInTheCommaSeparatedForm) {
+  const RunResult run =
+      runWords({"sight", "50:12.3N", "20:05.1S", "--gha", "314:42", "--lon", "4:30W", "--csv"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  const std::vector<std::string> lines = linesOf(run.output);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("lat,dec,gha,lon,lha,")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("50.205,-20.085,314.7,-4.5,310.2,")) << lines[1];
+}
+
+TEST(E2eSight, AnInterceptAwayIsWrittenWithoutASign) {
+  // Hc 7°07.9': Ho 6°36.7' is 31.2 nm away.
+  const RunResult run =
+      runWords({"sight", "50:12.3N", "20:05.1S", "--lha", "310:12", "--ho", "6:36.7"});
+  expectRows(linesOf(run.output), {{"Intercept Ho - Hc", {"31.2 nm  away"}}});
+  EXPECT_NE(run.output.find("intercept 31.2 nm away\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("-31.2"), std::string::npos) << run.output;
+}
+
+TEST(E2eSight, AHugeHourAngleIsReducedAlikeOnTheFormAndStraightThrough) {
+  // 100000000000000000 = 360 x 277777777777777 + 280.
+  const RunResult run = runWords({"sight", "50N", "20S", "--lha", "100000000000000000"});
+  EXPECT_EQ(run.status, exitedWith(0));
+  expectRows(linesOf(run.output), {{"log hav LHA", {"280\u00b000.0'"}}});
+  const RunResult plain = runWords({"sight", "50N", "20S", "--lha", "280"});
+  EXPECT_EQ(run.output, plain.output);
+}
+
+// Each angle the forms cannot read: status 2, one line quoting the whole
+// argument, nothing on standard output.
+TEST(E2eForms, AnglesThatAreNotAnglesAreRefused) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> refusals = {
+      {{"sight", "50!N", "20S", "--lha", "310"}, "the latitude \"50!N\" is not an angle"},
+      {{"sight", "50%N", "20S", "--lha", "310"}, "the latitude \"50%N\" is not an angle"},
+      {{"sight", "50#N", "20S", "--lha", "310"}, "the latitude \"50#N\" is not an angle"},
+      {{"sight", "50&N", "20S", "--lha", "310"}, "the latitude \"50&N\" is not an angle"},
+      {{"sight", "1e1N", "20S", "--lha", "310"}, "the latitude \"1e1N\" is not an angle"},
+      {{"sight", "1e999N", "20S", "--lha", "310"}, "the latitude \"1e999N\" is not an angle"},
+      {{"sight", "NaN", "20S", "--lha", "310"}, "the latitude \"NaN\" is not an angle"},
+      {{"sight", "-", "20S", "--lha", "310"}, "the latitude \"-\" is not an angle"},
+      {{"sight", ".", "20S", "--lha", "310"}, "the latitude \".\" is not an angle"},
+      {{"sight", "50.5:10N", "20S", "--lha", "310"},
+       "the latitude \"50.5:10N\" has a fraction of a degree before its minutes"},
+      {{"sight", "50:75N", "20S", "--lha", "310"},
+       "the latitude \"50:75N\" has minutes of 60 or more"},
+      {{"sight", "50N", "20S", "--lha", "10:60"}, "the LHA \"10:60\" has minutes of 60 or more"},
+      {{"sight", "50N", "20S", "--lha", "310", "--ho", "95"}, "Ho \"95\" lies beyond 90 degrees"},
+      {{"track", "50N", "4:30W", "40N", "73:50:10W"},
+       "the second longitude \"73:50:10W\" is not an angle"},
+      {{"sight", "50\u00b012.3\u2032X", "20S", "--lha", "310"},
+       "the latitude \"50\u00b012.3\u2032X\" is named N or S"},
+  };
+  for (const auto& [words, message] : refusals) {
+    const RunResult run = runWords(words);
+    EXPECT_EQ(run.status, exitedWith(2)) << message;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "brasswick: " + message + "; see 'brasswick --help'\n");
+  }
+}
+
+TEST(E2eForms, ThePrimeAndTheOrdinalAreTheMinuteAndDegreeMarks) {
+  const RunResult typed = runWords(
+      {"sight", "50\u00ba12.3\u2032N", "20\u00b005.1\u2032S", "--lha", "310\u00ba12.0\u2032"});
+  EXPECT_EQ(typed.status, exitedWith(0)) << typed.errors;
+  EXPECT_EQ(typed.output, runWords({"sight", "50:12.3N", "20:05.1S", "--lha", "310:12"}).output);
+}
+
+TEST(E2eForms, EachCommandsHelpIsItsOwn) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> helps = {
+      {"sight", {"--lha", "--gha", "--lon", "--ho", "--places", "--csv", "--help"}},
+      {"track", {"LAT1 LON1 LAT2 LON2", "--places", "--csv", "--help"}},
+  };
+  for (const auto& [command, options] : helps) {
+    const RunResult run = runWords({command, "--help"});
+    EXPECT_EQ(run.status, exitedWith(0));
+    EXPECT_TRUE(run.output.starts_with("Usage: brasswick " + command + " ")) << run.output;
+    EXPECT_EQ(run.output.find("brasswick page"), std::string::npos) << run.output;
+    for (const std::string& option : options) {
+      EXPECT_NE(run.output.find(option), std::string::npos) << command << " lacks " << option;
+    }
+  }
 }
 
 TEST(E2eSight, AnAzimuthWithoutValueIsSaid) {

@@ -59,6 +59,36 @@ TEST(FormText, EveryLineFitsTheScreenAtElevenPlaces) {
   expectFitsTheScreen(trackText(track(-90, 0, 10, 10, 11)));
 }
 
+TEST(FormText, AtTenAndElevenPlacesTheColumnsStandApart) {
+  for (const int places : {10, 11}) {
+    const std::string text = sightText(sight(50.205L, -20.085L, 310.2L, places));
+    const std::string secant = lineStarting(text, "log sec L");
+    EXPECT_NE(secant.find("50\xF8"
+                          "12.3'  "),
+              std::string::npos)
+        << secant;
+  }
+}
+
+TEST(FormText, NamesOfLatitudesAndDirections) {
+  // Latitude 0 has no name; L ~ Hc is written positive with its rule.
+  EXPECT_TRUE(
+      lineStarting(sightText(sight(0, 10, 60)), "L ~ d").ends_with("one is 0\xF8: no name"));
+  const std::string south = sightText(sight(-(33 + 52.0L / 60), -(15 + 10.0L / 60), 40));
+  EXPECT_TRUE(lineStarting(south, "L ~ Hc").starts_with("L ~ Hc                        83\xF8"))
+      << lineStarting(south, "L ~ Hc");
+  EXPECT_TRUE(lineStarting(south, "L ~ Hc").ends_with("contrary sign: sum"));
+  EXPECT_TRUE(lineStarting(south, "Z ").ends_with("from north"));
+  // A DLo of 180 degrees named E and a DLo of 0 are meridians, neither
+  // eastward nor westward.
+  for (const TrackForm& form : {track(10, -90, 20, 90), track(50, -10, 40, -10)}) {
+    const std::string text = trackText(form);
+    EXPECT_EQ(text.find("eastward"), std::string::npos) << text;
+    EXPECT_EQ(text.find("westward"), std::string::npos) << text;
+    EXPECT_NE(lineStarting(text, "DLo").find("on a meridian"), std::string::npos) << text;
+  }
+}
+
 TEST(FormText, InterceptTowardAwayOrOnTheLine) {
   SightRequest request = sight(50.205L, -20.085L, 310.2L).request;  // Hc 7°07.9'
   const std::string label = "Intercept Ho - Hc";
@@ -66,6 +96,10 @@ TEST(FormText, InterceptTowardAwayOrOnTheLine) {
   EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("4.1 nm  toward"));
   request.observed = formAngle(7 + 5.0L / 60);
   EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("2.9 nm  away"));
+  request.observed = formAngle(6 + 36.7L / 60);  // 31.2 nm away, never -31.2
+  const std::string away = sightText(reduceSight(request));
+  EXPECT_TRUE(lineStarting(away, label).ends_with(" 31.2 nm  away"));
+  EXPECT_NE(away.find("intercept 31.2 nm away\n"), std::string::npos) << away;
   request.observed = formAngle(7 + 7.9L / 60);
   EXPECT_TRUE(lineStarting(sightText(reduceSight(request)), label).ends_with("0.0 nm  Ho = Hc"));
 }
@@ -77,15 +111,15 @@ TEST(FormText, TheLogarithmOfAZeroHaversineIsMinusInfinity) {
   EXPECT_TRUE(lineStarting(sightText(form), "log hav LHA").ends_with(" -\xEC"));
   EXPECT_TRUE(lineStarting(sightText(form), "nat hav \xE9").ends_with(" 0.00000"));
   EXPECT_EQ(form.altitude.altitude, 60 * 600);
-  // The body bears south: 180° straight through, but by 5-place tables log
-  // hav Z is 9.99999 and Z 179°27.0' (the reference working in 50 digits).
-  EXPECT_NEAR(static_cast<double>(form.straightZn), 180, 1e-6);
-  EXPECT_EQ(form.azimuth.logHavZ.units, 999999);
-  EXPECT_EQ(form.zn, 179 * 600 + 270);
+  // On the meridian the body bears south by the rule, whatever log hav Z
+  // the 5-place tables would give (9.99999, Z 179°27.0').
+  EXPECT_TRUE(form.azimuth.byRule);
+  EXPECT_EQ(form.zn, 180 * 600);
+  EXPECT_NEAR(static_cast<double>(form.straightZn), 180, 0);
   const std::vector<std::string> csv = linesOf(sightCsv(form));
   ASSERT_EQ(csv.size(), 2u);
-  EXPECT_TRUE(csv[0].starts_with("lat,dec,lha,ho,places,log_hav_lha,"));
-  EXPECT_TRUE(csv[1].starts_with("50,20,0,,5,-inf,")) << csv[1];
+  EXPECT_TRUE(csv[0].starts_with("lat,dec,gha,lon,lha,ho,places,log_hav_lha,"));
+  EXPECT_TRUE(csv[1].starts_with("50,20,,,0,,5,-inf,")) << csv[1];
 }
 
 TEST(FormText, AnUndefinedAzimuthLeavesItsFieldsEmpty) {

@@ -3,6 +3,8 @@
 // difference of longitude across the date line and the course from Z.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "forms/sight_form.h"
 #include "forms/track_form.h"
 
@@ -41,6 +43,48 @@ TEST(AzimuthRule, OnTheMeridianNorthStaysNorth) {
   EXPECT_EQ(trueAzimuth(180 * kDegree, AzimuthRule::kMeridian), 180 * kDegree);
 }
 
+// On the meridian the body bears north or south by the rule, whichever the
+// rounded lines would say: above the pole (LHA 0) as d lies north or south
+// of L, across it (LHA 180) as the way over the north pole is the shorter.
+TEST(MeridianRule, NorthOrSouthExactly) {
+  struct Case {
+    long double latitude, declination, hourAngle, z;
+  };
+  for (const Case& c :
+       {Case{50, -20, 0, 180}, Case{40, 60, 0, 0}, Case{-30, -10, 0, 0}, Case{-30, -50, 0, 180},
+        Case{50, 60, 180, 0}, Case{-50, -60, 180, 180}, Case{10, -5, 180, 0}, Case{0, 0, 45, -1}}) {
+    EXPECT_EQ(meridianZ(c.latitude, c.declination, c.hourAngle), c.z) << c.latitude;
+    SightRequest request;
+    request.latitude = degrees(c.latitude);
+    request.declination = degrees(c.declination);
+    request.hourAngle = degrees(c.hourAngle);
+    if (c.z < 0) continue;
+    const SightForm form = reduceSight(request);
+    EXPECT_TRUE(form.azimuth.byRule);
+    EXPECT_EQ(form.zn, static_cast<long>(c.z) * kDegree);
+    EXPECT_EQ(form.straightZn, c.z);
+  }
+}
+
+TEST(MeridianRule, TracksDueNorthAndDueSouth) {
+  TrackRequest request;
+  request.fromLatitude = degrees(50);
+  request.fromLongitude = degrees(-10);
+  request.toLatitude = degrees(40);
+  request.toLongitude = degrees(-10);
+  EXPECT_EQ(workTrack(request).course, 180 * kDegree);
+  EXPECT_EQ(workTrack(request).straightCourse, 180);
+  request.toLatitude = degrees(60);
+  EXPECT_EQ(workTrack(request).course, 0);
+  // Over the pole: DLo 180 degrees, named E, is a meridian all the same.
+  request.toLongitude = degrees(170);
+  EXPECT_EQ(workTrack(request).course, 0);
+  request.fromLatitude = degrees(-50);
+  request.toLatitude = degrees(-60);
+  EXPECT_EQ(workTrack(request).course, 180 * kDegree);
+  EXPECT_EQ(workTrack(request).straightCourse, 180);
+}
+
 TEST(LongitudeDifference, TheShortWayRoundAcrossTheDateLine) {
   EXPECT_EQ(longitudeDifference(degrees(175), degrees(-170)).tenths, 15 * kDegree);
   EXPECT_EQ(longitudeDifference(degrees(-170), degrees(160)).tenths, -30 * kDegree);
@@ -62,13 +106,13 @@ TEST(TrackUndefined, OnePointOppositePointsAndThePole) {
   request.fromLongitude = degrees(-20);
   request.toLatitude = degrees(30);
   request.toLongitude = degrees(-20);
-  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kCoincident);
-  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kCoincident);
+  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kZenith);
+  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kZenith);
 
   request.toLatitude = degrees(-30);
   request.toLongitude = degrees(160);
-  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kAntipodal);
-  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kAntipodal);
+  EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kNadir);
+  EXPECT_EQ(workTrack(request).straight.undefined, Undefined::kNadir);
 
   request.fromLatitude = degrees(90);
   EXPECT_EQ(workTrack(request).azimuth.undefined, Undefined::kPole);
@@ -89,6 +133,30 @@ TEST(SightUndefined, ThePoleAndTheZenith) {
   request.hourAngle = degrees(0);
   EXPECT_EQ(reduceSight(request).azimuth.undefined, Undefined::kZenith);
   EXPECT_EQ(reduceSight(request).straight.undefined, Undefined::kZenith);
+
+  request.latitude = degrees(50);
+  request.declination = degrees(-50);
+  request.hourAngle = degrees(180);
+  EXPECT_EQ(reduceSight(request).azimuth.undefined, Undefined::kNadir);
+  EXPECT_EQ(reduceSight(request).straight.undefined, Undefined::kNadir);
+  EXPECT_EQ(reduceSight(request).straight.altitude, -90);
+
+  // 10' from the zenith: 5-place tables give Hc 90 degrees, which they
+  // cannot resolve; straight through the azimuth is there.
+  request.declination = degrees(49 + 50.0L / 60);
+  request.hourAngle = degrees(10.0L / 60);
+  EXPECT_EQ(reduceSight(request).altitude.altitude, 90 * kDegree);
+  EXPECT_EQ(reduceSight(request).azimuth.undefined, Undefined::kUnresolved);
+  EXPECT_EQ(reduceSight(request).straight.undefined, Undefined::kNone);
+  EXPECT_TRUE(reduceSight(request).agreement.apart);
+}
+
+TEST(SightUndefined, ExactlyOnTheHorizonIsNotBelowIt) {
+  SightRequest request;
+  request.hourAngle = degrees(90);
+  const SightForm form = reduceSight(request);
+  EXPECT_EQ(form.altitude.altitude, 0);
+  EXPECT_EQ(std::lround(static_cast<double>(form.straight.altitude * 600)), 0);
 }
 
 TEST(Intercept, HoLessHcInMinutes) {

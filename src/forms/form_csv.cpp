@@ -1,0 +1,198 @@
+// The forms for scripts: the names of the fields on one line and their
+// values on the next.
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "forms/form_text.h"  // declares them
+#include "forms/form_writer.h"
+
+namespace brasswick {
+namespace {
+
+// Comma-separated fields: the names on one line, the values on the next.
+class Fields {
+ public:
+  void add(std::string_view name, std::string value) {
+    names_ += names_.empty() ? "" : ",";
+    names_ += name;
+    values_ += first_ ? "" : ",";
+    values_ += value;
+    first_ = false;
+  }
+  void add(std::string_view name, const TableNumber& number) {
+    if (number.infinity != 0) {
+      add(name, number.infinity < 0 ? "-inf" : "inf");
+    } else {
+      add(name, tableNumberText(number));
+    }
+  }
+  void addDegrees(std::string_view name, long double degrees) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(degrees)).ptr;
+    add(name, std::string(text, end));
+  }
+  void addTenths(std::string_view name, long tenths) {
+    addDegrees(name, static_cast<long double>(tenths) / kTenthsPerDegree);
+  }
+  std::string text() const { return names_ + "\n" + values_ + "\n"; }
+
+ private:
+  std::string names_;
+  std::string values_;
+  bool first_ = true;
+};
+
+void altitudeFields(Fields& f, const AltitudeWorking& w, std::string_view hourAngle,
+                    std::string_view zenithDistance) {
+  f.add("log_hav_" + std::string(hourAngle), w.logHavHourAngle);
+  f.add("log_cos_lat", w.logCosLatitude);
+  f.add(zenithDistance == "zd" ? "log_cos_dec" : "log_cos_lat2", w.logCosDeclination);
+  f.add("log_hav_theta", w.logHavTheta);
+  f.add("nat_hav_theta", w.natHavTheta);
+  f.add("name", w.naming == Naming::kSame       ? "same"
+                : w.naming == Naming::kContrary ? "contrary"
+                                                : "neither");
+  f.addTenths("lat_diff", w.latitudeDeclination);
+  f.add("nat_hav_lat_diff", w.natHavLatitudeDeclination);
+  f.add("nat_hav_" + std::string(zenithDistance), w.natHavZenithDistance);
+  f.addTenths(zenithDistance, w.zenithDistance);
+}
+
+void azimuthFields(Fields& f, const AzimuthWorking& w) {
+  const bool worked = w.undefined == Undefined::kNone && !w.byRule;
+  auto number = [&](std::string_view name, const TableNumber& value) {
+    if (worked) {
+      f.add(name, value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  auto angle = [&](std::string_view name, long tenths) {
+    if (worked) {
+      f.addTenths(name, tenths);
+    } else {
+      f.add(name, "");
+    }
+  };
+  angle("p", w.polarDistance);
+  number("nat_hav_p", w.natHavPolarDistance);
+  angle("lat_less_alt", w.latitudeLessAltitude);
+  number("nat_hav_lat_less_alt", w.natHavLatitudeLessAltitude);
+  number("difference", w.difference);
+  number("log_difference", w.logDifference);
+  number("log_sec_lat", w.logSecLatitude);
+  number("log_sec_alt", w.logSecAltitude);
+  number("log_hav_z", w.logHavZ);
+  if (w.undefined == Undefined::kNone) {
+    f.addTenths("z", w.z);
+  } else {
+    f.add("z", "");
+  }
+}
+
+const char* undefinedField(Undefined why, bool track) {
+  switch (why) {
+    case Undefined::kPole:
+      return "pole";
+    case Undefined::kZenith:
+      return track ? "coincident" : "zenith";
+    case Undefined::kNadir:
+      return track ? "antipodal" : "nadir";
+    case Undefined::kUnresolved:
+      return "unresolved";
+    case Undefined::kNone:
+      break;
+  }
+  return "";
+}
+
+// Whether the form holds within the tolerances of the straight-through
+// line, and whether its azimuth is ill-conditioned.
+void agreementFields(Fields& f, const Agreement& a, Undefined undefined, long double spread) {
+  f.add("resolved", a.apart || undefined == Undefined::kUnresolved ? "no" : "yes");
+  f.add("ill_conditioned", spread > kIllConditioned ? "yes" : "no");
+}
+
+}  // namespace
+
+std::string sightCsv(const SightForm& form) {
+  const SightRequest& r = form.request;
+  Fields f;
+  f.addDegrees("lat", r.latitude.degrees);
+  f.addDegrees("dec", r.declination.degrees);
+  if (r.greenwichHourAngle && r.longitude) {
+    f.addDegrees("gha", r.greenwichHourAngle->degrees);
+    f.addDegrees("lon", r.longitude->degrees);
+  } else {
+    f.add("gha", "");
+    f.add("lon", "");
+  }
+  f.addDegrees("lha", r.hourAngle.degrees);
+  if (r.observed) {
+    f.addDegrees("ho", r.observed->degrees);
+  } else {
+    f.add("ho", "");
+  }
+  f.add("places", std::to_string(r.places));
+  altitudeFields(f, form.altitude, "lha", "zd");
+  f.addTenths("hc", form.altitude.altitude);
+  azimuthFields(f, form.azimuth);
+  if (form.azimuth.undefined == Undefined::kNone) {
+    f.addTenths("zn", form.zn);
+  } else {
+    f.add("zn", "");
+  }
+  f.add("azimuth_undefined", undefinedField(form.azimuth.undefined, false));
+  if (form.intercept) {
+    f.add("intercept_nm", milesNumber(*form.intercept));
+  } else {
+    f.add("intercept_nm", "");
+  }
+  f.addDegrees("hc_straight", form.straight.altitude);
+  if (form.straight.undefined == Undefined::kNone) {
+    f.addDegrees("zn_straight", form.straightZn);
+  } else {
+    f.add("zn_straight", "");
+  }
+  f.add("azimuth_straight_undefined", undefinedField(form.straight.undefined, false));
+  if (form.straightIntercept) {
+    f.addDegrees("intercept_straight_nm", *form.straightIntercept);
+  } else {
+    f.add("intercept_straight_nm", "");
+  }
+  agreementFields(f, form.agreement, form.azimuth.undefined, form.azimuthSpread);
+  return f.text();
+}
+
+std::string trackCsv(const TrackForm& form) {
+  const TrackRequest& r = form.request;
+  Fields f;
+  f.addDegrees("lat1", r.fromLatitude.degrees);
+  f.addDegrees("lon1", r.fromLongitude.degrees);
+  f.addDegrees("lat2", r.toLatitude.degrees);
+  f.addDegrees("lon2", r.toLongitude.degrees);
+  f.add("places", std::to_string(r.places));
+  f.addTenths("dlo", form.difference.tenths);
+  altitudeFields(f, form.distance, "dlo", "d");
+  f.add("distance_nm", milesNumber(form.distance.zenithDistance));
+  f.addTenths("alt", form.distance.altitude);
+  azimuthFields(f, form.azimuth);
+  if (form.azimuth.undefined == Undefined::kNone) {
+    f.addTenths("course", form.course);
+  } else {
+    f.add("course", "");
+  }
+  f.add("course_undefined", undefinedField(form.azimuth.undefined, true));
+  f.addDegrees("distance_straight_nm", nauticalMiles(form.straight.zenithDistance));
+  if (form.straight.undefined == Undefined::kNone) {
+    f.addDegrees("course_straight", form.straightCourse);
+  } else {
+    f.add("course_straight", "");
+  }
+  f.add("course_straight_undefined", undefinedField(form.straight.undefined, true));
+  agreementFields(f, form.agreement, form.azimuth.undefined, form.azimuthSpread);
+  return f.text();
+}
+
+}  // namespace brasswick
