@@ -12,41 +12,60 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kRadiansPerMinute = kPi / 10800;
 
-struct SineCosine {
-  long double sine;
-  long double cosine;
+// A number as m * 10^scale: a value of an angle closer to a quadrant angle
+// than the long double range reaches is held so.
+struct Scaled {
+  long double m = 0;
+  int scale = 0;
 };
+Scaled times(Scaled a, Scaled b) { return {a.m * b.m, a.scale + b.scale}; }
+Scaled over(Scaled a, Scaled b) { return {a.m / b.m, a.scale - b.scale}; }
+
+struct SineCosine {
+  Scaled sine;
+  Scaled cosine;
+};
+
+// An octant angle below this many minutes (not 0) is worked scaled: there
+// sin x = x and cos x = 1 to far more digits than any shown.
+constexpr long double kTinyOctant = 1e-1000L;
 
 // Of the wanted angle, from its octant: exact at 0 and 90 degrees.
 SineCosine sineCosine(const OctantAngle& octant) {
-  long double s = 0;
-  long double c = 1;
-  if (!octant.isZero()) {
+  Scaled s{0, 0};
+  Scaled c{1, 0};
+  if (!octant.isZero() && octant.approximation >= kTinyOctant) {
     const long double radians = octant.approximation * kRadiansPerMinute;
-    s = std::sin(radians);
-    c = std::cos(radians);
+    s = {std::sin(radians), 0};
+    c = {std::cos(radians), 0};
+  } else if (!octant.isZero()) {
+    Decimal minutes = octant.exact();
+    const auto scale = static_cast<int>(minutes.magnitudeExponent());
+    minutes.exponent -= scale;
+    s = {approximate(minutes) * kRadiansPerMinute, scale};
   }
   return octant.swapped ? SineCosine{c, s} : SineCosine{s, c};
 }
 
-long double naturalOf(TrigFunction function, SineCosine q, long double halfSine) {
+Scaled naturalOf(TrigFunction function, SineCosine q, Scaled halfSine) {
+  const Scaled one{1, 0};
   switch (function) {
     case TrigFunction::kHaversine:
-      return halfSine * halfSine;
+      return times(halfSine, halfSine);
     case TrigFunction::kSine:
       return q.sine;
     case TrigFunction::kCosecant:
-      return 1 / q.sine;
+      return over(one, q.sine);
     case TrigFunction::kTangent:
-      return q.sine / q.cosine;
+      return over(q.sine, q.cosine);
     case TrigFunction::kCotangent:
-      return q.cosine / q.sine;
+      return over(q.cosine, q.sine);
     case TrigFunction::kSecant:
-      return 1 / q.cosine;
+      return over(one, q.cosine);
     case TrigFunction::kCosine:
       return q.cosine;
   }
-  return 0;
+  return one;
 }
 
 // A function that takes only the quadrant angle's sine or cosine is exact
@@ -81,11 +100,13 @@ AngleFunctions::AngleFunctions(ReducedAngle angle, TrigFunction function)
 
 AngleFunctions::AngleFunctions(ReducedAngle angle, bool quadrant, bool halfAngle)
     : reduced_(std::move(angle)) {
-  const SineCosine q = quadrant ? sineCosine(reduced_.quadrant) : SineCosine{0, 1};
-  const long double halfSine = halfAngle ? sineCosine(reduced_.halfAngle).sine : 0;
+  const SineCosine q = quadrant ? sineCosine(reduced_.quadrant) : SineCosine{{0, 0}, {1, 0}};
+  const Scaled halfSine = halfAngle ? sineCosine(reduced_.halfAngle).sine : Scaled{0, 0};
   for (const TrigFunctionNames& names : kTrigFunctionNames) {
     const auto i = static_cast<std::size_t>(names.function);
-    naturals_[i] = naturalOf(names.function, q, halfSine);
+    const Scaled natural = naturalOf(names.function, q, halfSine);
+    naturals_[i] = natural.m;
+    scales_[i] = natural.scale;
     exact_[i] = isExact(names.function, reduced_);
   }
 }
@@ -94,12 +115,13 @@ TrueValue AngleFunctions::natural(TrigFunction function) const {
   const auto i = static_cast<int>(function);
   const long double value = naturals_[i];
   if (exact_[i]) return {value, 0, nullptr, nullptr, 0};
-  return {value, value * kLongDoubleRelativeError, &AngleFunctions::evaluate, this, 2 * i};
+  return {value,     value * kLongDoubleRelativeError, &AngleFunctions::evaluate, this, 2 * i,
+          scales_[i]};
 }
 
 TrueValue AngleFunctions::logarithm(TrigFunction function) const {
   const auto i = static_cast<int>(function);
-  const long double value = std::log10(naturals_[i]);
+  const long double value = std::log10(naturals_[i]) + scales_[i];
   if (exact_[i]) return {value, 0, nullptr, nullptr, 0};
   // The natural value's relative error over ln 10, and log10's own.
   const long double error = kLongDoubleRelativeError + std::fabs(value) * 0x1p-60L;

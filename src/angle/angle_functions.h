@@ -35,7 +35,8 @@ class AngleFunctions {
   AngleFunctions(ReducedAngle angle, bool quadrant, bool halfAngle);
 
   ReducedAngle reduced_;
-  long double naturals_[kTrigFunctions];
+  long double naturals_[kTrigFunctions];  // each times 10^its scale
+  int scales_[kTrigFunctions];
   bool exact_[kTrigFunctions];
 };
 

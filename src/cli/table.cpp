@@ -23,7 +23,8 @@ namespace {
 constexpr long kMostRows = 100'000'000;
 // The most decimals of a minute a label shows.
 constexpr int kMostStepDecimals = 12;
-// From here on a comma-separated value is written in the exponent form.
+// From 10^15 on a comma-separated value is written in the exponent form.
+constexpr int kLargestPlainExponent = 15;
 constexpr long double kLargestPlainValue = 1e15L;
 // The significant digits of that form.
 constexpr int kExponentFormDigits = 16;
@@ -204,7 +205,7 @@ void appendPlainValue(std::string& out, const TrueValue& magnitude, bool negativ
     out += negative != (magnitude.approximation < 0) ? "-inf" : "inf";
     return;
   }
-  if (std::fabs(magnitude.approximation) < kLargestPlainValue) {
+  if (decimalExponentOf(magnitude) < kLargestPlainExponent) {
     const WholeDigits units = roundedAt(magnitude, places);
     appendWithPoint(out, negative != units.negative, units.text(), places);
     return;

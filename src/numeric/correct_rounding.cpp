@@ -40,7 +40,8 @@ WholeDigits digitsOf(std::int64_t n) {
 
 // The long double way: true when the interval around the approximation
 // holds no halfway point of the place asked for.
-bool roundedFast(const TrueValue& value, int decimals, std::int64_t* out) {
+bool roundedFast(const TrueValue& value, int shownDecimals, std::int64_t* out) {
+  const int decimals = shownDecimals + value.scale;
   if (decimals > kMostExactTen || decimals < -kMostExactTen || !std::isfinite(value.approximation))
     return false;
   const long double ten = kExactTensLong[decimals < 0 ? -decimals : decimals];
@@ -141,7 +142,7 @@ std::optional<std::int64_t> roundedWhole(const TrueValue& value, int decimals) {
   std::int64_t whole = 0;
   if (roundedFast(value, decimals, &whole)) return whole;
   // Clearly beyond 18 digits: not worked out.
-  if (!(std::fabs(value.approximation) * std::pow(10.0L, decimals) < 1e19L)) return std::nullopt;
+  if (value.approximation != 0 && !(decimalExponentOf(value) + decimals < 19)) return std::nullopt;
   const WholeDigits digits = roundedAt(value, decimals);
   if (digits.count > 18) return std::nullopt;
   for (const char c : digits.text()) whole = whole * 10 + (c - '0');
@@ -179,8 +180,13 @@ WholeDigits roundedAt(const Decimal& value, int decimals) {
   return result;
 }
 
+long double decimalExponentOf(const TrueValue& value) {
+  if (value.approximation == 0) return -1e9L;
+  return std::floor(std::log10(std::fabs(value.approximation))) + value.scale;
+}
+
 SignificantDigits roundedToSignificant(const TrueValue& value, int count) {
-  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value.approximation))));
+  auto exponent = static_cast<int>(decimalExponentOf(value));
   WholeDigits whole;
   // A first guess of the leading place off by one is corrected once.
   for (int attempt = 0; attempt < 4; ++attempt) {

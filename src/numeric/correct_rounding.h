@@ -31,7 +31,15 @@ struct TrueValue {
   void (*evaluate)(const void* context, int which, mpfr_ptr out) = nullptr;
   const void* context = nullptr;
   int which = 0;
+  // The approximation and its bound are of the value / 10^scale, so that a
+  // value beyond the long double range (the cosecant of 1e-5000 degrees)
+  // is held too. MPFR's `out` is of the value itself.
+  int scale = 0;
 };
+
+// floor(log10 |value|): the place of its first digit less one. Very negative
+// for 0.
+long double decimalExponentOf(const TrueValue& value);
 
 // A value known exactly, such as a whole number or a decimal's own double.
 inline TrueValue exactly(long double value) { return {value, 0, nullptr, nullptr, 0}; }

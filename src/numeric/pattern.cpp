@@ -144,10 +144,10 @@ class TrueDigits : public DigitSource {
   bool negative() const override { return negative_; }
   RoundedDigits toDecimals(int decimals) const override {
     // Far too wide for any field: only the place of its first digit counts.
-    const long double size = std::fabs(value_.approximation);
-    if (size >= 1e40L) {
+    const long double exponent = decimalExponentOf(value_);
+    if (exponent >= 40) {
       RoundedDigits wide;
-      wide.pointPosition = static_cast<int>(std::floor(std::log10(size))) + 1;
+      wide.pointPosition = static_cast<int>(exponent) + 1;
       return wide;
     }
     return fromWhole(roundedAt(value_, decimals), decimals);
