@@ -51,7 +51,7 @@ bool roundedFast(const TrueValue& value, int shownDecimals, std::int64_t* out) {
   if (!(std::fabs(scaled) < 0x1p62L) || !(error < 0.25L)) return false;
   const long double whole = std::floor(scaled);
   const long double rest = scaled - whole;  // exact
-  const bool exact = value.evaluate == nullptr;
+  const bool exact = value.errorBound == 0;
   if (!exact && !(std::fabs(rest - 0.5L) > error)) return false;
   *out = static_cast<std::int64_t>(whole) + (rest >= 0.5L ? 1 : 0);
   return true;
@@ -74,12 +74,29 @@ void roundedBound(mpfr_srcptr bound, int decimals, mpfr_rnd_t direction, mpz_ptr
   mpfr_get_z(out, scaled.get(), MPFR_RNDD);
 }
 
+// An exact value, held as its approximation times 10^scale.
+void exactValue(const TrueValue& value, mpfr_ptr out) {
+  mpfr_set_ld(out, value.approximation, MPFR_RNDN);
+  if (value.scale == 0) return;
+  GmpInteger ten;
+  mpz_ui_pow_ui(ten.get(), 10, static_cast<unsigned long>(std::abs(value.scale)));
+  if (value.scale > 0) {
+    mpfr_mul_z(out, out, ten.get(), MPFR_RNDN);
+  } else {
+    mpfr_div_z(out, out, ten.get(), MPFR_RNDN);
+  }
+}
+
 WholeDigits roundedSlow(const TrueValue& value, int decimals) {
   GmpInteger low;
   GmpInteger high;
   for (mpfr_prec_t precision = kFirstPrecision;; precision *= 2) {
     MpfrNumber x(precision);
-    value.evaluate(value.context, value.which, x.get());
+    if (value.evaluate != nullptr) {
+      value.evaluate(value.context, value.which, x.get());
+    } else {
+      exactValue(value, x.get());
+    }
     MpfrNumber margin(precision);
     mpfr_abs(margin.get(), x.get(), MPFR_RNDU);
     if (mpfr_cmp_ui(margin.get(), 1) < 0) mpfr_set_ui(margin.get(), 1, MPFR_RNDU);
@@ -134,7 +151,6 @@ TrueValue tenToThe(const Decimal& exponent) {
 WholeDigits roundedAt(const TrueValue& value, int decimals) {
   std::int64_t whole = 0;
   if (roundedFast(value, decimals, &whole)) return digitsOf(whole);
-  if (value.evaluate == nullptr) return digitsOf(0);
   return roundedSlow(value, decimals);
 }
 
@@ -157,8 +173,9 @@ WholeDigits roundedAt(const Decimal& value, int decimals) {
   const std::int64_t shift = value.exponent + decimals;
   const auto size = static_cast<std::int64_t>(value.digits.size());
   const std::int64_t kept = std::max<std::int64_t>(size + shift, 0);
-  const bool up = shift < 0 && kept < size + 1 && -shift <= size &&
-                  value.digits[static_cast<std::size_t>(kept)] >= '5';
+  // The first digit dropped is a leading zero when all of them go.
+  const bool up =
+      shift < 0 && size + shift >= 0 && value.digits[static_cast<std::size_t>(kept)] >= '5';
   std::string text = kept > 0
                          ? value.digits.substr(0, static_cast<std::size_t>(std::min(kept, size)))
                          : std::string("0");

@@ -27,7 +27,8 @@ struct TrueValue {
   // |true value - approximation| <= errorBound; 0 for an exact one.
   long double errorBound = 0;
   // Sets `out` to the value within 2^(8 - p) * max(1, |value|) of it, p the
-  // precision of `out`. Called only for a value close to a boundary.
+  // precision of `out`. Called only for a value close to a boundary; none
+  // for an exact value.
   void (*evaluate)(const void* context, int which, mpfr_ptr out) = nullptr;
   const void* context = nullptr;
   int which = 0;
