@@ -133,8 +133,12 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
     const NotatedValue value = readNotatedValue(item, given);
     const ExactInverse inverse{function, value.exact};
     if (!hasAngle(function, value.exact)) {
-      throw NoAngle{"no angle has a " + std::string(namesOf(function).longName) + " of " +
-                    std::string(item)};
+      // A logarithm's notation is named: the value read is not the number.
+      std::string message = "no angle has a " + std::string(namesOf(function).longName) + " of " +
+                            std::string(trimmed(item));
+      if (value.notation != ValueNotation::kNatural)
+        message += " (" + std::string(notationName(value.notation)) + ")";
+      throw NoAngle{message, csv ? "\n" : ""};
     }
     const std::vector<TrueValue> angles = trueAngles(inverse);
     if (!csv) {

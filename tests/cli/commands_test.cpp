@@ -127,11 +127,29 @@ TEST(Commands, ArcDecidesOnTheValueAsWritten) {
   for (const Case& c : cases) {
     const CommandRun arc = run({"arc", c.function, "-n", c.notation, "--csv", c.value});
     EXPECT_EQ(arc.status, c.status) << c.function << " " << c.value << ": " << arc.err;
-    EXPECT_EQ(arc.out.empty(), c.status != 0) << c.function << " " << c.value;
+    // A value without an angle has an empty row.
+    EXPECT_EQ(arc.out == "\n", c.status != 0) << c.function << " " << c.value;
     if (c.status == 3) {
       EXPECT_TRUE(arc.err.starts_with("brasswick: no angle has a ")) << arc.err;
     }
   }
+}
+
+TEST(Commands, ArcCsvWritesARowForEveryValue) {
+  // sin 30 = 0.5; 2 has no angle; asin 0.6 = 36.869897645844 degrees
+  // (mpmath).
+  const CommandRun arc = run({"arc", "sin", "0.5", "2", "0.6", "--csv"});
+  EXPECT_EQ(arc.status, 3);
+  EXPECT_EQ(arc.out,
+            "30.00000,210.00000,150.00000,330.00000\n"
+            "\n"
+            "36.86990,216.86990,143.13010,323.13010\n");
+  EXPECT_EQ(arc.err, "brasswick: no angle has a sine of 2\n");
+  // The sine read is 10^0.5, not 0.5: the message says so.
+  const CommandRun log = run({"arc", "sin", "-n", "log10", "0.5"});
+  EXPECT_EQ(log.status, 3);
+  EXPECT_EQ(log.out, "");
+  EXPECT_EQ(log.err, "brasswick: no angle has a sine of 0.5 (log10)\n");
 }
 
 TEST(Commands, ArcCsvAnglesAreTheTrueOnesCorrectlyRounded) {
