@@ -145,7 +145,7 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
       InverseEntry entry = inverseEntryFor(value);
       entry.angleFound = true;
       entry.principalAngle = angles.front().approximation;
-      return arcText(entry, notationName(value.notation), function, places).text;
+      return arcText(entry, notationName(value.notation), function, places);
     }
     std::string line;
     for (const TrueValue& angle : angles) {
