@@ -17,6 +17,7 @@
 #include "cli/table.h"
 #include "cli/track_command.h"
 #include "dialogue/fraction_pattern.h"
+#include "inverse/true_angles.h"
 #include "numeric/pattern.h"
 #include "numeric/run_error.h"
 
@@ -107,6 +108,18 @@ int runPage(const ParsedWords& words, const CommandStreams& streams) {
   return items;
 }
 
+// An angle of 0 to 360 degrees correctly rounded to `places` decimals:
+// "89.99999974377".
+void appendPlainAngle(std::string& out, const TrueValue& angle, int places) {
+  const WholeDigits units = roundedAt(angle, places);
+  std::string digits(units.text());
+  if (digits.size() <= static_cast<std::size_t>(places))
+    digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+  out.append(digits, 0, digits.size() - static_cast<std::size_t>(places));
+  out += '.';
+  out.append(digits, digits.size() - static_cast<std::size_t>(places));
+}
+
 int runArc(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 2, kMany, "arc", "a FUNCTION and a VALUE");
   const TrigFunction function = readFunction(words.operands[0]);
@@ -114,28 +127,30 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
   if (words.has("notation")) given = readNotation(words.option("notation", ""));
   const int places = placesOf(words);
   const bool csv = words.has("csv");
-  const std::string plainText = "###" + fractionPatternFor(places);  // 0 to 360 degrees
-  const Pattern plainAngle(plainText);
   BlockOutput out(streams.encode, streams.out);
   const auto values = std::span(words.operands).subspan(1);
   const int items = writeItems(values, streams, out, csv ? "" : "\n", [&](std::string_view item) {
     const NotatedValue value = readNotatedValue(item, given);
-    const InverseEntry entry = inverseEntryFor(value);
-    const auto noAngle = [&] {
-      return NoAngle{"no angle has a " + std::string(namesOf(function).longName) + " of " +
-                     std::string(item)};
-    };
-    if (!csv) {
-      ArcResult result = arcText(entry, notationName(value.notation), function, places);
-      if (!result.hasAngle) throw noAngle();
-      return result.text;
+    const ExactInverse inverse{function, value.exact};
+    if (!hasAngle(function, value.exact)) {
+      // A logarithm's notation is named: the value read is not the number.
+      std::string message = "no angle has a " + std::string(namesOf(function).longName) + " of " +
+                            std::string(trimmed(item));
+      if (value.notation != ValueNotation::kNatural)
+        message += " (" + std::string(notationName(value.notation)) + ")";
+      throw NoAngle{message, csv ? "\n" : ""};
     }
-    const std::vector<long double> angles = arcAngles(entry, function);
-    if (angles.empty()) throw noAngle();
+    const std::vector<TrueValue> angles = trueAngles(inverse);
+    if (!csv) {
+      InverseEntry entry = inverseEntryFor(value);
+      entry.angleFound = true;
+      entry.principalAngle = angles.front().approximation;
+      return arcText(entry, notationName(value.notation), function, places);
+    }
     std::string line;
-    for (const long double angle : angles) {
+    for (const TrueValue& angle : angles) {
       if (!line.empty()) line += ',';
-      appendPlainDecimal(line, plainAngle, angle);
+      appendPlainAngle(line, angle, places);
     }
     return line + '\n';
   });

@@ -32,6 +32,11 @@ class ItemWriter {
     } catch (const UsageError& error) {
       status = reportUsage(streams_.err, where, error.message);
     } catch (const NoAngle& refusal) {
+      if (!refusal.standIn.empty()) {
+        if (written_) out_.write(between_);
+        out_.write(refusal.standIn);
+        written_ = true;
+      }
       std::fprintf(streams_.err, "brasswick: %.*s%s\n", static_cast<int>(where.size()),
                    where.data(), refusal.message.c_str());
       status = kStatusNoAngle;

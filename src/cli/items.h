@@ -11,7 +11,8 @@
 
 namespace brasswick {
 
-// The text of one item; a UsageError, NoAngle or RunError refuses the item.
+// The text of one item; a UsageError, NoAngle or RunError refuses the item
+// (a NoAngle's stand-in text is written in its place).
 using ItemText = std::function<std::string(std::string_view item)>;
 
 // Writes the text of every item to `out`, with `between` between two

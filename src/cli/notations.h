@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "inverse/number_entry.h"
+#include "inverse/true_angles.h"
+#include "numeric/decimal.h"
 
 namespace brasswick {
 
@@ -24,17 +26,22 @@ std::string_view notationName(ValueNotation notation);
 struct NotatedValue {
   double number = 0;  // as written, in its notation
   ValueNotation notation = ValueNotation::kNatural;
+  Decimal written = {};  // the same, every digit kept; the sign of an infinity
+  bool infinite = false;
+  ExactValue exact = {};  // the natural value or the logarithm it stands for
 };
 
 // A value as the page writes a logarithm, "-1. .69897" (log) or "(9) .69897"
-// (tabular), is read in that notation; any other text is a number in
-// `given`, natural when no notation is given. A page form in another
-// notation than the one given is a UsageError.
+// (tabular), is read in that notation; its characteristic may carry the mark
+// of a field too narrow, "(%-1) .27963". Any other text is a number in
+// `given`, natural when no notation is given: also one marked "%" as too
+// wide ("%114591.55903", "% 5729.57795D+11"), and "inf", "-inf", "∞" and
+// "-∞". A page form in another notation than the one given is a UsageError.
 NotatedValue readNotatedValue(std::string_view text, std::optional<ValueNotation> given);
 
 // The entry the inverse path takes: the number as written and its natural
 // value, in extended precision: a logarithm beyond the double range still
 // has its angle.
-InverseEntry inverseEntryFor(NotatedValue value);
+InverseEntry inverseEntryFor(const NotatedValue& value);
 
 }  // namespace brasswick

@@ -34,24 +34,13 @@ std::string pageText(AngleArgument angle, int places) {
   return text;
 }
 
-ArcResult arcText(const InverseEntry& entry, std::string_view notation, TrigFunction function,
-                  int places) {
-  ArcResult result;
-  result.text = collect(places, [&](Calculator& calculator) {
-    result.hasAngle = writeInverseResult(calculator, entry, function);
-  });
+std::string arcText(const InverseEntry& entry, std::string_view notation, TrigFunction function,
+                    int places) {
+  std::string text = collect(
+      places, [&](Calculator& calculator) { writeInverseResult(calculator, entry, function); });
   // The echo's number alone does not say which notation it was read in.
-  result.text.insert(result.text.find('\n'), "  (" + std::string(notation) + ")");
-  return result;
-}
-
-std::vector<long double> arcAngles(const InverseEntry& entry, TrigFunction function) {
-  const std::optional<long double> principal = inverseAngle(function, entry.naturalValue);
-  if (!principal) return {};
-  const long double a = *principal;
-  // The haversine's principal angle runs to 180 degrees: A and 360 - A.
-  if (function == TrigFunction::kHaversine) return {a, 360 - a};
-  return {a, 180 + a, 180 - a, 360 - a};
+  text.insert(text.find('\n'), "  (" + std::string(notation) + ")");
+  return text;
 }
 
 }  // namespace brasswick

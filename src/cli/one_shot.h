@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/arguments.h"
 #include "dialogue/trig_functions.h"
@@ -19,16 +18,7 @@ std::string pageText(AngleArgument angle, int places);
 // From the echo line ("NAT. NUMBER =" or "LOG NUMBER =", followed by
 // `notation` in brackets) to the last angle line, or to the line that says
 // no angle has the value.
-struct ArcResult {
-  std::string text;
-  bool hasAngle = true;  // false: the value's magnitude is no function value
-};
-ArcResult arcText(const InverseEntry& entry, std::string_view notation, TrigFunction function,
-                  int places);
-
-// The angles of arcText's last two lines in their order, in degrees: A,
-// 180 + A, 180 - A and 360 - A; for the haversine A and 360 - A. None for a
-// value that no angle has.
-std::vector<long double> arcAngles(const InverseEntry& entry, TrigFunction function);
+std::string arcText(const InverseEntry& entry, std::string_view notation, TrigFunction function,
+                    int places);
 
 }  // namespace brasswick

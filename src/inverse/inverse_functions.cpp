@@ -21,7 +21,18 @@ namespace {
 void writeEcho(Console& console, const InverseEntry& entry, const std::string& fractionPattern) {
   console.writeText(entry.isLogarithm() ? "LOG " : "NAT. ");
   console.writeText("NUMBER = ");
-  console.writeCharacters(formatPattern("######" + fractionPattern, entry.typedNumber));
+  const std::string pattern = "######" + fractionPattern;
+  if (std::isinf(entry.typedNumber)) {
+    // Read back from a table: shown as it writes it, at the field's end.
+    const std::string_view text = entry.typedNumber < 0 ? "-inf" : "inf";
+    console.writeCharacters(std::string(pattern.size() - text.size(), ' ') + std::string(text));
+  } else if (entry.writtenNumber) {
+    std::string text;
+    appendPattern(text, Pattern(pattern), *entry.writtenNumber);
+    console.writeCharacters(text);
+  } else {
+    console.writeCharacters(formatPattern(pattern, entry.typedNumber));
+  }
   console.endLine();
 }
 
@@ -29,7 +40,8 @@ bool showResultBlock(Calculator& calculator, const InverseEntry& entry, TrigFunc
   const TrigFunctionNames& names = namesOf(function);
   SectionScope section(section::kFirstInverseResult + 10 * (names.menuNumber - 1));
   calculator.console.writeLine(names.inverseHeading);
-  const std::optional<long double> angle = inverseAngle(function, entry.naturalValue);
+  const std::optional<long double> angle =
+      entry.angleFound ? entry.principalAngle : inverseAngle(function, entry.naturalValue);
   if (!angle) {
     calculator.console.writeLine(kNoAngleLine);
   } else if (function == TrigFunction::kHaversine) {

@@ -2,7 +2,10 @@
 // three notations of navigation tables, and the natural value it stands for.
 #pragma once
 
+#include <optional>
+
 #include "console/console.h"
+#include "numeric/decimal.h"
 
 namespace brasswick {
 
@@ -21,6 +24,12 @@ struct InverseEntry {
   // natural value of a logarithm above about 308.25 is, and one of a
   // logarithm beyond the long double range is infinite).
   long double naturalValue = 0;
+  // On the command line: the number exactly as written, which the echo
+  // shows, and the principal angle found from it exactly (nothing where no
+  // angle has the value); the dialogue finds it from naturalValue.
+  std::optional<Decimal> writtenNumber = std::nullopt;
+  bool angleFound = false;
+  std::optional<long double> principalAngle = std::nullopt;
 
   bool isLogarithm() const { return notation != Notation::kNatural; }
 };

@@ -56,6 +56,9 @@ struct UsageError {
 
 struct NoAngle {
   std::string message;  // "no angle has a sine of 2"
+  // Written in the place of the item's text, so that rows still match
+  // their values: an empty CSV row.
+  std::string standIn = {};
 };
 
 struct OutputLost {

@@ -102,6 +102,157 @@ TEST(Commands, ArcCsvIsTheAnglesOfEachValueInDecimalDegrees) {
             "45.000000,225.000000,135.000000,315.000000\n");
 }
 
+TEST(Commands, ArcDecidesOnTheValueAsWritten) {
+  // A hair beyond the end of each range has no angle; the end itself has.
+  struct Case {
+    std::string_view function, value, notation;
+    int status;
+  };
+  const Case cases[] = {
+      {"sin", "1.0000000000000001", "natural", 3},
+      {"sin", "-1.00000000000000000000000001", "natural", 3},
+      {"sec", "0.99999999999999999", "natural", 3},
+      {"csc", "-0.99999999999999999999999", "natural", 3},
+      {"sin", "10.0000000000000001", "tabular", 3},
+      {"cos", "1e-20", "log10", 3},
+      {"hav", "0.00000000000000000000001", "log", 3},
+      {"sec", "-1e-30", "log10", 3},
+      {"sin", "1", "natural", 0},
+      {"sin", "0.99999999999999999999999999", "natural", 0},
+      {"sec", "1.000000000000000000000001", "natural", 0},
+      {"cos", "10", "tabular", 0},
+      {"hav", "0", "log10", 0},
+      {"sec", "1e-30", "log10", 0},
+  };
+  for (const Case& c : cases) {
+    const CommandRun arc = run({"arc", c.function, "-n", c.notation, "--csv", c.value});
+    EXPECT_EQ(arc.status, c.status) << c.function << " " << c.value << ": " << arc.err;
+    // A value without an angle has an empty row.
+    EXPECT_EQ(arc.out == "\n", c.status != 0) << c.function << " " << c.value;
+    if (c.status == 3) {
+      EXPECT_TRUE(arc.err.starts_with("brasswick: no angle has a ")) << arc.err;
+    }
+  }
+}
+
+TEST(Commands, ArcCsvWritesARowForEveryValue) {
+  // sin 30 = 0.5; 2 has no angle; asin 0.6 = 36.869897645844 degrees
+  // (mpmath).
+  const CommandRun arc = run({"arc", "sin", "0.5", "2", "0.6", "--csv"});
+  EXPECT_EQ(arc.status, 3);
+  EXPECT_EQ(arc.out,
+            "30.00000,210.00000,150.00000,330.00000\n"
+            "\n"
+            "36.86990,216.86990,143.13010,323.13010\n");
+  EXPECT_EQ(arc.err, "brasswick: no angle has a sine of 2\n");
+  // The sine read is 10^0.5, not 0.5: the message says so.
+  const CommandRun log = run({"arc", "sin", "-n", "log10", "0.5"});
+  EXPECT_EQ(log.status, 3);
+  EXPECT_EQ(log.out, "");
+  EXPECT_EQ(log.err, "brasswick: no angle has a sine of 0.5 (log10)\n");
+}
+
+TEST(Commands, ArcCsvAnglesAreTheTrueOnesCorrectlyRounded) {
+  // Made once with mpmath at 60 digits (asin, acos, atan of the value, or of
+  // 10^log, in degrees; then 180 + A, 180 - A, 360 - A; halves up). Near the
+  // flat ends a long double 1 - value keeps only a few of these digits.
+  struct Case {
+    std::string_view function, value, notation;
+    std::string_view places, angles;
+  };
+  const Case cases[] = {
+      {"cos", "9.999999999954499", "tabular", "11",
+       "0.00082938456,180.00082938456,179.99917061544,359.99917061544"},
+      {"sin", "0.99999999999999999", "natural", "11",
+       "89.99999974377,269.99999974377,90.00000025623,270.00000025623"},
+      {"sec", "1.00000000000000001", "natural", "11",
+       "0.00000025623,180.00000025623,179.99999974377,359.99999974377"},
+      {"csc", "1.0000000000000000000001", "natural", "11",
+       "89.99999999919,269.99999999919,90.00000000081,270.00000000081"},
+      {"hav", "0.99999999999999999999", "natural", "11", "179.99999998854,180.00000001146"},
+      {"hav", "1e-30", "natural", "11", "0.00000000000,360.00000000000"},
+      {"cos", "-1e-25", "log10", "11",
+       "0.00000000004,180.00000000004,179.99999999996,359.99999999996"},
+      {"sin", "-0.00000000000000000001", "log10", "11",
+       "89.99999998770,269.99999998770,90.00000001230,270.00000001230"},
+      {"sec", "0.00000000000000001", "log10", "9",
+       "0.000000389,180.000000389,179.999999611,359.999999611"},
+      {"cot", "1e-25", "natural", "11",
+       "90.00000000000,270.00000000000,90.00000000000,270.00000000000"},
+      {"tan", "123456.789", "natural", "11",
+       "89.99953590418,269.99953590418,90.00046409582,270.00046409582"},
+      {"sin", "-1.69897", "log", "11",
+       "29.99999966973,209.99999966973,150.00000033027,330.00000033027"},
+      {"cos", "9.69897", "tabular", "7", "60.0000003,240.0000003,119.9999997,299.9999997"},
+      {"hav", "0.5", "natural", "11", "90.00000000000,270.00000000000"},
+      {"sin", "-0.5", "natural", "11",
+       "30.00000000000,210.00000000000,150.00000000000,330.00000000000"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun arc = run({"arc", c.function, "-n", c.notation, "-p", c.places, "--csv", "-"},
+                               std::string(c.value));
+    EXPECT_EQ(arc.status, 0) << arc.err;
+    EXPECT_EQ(arc.out, std::string(c.angles) + "\n") << c.function << " " << c.value;
+  }
+}
+
+TEST(Commands, ArcReadsBackEveryFormThatIsPrinted) {
+  // The page's forms: a logarithm whose characteristic is too wide for its
+  // field, natural values marked as too wide, the exponent form; the
+  // table's infinities. References made once with mpmath as above.
+  struct Case {
+    std::string_view function, value, places, angles;
+  };
+  const Case cases[] = {
+      {"hav", "(%-1) .27963475252", "11", "0.00050000000,359.99950000000"},
+      {"hav", "(%-1) .27963", "5", "0.00050,359.99950"},
+      {"sin", "-3. .94084", "5", "0.50000,180.50000,179.50000,359.50000"},
+      {"csc", "%114591.55903", "11",
+       "0.00050000000,180.00050000000,179.99950000000,359.99950000000"},
+      {"tan", "% 5729.57795D+11", "11",
+       "90.00000000000,270.00000000000,90.00000000000,270.00000000000"},
+      {"cot", "%-34377467.70785", "9", "0.000001667,180.000001667,179.999998333,359.999998333"},
+      {"tan", "inf", "5", "90.00000,270.00000,90.00000,270.00000"},
+      {"cot", "-inf", "5", "0.00000,180.00000,180.00000,360.00000"},
+      {"csc", "\u221E", "5", "0.00000,180.00000,180.00000,360.00000"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun arc =
+        run({"arc", c.function, "-p", c.places, "--csv", "-"}, std::string(c.value));
+    EXPECT_EQ(arc.status, 0) << c.value << ": " << arc.err;
+    EXPECT_EQ(arc.out, std::string(c.angles) + "\n") << c.function << " " << c.value;
+  }
+  // A logarithm of minus infinity is the natural value 0.
+  EXPECT_EQ(run({"arc", "cos", "-n", "log10", "--csv", "-"}, "-inf\n").out,
+            "90.00000,270.00000,90.00000,270.00000\n");
+  EXPECT_EQ(run({"arc", "sec", "-n", "tabular", "-"}, "-\u221E\n").status, 3);
+  // The echo shows the decimal as written, its half rounded up.
+  EXPECT_TRUE(
+      run({"arc", "tan", "9.000015"}).out.starts_with("NAT. NUMBER =      9.00002  (natural)\n"));
+}
+
+TEST(Commands, ATablesLogarithmsReadBackIntoArc) {
+  // The third field of each row after the header, the 0 degree row's -inf
+  // included.
+  const CommandRun table = run({"table", "sine", "0", "0:03", "--csv"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  std::string logarithms;
+  std::size_t at = table.out.find('\n') + 1;
+  while (at < table.out.size()) {
+    const std::size_t end = table.out.find('\n', at);
+    const std::string row = table.out.substr(at, end - at);
+    logarithms += row.substr(row.rfind(',') + 1) + "\n";
+    at = end + 1;
+  }
+  const CommandRun arc = run({"arc", "sine", "-n", "log10", "--csv", "-"}, logarithms);
+  EXPECT_EQ(arc.status, 0) << arc.err;
+  EXPECT_EQ(arc.out,
+            "0.00000,180.00000,180.00000,360.00000\n"
+            "0.01667,180.01667,179.98333,359.98333\n"
+            "0.03333,180.03333,179.96667,359.96667\n"
+            "0.05000,180.05000,179.95000,359.95000\n");
+}
+
 TEST(Commands, TheFirstRefusedItemSetsTheStatus) {
   const CommandRun run1 = run({"arc", "sine", "-", "0.5"}, "1e999\nnope\n");
   EXPECT_EQ(run1.status, 6);  // "Overflow" came first

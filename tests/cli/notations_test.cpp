@@ -33,17 +33,22 @@ TEST(ReadNotatedValue, OtherTextIsANumberInTheNotationGiven) {
 
 TEST(InverseEntryFor, EachNotationGivesItsNaturalValue) {
   // 10^-0.30103 = 0.4999999950 (mpmath, 10 digits), in all three logarithm
-  // notations; a natural value is taken as it is.
-  EXPECT_NEAR(inverseEntryFor({-1.69897, ValueNotation::kLog}).naturalValue, 0.4999999950, 1e-10);
-  EXPECT_NEAR(inverseEntryFor({9.69897, ValueNotation::kTabular}).naturalValue, 0.4999999950,
-              1e-10);
-  const InverseEntry log10 = inverseEntryFor({-0.30103, ValueNotation::kLog10});
-  EXPECT_NEAR(log10.naturalValue, 0.4999999950, 1e-10);
+  // notations; a natural value is taken as it is. The page's tabular form
+  // "(%-1) .27963" is the logarithm -11 + .27963: 10^-10.72037 =
+  // 1.9038380e-11.
+  const auto natural = [](std::string_view text, ValueNotation notation) {
+    return inverseEntryFor(readNotatedValue(text, notation)).naturalValue;
+  };
+  EXPECT_NEAR(natural("-1.69897", ValueNotation::kLog), 0.4999999950, 1e-10);
+  EXPECT_NEAR(natural("9.69897", ValueNotation::kTabular), 0.4999999950, 1e-10);
+  EXPECT_NEAR(natural("-0.30103", ValueNotation::kLog10), 0.4999999950, 1e-10);
+  EXPECT_NEAR(natural("(%-1) .27963", ValueNotation::kTabular), 1.9038380e-11, 1e-17);
+  const InverseEntry log10 = inverseEntryFor(readNotatedValue("-0.30103", ValueNotation::kLog10));
   EXPECT_TRUE(log10.isLogarithm());
   EXPECT_EQ(log10.typedNumber, -0.30103);
-  const InverseEntry natural = inverseEntryFor({0.5, ValueNotation::kNatural});
-  EXPECT_EQ(natural.naturalValue, 0.5);
-  EXPECT_FALSE(natural.isLogarithm());
+  const InverseEntry entry = inverseEntryFor(readNotatedValue("0.5", std::nullopt));
+  EXPECT_EQ(entry.naturalValue, 0.5);
+  EXPECT_FALSE(entry.isLogarithm());
 }
 
 TEST(ReadNotation, NamesItsFour) {

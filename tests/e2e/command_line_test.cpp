@@ -526,8 +526,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{{"page", "1e999"}, "Overflow", 6},
         RefusedCase{{"arc", "sine", "1e999"}, "Overflow", 6},
-        RefusedCase{{"arc", "sine", "400", "-n", "log"}, "no angle has a sine of 400", 3},
-        RefusedCase{{"arc", "sine", "410", "-n", "tabular"}, "no angle has a sine of 410", 3},
+        RefusedCase{{"arc", "sine", "400", "-n", "log"}, "no angle has a sine of 400 (log)", 3},
+        RefusedCase{
+            {"arc", "sine", "410", "-n", "tabular"}, "no angle has a sine of 410 (tabular)", 3},
         RefusedCase{{"arc", "csc", "0.3"}, "no angle has a cosecant of 0.3", 3},
         RefusedCase{{"arc", "secant", "0"}, "no angle has a secant of 0", 3},
         RefusedCase{{"table", "sine", "0", "1e999"}, "Overflow", 6},
