@@ -274,7 +274,9 @@ TEST(ConsoleTest, ALineTallerThanTheWindowKeepsItsPrompt) {
     keyboard.type("\r");
     EXPECT_EQ(console.editLine(), std::string(100, 'x'));
     EXPECT_EQ(screen.row(1), "PROMPT? " + std::string(12, 'x')) << rows;
-    if (rows == 5) EXPECT_EQ(screen.row(4), std::string(20, 'x'));
+    if (rows == 5) {
+      EXPECT_EQ(screen.row(4), std::string(20, 'x'));
+    }
   }
 }
 
