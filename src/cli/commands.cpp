@@ -108,18 +108,6 @@ int runPage(const ParsedWords& words, const CommandStreams& streams) {
   return items;
 }
 
-// An angle of 0 to 360 degrees correctly rounded to `places` decimals:
-// "89.99999974377".
-void appendPlainAngle(std::string& out, const TrueValue& angle, int places) {
-  const WholeDigits units = roundedAt(angle, places);
-  std::string digits(units.text());
-  if (digits.size() <= static_cast<std::size_t>(places))
-    digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
-  out.append(digits, 0, digits.size() - static_cast<std::size_t>(places));
-  out += '.';
-  out.append(digits, digits.size() - static_cast<std::size_t>(places));
-}
-
 int runArc(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 2, kMany, "arc", "a FUNCTION and a VALUE");
   const TrigFunction function = readFunction(words.operands[0]);
@@ -150,7 +138,7 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
     std::string line;
     for (const TrueValue& angle : angles) {
       if (!line.empty()) line += ',';
-      appendPlainAngle(line, angle, places);
+      appendPlainValue(line, angle, false, places);
     }
     return line + '\n';
   });

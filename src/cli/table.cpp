@@ -25,7 +25,6 @@ constexpr long kMostRows = 100'000'000;
 constexpr int kMostStepDecimals = 12;
 // From 10^15 on a comma-separated value is written in the exponent form.
 constexpr int kLargestPlainExponent = 15;
-constexpr long double kLargestPlainValue = 1e15L;
 // The significant digits of that form.
 constexpr int kExponentFormDigits = 16;
 
@@ -197,32 +196,6 @@ void appendWithPoint(std::string& out, bool negative, std::string_view digits, i
   out.append(text, text.size() - static_cast<std::size_t>(places));
 }
 
-// A comma-separated field of a true value: a plain decimal to the places
-// asked, from 10^15 on the exponent form of C ("6.875493541569879e+10"),
-// "inf" and "-inf" for infinities; never a mark of a field too narrow.
-void appendPlainValue(std::string& out, const TrueValue& magnitude, bool negative, int places) {
-  if (std::isinf(magnitude.approximation)) {
-    out += negative != (magnitude.approximation < 0) ? "-inf" : "inf";
-    return;
-  }
-  if (decimalExponentOf(magnitude) < kLargestPlainExponent) {
-    const WholeDigits units = roundedAt(magnitude, places);
-    appendWithPoint(out, negative != units.negative, units.text(), places);
-    return;
-  }
-  const SignificantDigits digits = roundedToSignificant(magnitude, kExponentFormDigits);
-  if (negative) out += '-';
-  out += digits.digits[0];
-  out += '.';
-  for (int i = 1; i < kExponentFormDigits; ++i)
-    out += i < digits.count ? digits.digits[static_cast<std::size_t>(i)] : '0';
-  const int exponent = digits.pointPosition - 1;
-  out += exponent < 0 ? "e-" : "e+";
-  const std::string magnitudeText = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (magnitudeText.size() < 2) out += '0';
-  out += magnitudeText;
-}
-
 void writeCsv(const TableRequest& request, BlockOutput& out) {
   const std::string_view name = namesOf(request.function).longName;
   const int places = request.places;
@@ -247,27 +220,27 @@ void writeCsv(const TableRequest& request, BlockOutput& out) {
 
 }  // namespace
 
-void appendPlainDecimal(std::string& out, const Pattern& pattern, long double value) {
-  if (std::isinf(value) || std::fabs(value) >= kLargestPlainValue) {
-    if (std::isinf(value)) {
-      out += value < 0 ? "-inf" : "inf";
-      return;
-    }
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                   std::chars_format::scientific, 15);
-    out.append(text, end.ptr);
+void appendPlainValue(std::string& out, const TrueValue& magnitude, bool negative, int places) {
+  if (std::isinf(magnitude.approximation)) {
+    out += negative != (magnitude.approximation < 0) ? "-inf" : "inf";
     return;
   }
-  const std::size_t start = out.size();
-  appendPattern(out, pattern, static_cast<double>(value));
-  const std::string_view text = std::string_view(out).substr(start);
-  std::size_t first = text.find_first_not_of(' ');
-  if (first != std::string_view::npos && text[first] == '-' &&
-      text.find_first_not_of("0.", first + 1) == std::string_view::npos) {
-    ++first;
+  if (decimalExponentOf(magnitude) < kLargestPlainExponent) {
+    const WholeDigits units = roundedAt(magnitude, places);
+    appendWithPoint(out, negative != units.negative, units.text(), places);
+    return;
   }
-  out.erase(start, first == std::string_view::npos ? 0 : first);
+  const SignificantDigits digits = roundedToSignificant(magnitude, kExponentFormDigits);
+  if (negative) out += '-';
+  out += digits.digits[0];
+  out += '.';
+  for (int i = 1; i < kExponentFormDigits; ++i)
+    out += i < digits.count ? digits.digits[static_cast<std::size_t>(i)] : '0';
+  const int exponent = digits.pointPosition - 1;
+  out += exponent < 0 ? "e-" : "e+";
+  const std::string magnitudeText = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (magnitudeText.size() < 2) out += '0';
+  out += magnitudeText;
 }
 
 long tableRows(const TableRequest& request) {

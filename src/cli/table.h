@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/block_output.h"
 #include "dialogue/trig_functions.h"
+#include "numeric/correct_rounding.h"
 #include "numeric/decimal.h"
 #include "numeric/pattern.h"
 
@@ -36,10 +37,11 @@ long tableRows(const TableRequest& request);
 // the exponent form of C, 15 digits after the point).
 void writeTable(const TableRequest& request, BlockOutput& out);
 
-// A comma-separated field: the value through `pattern` without blanks in
-// front, the places of its fraction asked ("30.00000"). A value that rounds
-// to zero there has no sign: "-0.00000" would read as a fault. "inf" and
-// "-inf" for infinities, the exponent form of C from 10^15 on.
-void appendPlainDecimal(std::string& out, const Pattern& pattern, long double value);
+// A comma-separated field of a true value of magnitude `magnitude`: a plain
+// decimal to the places asked, its digits correctly rounded; from 10^15 on
+// the exponent form of C with 16 significant digits ("3.437746770784939e+15");
+// "inf" and "-inf" for infinities; never a mark of a field too narrow. A
+// value that rounds to zero has no sign: "-0.00000" would read as a fault.
+void appendPlainValue(std::string& out, const TrueValue& magnitude, bool negative, int places);
 
 }  // namespace brasswick
