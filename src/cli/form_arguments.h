@@ -1,5 +1,5 @@
 // The angles of the sight and track commands: with their names (N, S, E, W)
-// after them or as a sign, read strictly. An angle is degrees ("50.205",
+// after them or as a sign, read strictly, as exact decimals. An angle is degrees ("50.205",
 // "50°"), degrees and minutes ("50:12.3", "50°12.3'", "50 12.3", "50º12.3′")
 // or minutes alone ("12.3'"); the degree sign may be the masculine ordinal
 // º and the minute mark the prime ′. Degrees before minutes are whole, the
@@ -9,22 +9,25 @@
 
 #include <string_view>
 
+#include "numeric/decimal.h"
+
 namespace brasswick {
 
 // An angle with its name after it ("50:12.3N", "50°12.3'S", "004°30.0'W")
 // or a sign in front (north and east positive): signed degrees. A name
 // other than `positive` or `negative`, a name beside a sign, a non-zero
 // angle with neither, and an angle above `limit` degrees are refused.
-long double readNamedAngle(std::string_view text, std::string_view what, char positive,
-                           char negative, long double limit);
+// Signed minutes, exactly as written.
+Decimal readNamedAngle(std::string_view text, std::string_view what, char positive, char negative,
+                       int limit);
 
 // An angle with an optional sign in front and no name, at most `limit`
-// degrees either way: signed degrees.
-long double readSignedAngle(std::string_view text, std::string_view what, long double limit);
+// degrees either way: signed minutes.
+Decimal readSignedAngle(std::string_view text, std::string_view what, int limit);
 
 // An hour angle with an optional sign in front, of any size, reduced
-// exactly to 0 up to below 360 degrees (the whole degrees are reduced as
-// written, digit by digit, so that a huge angle loses nothing).
-long double readHourAngle(std::string_view text, std::string_view what);
+// exactly to 0 up to below 360 degrees, in minutes: a huge angle loses
+// nothing.
+Decimal readHourAngle(std::string_view text, std::string_view what);
 
 }  // namespace brasswick

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "numeric/correct_rounding.h"
+
 namespace brasswick {
 namespace {
 
@@ -43,6 +45,13 @@ long double arcHaversine(long double haversine) {
 
 FormAngle formAngle(long double degrees) {
   return {degrees, std::lround(static_cast<double>(degrees * kTenthsPerDegree))};
+}
+
+FormAngle formAngle(const Decimal& minutes) {
+  const WholeDigits tenths = roundedAt(minutes, 1);
+  long units = 0;
+  for (const char c : tenths.text()) units = units * 10 + (c - '0');
+  return {approximate(minutes) / 60, tenths.negative ? -units : units};
 }
 
 Naming namingOf(long double a, long double b) {

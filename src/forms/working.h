@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/table_values.h"
+#include "numeric/decimal.h"
 
 namespace brasswick {
 
@@ -16,6 +17,9 @@ struct FormAngle {
   long tenths = 0;
 };
 FormAngle formAngle(long double degrees);
+// The same of an angle in minutes exactly as typed: its tenths rounded from
+// every digit, halves up.
+FormAngle formAngle(const Decimal& minutes);
 
 // What a navigator calls two latitudes (or a latitude and a declination):
 // of the same name, of contrary names, or neither when one of them is 0.

@@ -11,6 +11,9 @@
 namespace brasswick {
 namespace {
 
+// Signed minutes as the degrees they make.
+double degreesOf(const Decimal& minutes) { return static_cast<double>(approximate(minutes) / 60); }
+
 struct NamedCase {
   const char* text;
   long double degrees;
@@ -20,7 +23,7 @@ class NamedLatitude : public testing::TestWithParam<NamedCase> {};
 
 TEST_P(NamedLatitude, NameOrSignGivesTheSign) {
   const NamedCase& c = GetParam();
-  EXPECT_NEAR(static_cast<double>(readNamedAngle(c.text, "the latitude", 'N', 'S', 90)),
+  EXPECT_NEAR(degreesOf(readNamedAngle(c.text, "the latitude", 'N', 'S', 90)),
               static_cast<double>(c.degrees), 1e-12);
 }
 
@@ -48,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"90N", 90}, NamedCase{"90S", -90}));
 
 TEST(NamedAngle, LongitudeTakesEastAndWest) {
-  EXPECT_NEAR(static_cast<double>(readNamedAngle("004\xC2\xB0"
-                                                 "30.0'W",
-                                                 "the longitude", 'E', 'W', 180)),
+  EXPECT_NEAR(degreesOf(readNamedAngle("004\xC2\xB0"
+                                       "30.0'W",
+                                       "the longitude", 'E', 'W', 180)),
               -4.5, 1e-12);
-  EXPECT_NEAR(static_cast<double>(readNamedAngle("179:59.9E", "the longitude", 'E', 'W', 180)),
+  EXPECT_NEAR(degreesOf(readNamedAngle("179:59.9E", "the longitude", 'E', 'W', 180)),
               179 + 59.9 / 60, 1e-12);
 }
 
@@ -113,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the latitude \"1000000000000000000000N\" lies beyond 90 degrees"}));
 
 TEST(SignedAngle, HoWithinItsLimit) {
-  EXPECT_NEAR(static_cast<double>(readSignedAngle("-0:30", "Ho", 90)), -0.5, 1e-15);
+  EXPECT_NEAR(degreesOf(readSignedAngle("-0:30", "Ho", 90)), -0.5, 1e-15);
   try {
     readSignedAngle("95", "Ho", 90);
     FAIL() << "95 was taken";
@@ -131,8 +134,7 @@ class HourAngle : public testing::TestWithParam<HourAngleCase> {};
 
 TEST_P(HourAngle, ReducedExactlyToTheCircle) {
   const HourAngleCase& c = GetParam();
-  EXPECT_NEAR(static_cast<double>(readHourAngle(c.text, "the LHA")), static_cast<double>(c.degrees),
-              1e-12)
+  EXPECT_NEAR(degreesOf(readHourAngle(c.text, "the LHA")), static_cast<double>(c.degrees), 1e-12)
       << c.text;
 }
 
