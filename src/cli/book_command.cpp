@@ -124,22 +124,26 @@ int writeText(BookRequest& request, const CommandStreams& streams) {
 
 int writePdf(BookRequest& request, std::FILE* err) {
   Encoder encode;
+  std::string failure = "brasswick: this build has no PDF output";
   std::unique_ptr<PdfPages> pages;
-  if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode);
+  if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode, failure);
   if (!pages) {
-    std::fputs("brasswick: this build has no PDF output\n", err);
+    std::fprintf(err, "%s\n", failure.c_str());
     return 1;
   }
   request.layout.infinitySign = infinitySignOf(encode) != kPlainInfinity;
   std::string utf8;
-  const bool written = forEachPage(request, [&](const std::string& cp437, bool first) {
+  // The first page the writer does not take ends the making of pages.
+  forEachPage(request, [&](const std::string& cp437, bool first) {
     utf8.clear();
     if (!first) utf8 += '\f';
     encode(utf8, cp437);
     return pages->write(utf8);
   });
-  const int status = pages->finish();
-  return status != 0 ? status : (written ? 0 : 1);
+  failure.clear();
+  const int status = pages->endBook(failure);
+  if (!failure.empty()) std::fprintf(err, "%s\n", failure.c_str());
+  return status;
 }
 
 }  // namespace

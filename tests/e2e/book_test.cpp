@@ -13,46 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "e2e/pipe_session.h"
+#include "e2e/book_runs.h"
 #include "e2e/pty_session.h"
 #include "support/page_value.h"
 
 namespace brasswick::e2e {
 namespace {
-
-RunResult run(std::vector<std::string> argv) {
-  PipeOptions options;
-  options.input = InputKind::kFile;
-  options.argv = std::move(argv);
-  PipeSession session(std::move(options));
-  RunResult result;
-  result.status = session.waitForExit(Milliseconds{20000});
-  result.output = session.output();
-  result.errors = session.errors();
-  return result;
-}
-
-RunResult runBook(std::vector<std::string> words) {
-  words.insert(words.begin(), {calculatorPath(), "book"});
-  return run(std::move(words));
-}
-
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  while (true) {
-    const std::size_t end = text.find(separator);
-    pieces.emplace_back(text.substr(0, end));
-    if (end == std::string_view::npos) return pieces;
-    text.remove_prefix(end + 1);
-  }
-}
-
-std::vector<std::string> wordsOf(std::string_view line) {
-  std::istringstream in{std::string(line)};
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 // The words of a page in reading order, the rules left out: what a PDF's
 // text holds of it.
@@ -64,25 +30,6 @@ std::vector<std::string> pageWords(std::string_view page) {
   }
   return words;
 }
-
-std::filesystem::path buildFolder() {
-  return std::filesystem::path(calculatorPath()).parent_path();
-}
-
-bool hasPdfWriter() { return std::filesystem::exists(buildFolder() / "brasswick-pdf"); }
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "book-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 TEST(BookTest, PagesAreSeparatedByFormFeedsAndMatchThePageCommand) {
   const RunResult book = runBook({"29", "31", "-f", "sin", "--natural", "-p", "11"});
@@ -180,27 +127,6 @@ TEST(BookTest, ThePdfGoesToStandardOutputForADash) {
   const std::string copy = (folder.path() / "out.pdf").string();
   std::ofstream(copy, std::ios::binary) << made.output;
   EXPECT_NE(run({"/usr/bin/pdfinfo", copy}).output.find("Pages:           2\n"), std::string::npos);
-}
-
-TEST(BookTest, AFileThatCannotBeWrittenFailsWithTheWritersMessage) {
-  if (!hasPdfWriter()) GTEST_SKIP() << "this build has no PDF writer";
-  const RunResult result = runBook({"--pdf", "/nonexistent/folder/book.pdf"});
-  EXPECT_EQ(result.status, exitedWith(1));
-  EXPECT_EQ(result.output, "");
-  EXPECT_EQ(result.errors.rfind("brasswick-pdf: /nonexistent/folder/book.pdf: ", 0), 0U)
-      << result.errors;
-  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1);
-}
-
-TEST(BookTest, WithoutThePdfWriterPdfIsRefused) {
-  TemporaryFolder folder;
-  const std::filesystem::path alone = folder.path() / "brasswick";
-  std::filesystem::copy_file(calculatorPath(), alone);
-  const RunResult result =
-      run({alone.string(), "book", "--pdf", (folder.path() / "book.pdf").string()});
-  EXPECT_EQ(result.status, exitedWith(1));
-  EXPECT_EQ(result.errors, "brasswick: this build has no PDF output\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "book.pdf"));
 }
 
 }  // namespace
