@@ -15,6 +15,14 @@ constexpr int kRowsPerPage = 61;
 constexpr int kTenthsPerDegree = 600;
 constexpr std::size_t kTerminalWidth = 80;
 constexpr char kDegreeSign = '\xF8';
+constexpr char kMiddleDot = '\xFA';
+// The PDF writer's directives (see BookLayout::print).
+constexpr std::string_view kBoldLine =
+    "\x1f"
+    "bold ";
+constexpr std::string_view kThinRuleLine =
+    "\x1f"
+    "rule\n";
 
 constexpr std::array<std::string_view, kTrigFunctions> kNames = {
     "Hav.", "Sine", "Cosec.", "Tan.", "Cotan.", "Secant", "Cosine"};
@@ -86,21 +94,26 @@ Page planColumns(const BookLayout& layout, const std::vector<TrigFunction>& func
   // The difference for one minute of a step of 0.1' is ten steps' worth.
   const std::size_t differenceWidth =
       std::max<std::size_t>(placesWidth + (layout.tenthsPerStep == 1 ? 1 : 0), 5);
+  // A function and its reciprocal stand either side of the differences
+  // they share, their naturals outside them, so that the differences stand
+  // beside the logarithms alone: Nat.Sine Sine Diff. Cosec. Nat.Cosec.
+  const bool natural = layout.natural || isHaversinePage(layout);
   for (std::size_t f = 0; f < functions.size(); ++f) {
     const TrigFunction function = functions[f];
     const std::string name(kNames[static_cast<int>(function)]);
     const int index = static_cast<int>(f);
+    const bool secondOfPair = f > 0 && pairOf(functions[f - 1]) == pairOf(function);
+    const std::string naturalLabel = "Nat." + name;
+    const Column naturalColumn{
+        ColumnKind::kNatural, index, naturalLabel,
+        std::max(placesWidth + (isBounded(function) ? 2 : 6), naturalLabel.size())};
+    if (natural && !secondOfPair) page.columns.push_back(naturalColumn);
     page.columns.push_back(
         {ColumnKind::kLogarithm, index, name, std::max(placesWidth + 3, name.size())});
-    if (layout.natural) {
-      const std::string label = "Nat." + name;
-      const std::size_t width = placesWidth + (isBounded(function) ? 2 : 6);
-      page.columns.push_back({ColumnKind::kNatural, index, label, std::max(width, label.size())});
-    }
-    const bool secondOfPair = f > 0 && pairOf(functions[f - 1]) == pairOf(function);
     if (differences && !secondOfPair) {
       page.columns.push_back({ColumnKind::kDifference, index, "Diff.", differenceWidth});
     }
+    if (natural && secondOfPair) page.columns.push_back(naturalColumn);
   }
   page.minuteWidth = layout.tenthsPerStep == 10 ? 2 : 4;
   page.width = page.minuteWidth * 2 + 3;
@@ -211,20 +224,57 @@ void appendRule(std::string& out, const Page& page) {
   out += '\n';
 }
 
-// Degrees at the left and at the right of a line as wide as the page; a
-// negative degree leaves its side empty.
-void appendDegreeLine(std::string& out, const Page& page, int left, int right) {
-  const std::size_t start = out.size();
-  if (left >= 0) appendDegrees(out, left);
-  if (right >= 0) {
-    std::string text;
-    appendDegrees(text, right);
-    const std::size_t used = out.size() - start;
-    if (used + text.size() < page.width) out.append(page.width - used - text.size(), ' ');
-    out += text;
+// Degrees at the left and at the right of a line as wide as the page, and
+// between them, centred, the first of `middles` that leaves them two
+// blanks each side; a negative degree leaves its side empty. Bold in print.
+void appendDegreeLine(std::string& out, const BookLayout& layout, const Page& page, int left,
+                      int right, const std::vector<std::string>& middles) {
+  if (layout.print) out += kBoldLine;
+  std::string leftText;
+  std::string rightText;
+  if (left >= 0) appendDegrees(leftText, left);
+  if (right >= 0) appendDegrees(rightText, right);
+  // The degree sign is one column.
+  const std::size_t sides = std::max(leftText.size(), rightText.size()) * 2 + 4;
+  std::string line(page.width, ' ');
+  for (const std::string& middle : middles) {
+    if (middle.size() + sides <= page.width) {
+      line.replace((page.width - middle.size()) / 2, middle.size(), middle);
+      break;
+    }
   }
+  line.replace(0, leftText.size(), leftText);
+  line.replace(line.size() - rightText.size(), rightText.size(), rightText);
+  line.erase(line.find_last_not_of(' ') + 1);
+  out += line;
   out += '\n';
 }
+
+constexpr std::array<std::string_view, kTrigFunctions> kPlurals = {
+    "haversines", "sines", "cosecants", "tangents", "cotangents", "secants", "cosines"};
+
+// What a page holds, from the longest way of saying it to the shortest.
+std::vector<std::string> pageNames(const BookLayout& layout,
+                                   const std::vector<TrigFunction>& functions) {
+  if (isHaversinePage(layout)) return {"Log. and natural haversines", "Haversines"};
+  const bool natural = layout.natural;
+  if (functions.size() == kLogTrigOrder.size()) {
+    return {natural ? "Logarithms and naturals of the trig. functions"
+                    : "Logarithms of the trigonometric functions",
+            natural ? "Log. and nat. trig. functions" : "Log. trig. functions"};
+  }
+  std::string list;
+  for (std::size_t f = 0; f < functions.size(); ++f) {
+    if (f > 0) list += f + 1 == functions.size() ? " and " : ", ";
+    list += kPlurals[static_cast<int>(functions[f])];
+  }
+  std::string named = list;
+  named[0] = static_cast<char>(named[0] - 'a' + 'A');
+  return {(natural ? "Log. and natural " : "Log. ") + list, named};
+}
+
+// "5th", "11th": the place the differences count in.
+std::string ordinalPlace(int places) { return std::to_string(places) + "th"; }
 
 int minuteStretches(const BookLayout& layout) {
   return kTenthsPerDegree / (layout.tenthsPerStep * (kRowsPerPage - 1));
@@ -247,7 +297,8 @@ int pagesPerDegree(const BookLayout& layout) {
 
 int lastBookDegree(const BookLayout& layout) { return isHaversinePage(layout) ? 179 : 89; }
 
-void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part) {
+void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
+                    int pageNumber) {
   const std::vector<Sheet> sheets = sheetsOf(layout);
   const Sheet& sheet = sheets[static_cast<std::size_t>(part) % sheets.size()];
   const int stretch = part / static_cast<int>(sheets.size());
@@ -278,16 +329,29 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     }
   }
 
-  if (haversine) {
-    appendDegreeLine(out, page, degree, -1);
-  } else {
-    appendDegreeLine(out, page, degree, 180 + degree);
+  const std::string number = std::to_string(pageNumber);
+  const std::string dot(1, kMiddleDot);
+  std::vector<std::string> heads;
+  for (const std::string& name : pageNames(layout, page.functions)) {
+    heads.push_back(name + "  " + dot + "  " + number);
   }
-  appendRule(out, page);
+  heads.push_back(number);
+  const std::string place = ordinalPlace(layout.places);
+  std::vector<std::string> feet;
+  if (sheet.differences) {
+    feet = {"Diff.: for 1', in units of the " + place + " place, from a row to the next",
+            "Diff.: for 1', in the " + place + " place, row to next",
+            "Diff.: 1', " + place + " place"};
+  }
+  // Rules set the names apart in print; a text page keeps to 66 lines.
+  appendDegreeLine(out, layout, page, degree, haversine ? -1 : 180 + degree, heads);
+  if (layout.print) appendRule(out, page);
   appendColumnNames(out, page);
-  appendRule(out, page);
+  if (layout.print) appendRule(out, page);
   const int stepsPerMinute = 10 / layout.tenthsPerStep;
   for (int r = 0; r < kRowsPerPage; ++r) {
+    // A thin rule after every five rows guides the eye along them.
+    if (layout.print && r > 0 && r % 5 == 0) out += kThinRuleLine;
     const int tenths = firstTenths + r * layout.tenthsPerStep;
     appendMinutes(out, tenths, layout, page.minuteWidth);
     out += ' ';
@@ -321,14 +385,10 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     appendMinutes(out, kTenthsPerDegree - tenths, layout, page.minuteWidth);
     out += '\n';
   }
-  appendRule(out, page);
+  if (layout.print) appendRule(out, page);
   appendColumnNames(out, page);
-  appendRule(out, page);
-  if (haversine) {
-    appendDegreeLine(out, page, -1, 359 - degree);
-  } else {
-    appendDegreeLine(out, page, 179 - degree, 359 - degree);
-  }
+  if (layout.print) appendRule(out, page);
+  appendDegreeLine(out, layout, page, haversine ? -1 : 179 - degree, 359 - degree, feet);
 }
 
 }  // namespace brasswick

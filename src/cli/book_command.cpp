@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "angle/table_cell.h"
+#include "book/book_front.h"
 #include "book/book_page.h"
 #include "cli/arguments.h"
 
@@ -94,20 +95,26 @@ BookRequest readRequest(const ParsedWords& words) {
   return request;
 }
 
-// Each page goes out as soon as it is made.
+// Each page goes out as soon as it is made: the title and contents pages,
+// then the tables.
 template <typename WritePage>
-bool forEachPage(const BookRequest& request, WritePage writePage) {
+void forEachPage(const BookRequest& request, WritePage writePage) {
+  const BookRange range{request.from, request.to};
   std::string cp437;
-  bool first = true;
+  appendTitlePage(cp437, request.layout, range, "brasswick " BRASSWICK_VERSION);
+  if (!writePage(cp437, true)) return;
+  cp437.clear();
+  appendContentsPage(cp437, request.layout, range);
+  if (!writePage(cp437, false)) return;
+  int page = kFirstTablePage;
   for (int degree = request.from; degree <= request.to; ++degree) {
     for (int part = 0; part < pagesPerDegree(request.layout); ++part) {
       cp437.clear();
-      appendBookPage(cp437, request.layout, degree, part);
-      if (!writePage(cp437, first)) return false;
-      first = false;
+      appendTableMarks(cp437, request.layout, range, degree, part);
+      appendBookPage(cp437, request.layout, degree, part, page++);
+      if (!writePage(cp437, false)) return;
     }
   }
-  return true;
 }
 
 int writeText(BookRequest& request, const CommandStreams& streams) {
@@ -122,6 +129,21 @@ int writeText(BookRequest& request, const CommandStreams& streams) {
   return out.finish();
 }
 
+// A page for the PDF writer: its text encoded, the mark that starts a
+// directive line kept as it is.
+void appendForWriter(std::string& out, std::string_view cp437, const Encoder& encode) {
+  while (!cp437.empty()) {
+    const std::size_t end = cp437.find('\n');
+    std::string_view line = cp437.substr(0, end == std::string_view::npos ? cp437.size() : end + 1);
+    cp437.remove_prefix(line.size());
+    if (line.front() == kWriterDirective) {
+      out += kWriterDirective;
+      line.remove_prefix(1);
+    }
+    encode(out, line);
+  }
+}
+
 int writePdf(BookRequest& request, std::FILE* err) {
   Encoder encode;
   std::string failure = "brasswick: this build has no PDF output";
@@ -132,12 +154,13 @@ int writePdf(BookRequest& request, std::FILE* err) {
     return 1;
   }
   request.layout.infinitySign = infinitySignOf(encode) != kPlainInfinity;
+  request.layout.print = true;
   std::string utf8;
   // The first page the writer does not take ends the making of pages.
   forEachPage(request, [&](const std::string& cp437, bool first) {
     utf8.clear();
     if (!first) utf8 += '\f';
-    encode(utf8, cp437);
+    appendForWriter(utf8, cp437, encode);
     return pages->write(utf8);
   });
   failure.clear();

@@ -13,11 +13,14 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kBindingMargin = 25 * kPointsPerMillimetre;
 constexpr double kMargin = 12 * kPointsPerMillimetre;
 constexpr double kSmallestType = 7;     // points: below it the page turns
-constexpr double kTightSpacing = 1.15;  // lines apart, of the type's size
+constexpr double kTightSpacing = 1.05;  // lines apart, of the type's size
 constexpr double kLooseSpacing = 1.5;
 constexpr double kWidestCell = 1.3;  // of the face's own advance
 constexpr double kRuleWidth = 0.6;
 constexpr double kThinRuleWidth = 0.3;
+// Of a line's height: the space a rule takes.
+constexpr double kRuleSpace = 0.5;
+constexpr double kThinRuleSpace = 0.3;
 constexpr std::string_view kFace = "DejaVu Sans Mono";
 constexpr char kDirective = '\x1f';
 
@@ -103,7 +106,7 @@ void PageDrawing::draw(std::string_view page) {
     if (!text.empty() && text[0] == kDirective) {
       text.remove_prefix(1);
       if (text == "rule") {
-        line = {Kind::kThinRule, {}, 0.5};
+        line = {Kind::kThinRule, {}, kThinRuleSpace};
       } else if (startsWith(text, "bold ")) {
         line = {Kind::kBold, text.substr(5), 1};
       } else if (startsWith(text, "title ")) {
@@ -117,7 +120,7 @@ void PageDrawing::draw(std::string_view page) {
         continue;
       }
     } else if (isRule(text)) {
-      line.kind = Kind::kRule;
+      line = {Kind::kRule, text, kRuleSpace};
     }
     columns = std::max(columns, charactersOf(line.text));
     height += line.height;

@@ -33,15 +33,15 @@ std::vector<std::string> linesOf(const std::string& text) {
 // it is right-aligned with.
 class PageText {
  public:
-  PageText(const BookLayout& layout, int degree, int part = 0) {
+  PageText(const BookLayout& layout, int degree, int part = 0, int pageNumber = 7) {
     std::string text;
-    appendBookPage(text, layout, degree, part);
+    appendBookPage(text, layout, degree, part, pageNumber);
     lines_ = linesOf(text);
   }
 
   const std::vector<std::string>& lines() const { return lines_; }
-  const std::string& names() const { return lines_[2]; }
-  std::string rowLine(int row) const { return lines_[4 + static_cast<std::size_t>(row)]; }
+  const std::string& names() const { return lines_[1]; }
+  std::string rowLine(int row) const { return lines_[2 + static_cast<std::size_t>(row)]; }
 
   // The cell of `row` (0 to 60) under the `nth` column named `name`.
   std::string cell(int row, std::string_view name, int nth = 0) const {
@@ -88,38 +88,100 @@ BookLayout haversine() {
 
 std::string degrees(int value) { return std::to_string(value) + std::string(kDegree); }
 
-TEST(BookPageTest, HeadingsAndFootingsNameTheFourDegreesOfALogTrigPage) {
-  const PageText page(logTrig(), 37);
-  const auto& lines = page.lines();
-  ASSERT_EQ(lines.size(), 69U);  // degrees, rule, names, rule, 61 rows, and the same below
-  EXPECT_EQ(lines[0].substr(0, 3), degrees(37));
-  EXPECT_EQ(lines[0].substr(lines[0].size() - 4), degrees(217));
-  EXPECT_EQ(lines[68].substr(0, 4), degrees(142));
-  EXPECT_EQ(lines[68].substr(lines[68].size() - 4), degrees(322));
-  for (std::size_t rule : {1, 3, 65, 67}) {
-    EXPECT_EQ(lines[rule], std::string(lines[2].size(), '-')) << rule;
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = line.find(' ', at);
+    words.push_back(line.substr(at, end - at));
+    at = end;
   }
+  return words;
+}
+
+TEST(BookPageTest, HeadingsAndFootingsNameTheFourDegreesOfALogTrigPage) {
+  const PageText page(logTrig(), 37, 0, 41);
+  const auto& lines = page.lines();
+  // Degrees and running head, names, 61 rows, names, degrees: a text page
+  // fits 66 lines, Letter at 6 lines an inch.
+  ASSERT_EQ(lines.size(), 65U);
+  EXPECT_EQ(wordsOf(lines[0]),
+            (std::vector<std::string>{degrees(37), "Logarithms", "of", "the", "trigonometric",
+                                      "functions", "\xFA", "41", degrees(217)}));
+  EXPECT_EQ(lines[0].size(), lines[1].size());
+  EXPECT_EQ(lines[64].substr(0, 4), degrees(142));
+  EXPECT_EQ(lines[64].substr(lines[64].size() - 4), degrees(322));
+  EXPECT_NE(lines[64].find("Diff.: for 1', in units of the 5th place"), std::string::npos);
+}
+
+// In print, rules set the names apart and guide the eye every five rows;
+// the degree lines are bold. The rows are those of the text page.
+TEST(BookPageTest, InPrintRulesSetTheNamesApartAndEveryFiveRows) {
+  BookLayout layout = logTrig();
+  layout.print = true;
+  std::string text;
+  appendBookPage(text, layout, 37, 0, 41);
+  const std::vector<std::string> lines = linesOf(text);
+  const PageText plain(logTrig(), 37, 0, 41);
+  const std::string rule(plain.names().size(), '-');
+  ASSERT_EQ(lines.size(), 65U + 4 + 12);
+  EXPECT_EQ(lines[0],
+            "\x1f"
+            "bold " +
+                plain.lines()[0]);
+  EXPECT_EQ(lines[1], rule);
+  EXPECT_EQ(lines[2], plain.names());
+  EXPECT_EQ(lines[3], rule);
+  std::size_t at = 4;
+  for (int row = 0; row <= 60; ++row) {
+    if (row > 0 && row % 5 == 0)
+      EXPECT_EQ(lines[at++],
+                "\x1f"
+                "rule")
+          << row;
+    EXPECT_EQ(lines[at++], plain.rowLine(row));
+  }
+  EXPECT_EQ(lines[at], rule);
+  EXPECT_EQ(lines.back(),
+            "\x1f"
+            "bold " +
+                plain.lines().back());
 }
 
 TEST(BookPageTest, AHaversinePageHasItsDegreeOnTopAndThreeFiftyNineLessAtTheBottom) {
   const PageText page(haversine(), 100);
   const auto& lines = page.lines();
-  EXPECT_EQ(lines.front(), degrees(100));
+  EXPECT_EQ(wordsOf(lines.front()).front(), degrees(100));
   EXPECT_EQ(lines.back().substr(lines.back().find_first_not_of(' ')), degrees(259));
   // 100 25' and 259 35' share the row; mpmath, 50 digits: log10 hav + 10
-  // = 9.7711482786, hav = 0.5904026235.
+  // = 9.7711482786, hav = 0.5904026235. The natural stands beside the log
+  // without being asked for.
   EXPECT_EQ(page.leftMinutes(25), "25");
   EXPECT_EQ(page.rightMinutes(25), "35");
   EXPECT_EQ(page.cell(25, "Hav."), "9.77115");
+  EXPECT_EQ(page.cell(25, "Nat.Hav."), "0.59040");
 }
 
 TEST(BookPageTest, TheColumnNamesReadTheSameFromBelow) {
   const PageText page(logTrig(), 12);
   const auto& lines = page.lines();
-  EXPECT_EQ(lines[2], lines[66]);
+  EXPECT_EQ(lines[1], lines[63]);
   // A function and its reciprocal share a column of differences.
-  EXPECT_EQ(lines[2],
+  EXPECT_EQ(lines[1],
             " '      Sine Diff.   Cosec.     Tan. Diff.   Cotan.   Secant Diff.   Cosine   '");
+}
+
+// The differences stand between the logarithms they serve, the naturals
+// outside: mpmath gives log10 sin 30 01' - log10 sin 30 00' = 21.87 units of
+// the 5th place, where the natural sines differ by 25.2 units.
+TEST(BookPageTest, DifferencesStandBesideTheLogarithmsTheyServe) {
+  BookLayout layout = logTrig();
+  layout.functions = {TrigFunction::kSine, TrigFunction::kCosecant};
+  layout.natural = true;
+  const PageText page(layout, 30);
+  EXPECT_EQ(page.names(), " '  Nat.Sine     Sine Diff.   Cosec.  Nat.Cosec.   '");
+  EXPECT_EQ(page.cell(0, "Diff."), "22");
+  EXPECT_EQ(page.cell(0, "Nat.Sine"), "0.50000");
 }
 
 // One row serves 37 12', 217 12', 142 48' and 322 48', where each function
@@ -258,7 +320,7 @@ TEST(BookPageTest, FinerStepsAndNaturalColumnsTakeMorePagesADegree) {
   EXPECT_EQ(second.rightMinutes(60), "0.0");
 }
 
-TEST(BookPageTest, AtFivePlacesNoLineIsWiderThanATerminal) {
+TEST(BookPageTest, AtFivePlacesNoPageIsWiderThanATerminalOrLongerThanASheet) {
   for (int tenths : {10, 5, 1}) {
     for (bool natural : {false, true}) {
       for (bool isHaversine : {false, true}) {
@@ -271,6 +333,7 @@ TEST(BookPageTest, AtFivePlacesNoLineIsWiderThanATerminal) {
             // The degree sign and the infinity sign are one column each.
             EXPECT_LE(line.size(), 80U) << line;
           }
+          EXPECT_LE(page.lines().size(), 66U);
         }
       }
     }

@@ -183,8 +183,9 @@ TEST(Commands, BookPagesAreSeparatedByFormFeedsWithTheInfinityTheOutputHas) {
   // 5.463726111 (mpmath).
   const CommandRun book = run({"book", "0", "1", "-f", "sin", "-s", "0.1"});
   ASSERT_EQ(book.status, 0) << book.err;
-  EXPECT_EQ(std::count(book.out.begin(), book.out.end(), '\f'), 19);
-  EXPECT_TRUE(book.out.starts_with("0\xF8")) << book.out;
+  // The title and contents pages, then 20 table pages.
+  EXPECT_EQ(std::count(book.out.begin(), book.out.end(), '\f'), 21);
+  EXPECT_NE(book.out.find("\f0\xF8 "), std::string::npos) << book.out;
   EXPECT_NE(book.out.find("\n 0.0        -\xEC "), std::string::npos) << book.out;
   EXPECT_NE(book.out.find("\n 0.1   5.46373 "), std::string::npos) << book.out;
   const CommandRun ascii = run({"book", "0", "0", "-f", "sin", "-s", "0.1"}, "", kAscii);
