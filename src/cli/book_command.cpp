@@ -28,20 +28,38 @@ struct BookRequest {
 };
 
 int readDegree(std::string_view text, std::string_view what, int last) {
-  const double degrees = readNumber(text, what);
-  if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) {
-    throw UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
-                     std::to_string(last) + ", not \"" + std::string(text) + "\""};
+  const auto refuse = [&] {
+    return UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
+                      std::to_string(last) + ", not \"" + std::string(text) + "\""};
+  };
+  double degrees = 0;
+  try {
+    degrees = readNumber(text, what);
+  } catch (const UsageError&) {
+    // An angle with minutes ("30:30") is no number either: a book's pages
+    // go by whole degrees.
+    throw refuse();
   }
+  if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) throw refuse();
   return static_cast<int>(degrees);
 }
 
+// 1, 0.5 or 0.1 as numbers ("1.0", "0.50", ".1"): the step in tenths.
 int readStep(std::string_view text) {
-  if (text == "1") return 10;
-  if (text == "0.5" || text == ".5") return 5;
-  if (text == "0.1" || text == ".1") return 1;
-  throw UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not \"" + std::string(text) +
-                   "\""};
+  const auto refuse = [&] {
+    return UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not \"" + std::string(text) +
+                      "\""};
+  };
+  double minutes = 0;
+  try {
+    minutes = readNumber(text, "the step");
+  } catch (const UsageError&) {
+    throw refuse();
+  }
+  for (const int tenths : {10, 5, 1}) {
+    if (minutes == tenths / 10.0) return tenths;
+  }
+  throw refuse();
 }
 
 // Names separated by commas, each as `table` takes it.
@@ -66,6 +84,9 @@ BookRequest readRequest(const ParsedWords& words) {
   request.paper = words.option("paper", "a4");
   if (request.paper != "a4" && request.paper != "letter") {
     throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
+  }
+  if (words.has("paper") && !request.pdf) {
+    throw UsageError{"--paper is for a PDF: give --pdf FILE too"};
   }
   const bool haversine = words.has("haversine");
   std::vector<TrigFunction> functions;
