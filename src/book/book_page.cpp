@@ -280,6 +280,118 @@ int minuteStretches(const BookLayout& layout) {
   return kTenthsPerDegree / (layout.tenthsPerStep * (kRowsPerPage - 1));
 }
 
+// Haversine pages: the whole minutes of a degree down the page, its tenths
+// across, each tenth a log and a natural. As many tenths go on a page as
+// fit kWidestHaversinePage columns (7 pt type across A4); the rest go on the
+// next page of the degree.
+constexpr std::size_t kWidestHaversinePage = 175;
+constexpr int kHaversineRows = 60;
+constexpr std::size_t kGutter = 2;
+
+struct HaversineColumns {
+  std::size_t logWidth;
+  std::size_t naturalWidth;
+  std::size_t pairWidth;  // with its gutter
+};
+
+HaversineColumns haversineColumns(const BookLayout& layout) {
+  // A haversine below 1 has one figure before the point, its tabular log
+  // too (9.99999 at most), or is 0 (log -inf).
+  const auto places = static_cast<std::size_t>(layout.places);
+  const std::size_t log = std::max<std::size_t>(places + 2, 4);
+  const std::size_t natural = std::max<std::size_t>(places + 2, 4);
+  return {log, natural, kGutter + log + 1 + natural};
+}
+
+int tenthsAPage(const BookLayout& layout) {
+  const HaversineColumns columns = haversineColumns(layout);
+  const int tenths = 10 / layout.tenthsPerStep;
+  const std::size_t room = kWidestHaversinePage - 2;
+  return std::clamp(static_cast<int>(room / columns.pairWidth), 1, tenths);
+}
+
+// The line of tenths above their pairs of columns, or of "Log." and "Nat.".
+void appendHaversineNames(std::string& out, const BookLayout& layout,
+                          const std::vector<int>& tenths, bool tenthLine) {
+  const HaversineColumns columns = haversineColumns(layout);
+  const std::size_t start = out.size();
+  appendAligned(out, tenthLine ? "'" : "", 2);
+  for (int tenth : tenths) {
+    out.append(kGutter, ' ');
+    if (tenthLine) {
+      const std::string label = "." + std::to_string(tenth) + "'";
+      const std::size_t span = columns.logWidth + 1 + columns.naturalWidth;
+      const std::size_t before = (span - label.size()) / 2;
+      out.append(before, ' ');
+      out += label;
+      out.append(span - before - label.size(), ' ');
+    } else {
+      appendAligned(out, "Log.", columns.logWidth);
+      out += ' ';
+      appendAligned(out, "Nat.", columns.naturalWidth);
+    }
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  if (out.size() < start) out.resize(start);
+  out += '\n';
+}
+
+void appendHaversinePage(std::string& out, const BookLayout& layout, int degree, int part,
+                         int pageNumber) {
+  const HaversineColumns columns = haversineColumns(layout);
+  const int perPage = tenthsAPage(layout);
+  std::vector<int> tenths;
+  for (int tenth = part * perPage * layout.tenthsPerStep;
+       tenth < 10 && static_cast<int>(tenths.size()) < perPage; tenth += layout.tenthsPerStep) {
+    tenths.push_back(tenth);
+  }
+  Page page;
+  page.width = 2 + tenths.size() * columns.pairWidth;
+
+  const std::string fractionText = "." + std::string(static_cast<std::size_t>(layout.places), '#');
+  const Pattern fraction(fractionText);
+  const std::string boundedText = "#" + fractionText;
+  const Pattern bounded(boundedText);
+  const std::string_view infinity = layout.infinitySign ? kInfinitySign : kPlainInfinity;
+
+  const std::string number = std::to_string(pageNumber);
+  const std::string dot(1, kMiddleDot);
+  std::vector<std::string> heads;
+  for (const std::string& name : pageNames(layout, {TrigFunction::kHaversine})) {
+    heads.push_back(name + "  " + dot + "  " + number);
+  }
+  heads.push_back(number);
+  const std::string mirror = "hav(360" + std::string(1, kDegreeSign) + " - x) = hav x: for " +
+                             std::to_string(359 - degree) + kDegreeSign + " read 360" +
+                             kDegreeSign + " less the angle here";
+  appendDegreeLine(out, layout, page, degree, -1, heads);
+  if (layout.print) appendRule(out, page);
+  appendHaversineNames(out, layout, tenths, true);
+  appendHaversineNames(out, layout, tenths, false);
+  if (layout.print) appendRule(out, page);
+  for (int minute = 0; minute < kHaversineRows; ++minute) {
+    if (layout.print && minute > 0 && minute % 5 == 0) out += kThinRuleLine;
+    appendMinutes(out, minute * 10, BookLayout{}, 2);
+    for (int tenth : tenths) {
+      const QuadrantValues angles = quadrantValues(angleInMinutes(degree, minute + tenth / 10.0L));
+      const FunctionValue value = pageFunctionValue(TrigFunction::kHaversine, angles);
+      std::string cell;
+      appendTabularCell(cell, value.logarithm, fraction, infinity);
+      out.append(kGutter, ' ');
+      appendAligned(out, cell, columns.logWidth);
+      out += ' ';
+      appendAligned(out, naturalText(value.natural, bounded, infinity), columns.naturalWidth);
+    }
+    out += '\n';
+  }
+  if (layout.print) appendRule(out, page);
+  appendHaversineNames(out, layout, tenths, false);
+  appendHaversineNames(out, layout, tenths, true);
+  if (layout.print) appendRule(out, page);
+  appendDegreeLine(out, layout, page, -1, -1,
+                   {mirror, "hav(360" + std::string(1, kDegreeSign) + " - x) = hav x"});
+}
+
 }  // namespace
 
 std::vector<TrigFunction> logTrigFunctions() {
@@ -292,6 +404,11 @@ bool isHaversinePage(const BookLayout& layout) {
 }
 
 int pagesPerDegree(const BookLayout& layout) {
+  if (isHaversinePage(layout)) {
+    const int tenths = 10 / layout.tenthsPerStep;
+    const int perPage = tenthsAPage(layout);
+    return (tenths + perPage - 1) / perPage;
+  }
   return minuteStretches(layout) * static_cast<int>(sheetsOf(layout).size());
 }
 
@@ -299,6 +416,10 @@ int lastBookDegree(const BookLayout& layout) { return isHaversinePage(layout) ? 
 
 void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
                     int pageNumber) {
+  if (isHaversinePage(layout)) {
+    appendHaversinePage(out, layout, degree, part, pageNumber);
+    return;
+  }
   const std::vector<Sheet> sheets = sheetsOf(layout);
   const Sheet& sheet = sheets[static_cast<std::size_t>(part) % sheets.size()];
   const int stretch = part / static_cast<int>(sheets.size());

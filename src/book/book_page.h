@@ -18,9 +18,11 @@ struct BookLayout {
   // Log-trig pages: any of sine to cosine, written in the page's order
   // whatever their order here. Haversine pages: the haversine alone.
   std::vector<TrigFunction> functions;
-  bool natural = false;      // a natural column beside each log column
-  int places = 5;            // 5 to 11
-  int tenthsPerStep = 10;    // the step in tenths of a minute: 10, 5 or 1
+  bool natural = false;  // a natural column beside each log column
+  int places = 5;        // 5 to 11
+  // The step in tenths of a minute: 10, 5 or 1 down a log-trig page; 10,
+  // 5, 2 or 1 across a haversine page.
+  int tenthsPerStep = 10;
   bool infinitySign = true;  // the output's character set has the sign
   // Marks for the PDF writer (cli/book_command.h): rules about the column
   // names, a thin rule every five rows, the degree lines in bold.

@@ -44,11 +44,12 @@ int readDegree(std::string_view text, std::string_view what, int last) {
   return static_cast<int>(degrees);
 }
 
-// 1, 0.5 or 0.1 as numbers ("1.0", "0.50", ".1"): the step in tenths.
-int readStep(std::string_view text) {
+// 1, 0.5 or 0.1 as numbers ("1.0", "0.50", ".1"), and 0.2 across haversine
+// pages: the step in tenths.
+int readStep(std::string_view text, bool haversine) {
   const auto refuse = [&] {
-    return UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not \"" + std::string(text) +
-                      "\""};
+    return UsageError{std::string("the step of a book is 1, 0.5") + (haversine ? ", 0.2" : "") +
+                      " or 0.1 minutes, not \"" + std::string(text) + "\""};
   };
   double minutes = 0;
   try {
@@ -56,8 +57,8 @@ int readStep(std::string_view text) {
   } catch (const UsageError&) {
     throw refuse();
   }
-  for (const int tenths : {10, 5, 1}) {
-    if (minutes == tenths / 10.0) return tenths;
+  for (const int tenths : {10, 5, 2, 1}) {
+    if (minutes == tenths / 10.0 && (tenths != 2 || haversine)) return tenths;
   }
   throw refuse();
 }
@@ -77,7 +78,6 @@ std::vector<TrigFunction> readFunctions(std::string_view list) {
 BookRequest readRequest(const ParsedWords& words) {
   BookRequest request;
   request.layout.places = placesOf(words);
-  request.layout.tenthsPerStep = readStep(words.option("step", "1"));
   request.layout.natural = words.has("natural");
   request.pdf = words.has("pdf");
   request.file = words.option("pdf", "");
@@ -102,8 +102,11 @@ BookRequest readRequest(const ParsedWords& words) {
   }
   if (haversine || listsHaversine) {
     request.layout.functions = {TrigFunction::kHaversine};
+    // Across a haversine page: every 0.2' unless asked.
+    request.layout.tenthsPerStep = readStep(words.option("step", "0.2"), true);
   } else {
     request.layout.functions = functions.empty() ? logTrigFunctions() : functions;
+    request.layout.tenthsPerStep = readStep(words.option("step", "1"), false);
   }
 
   const int last = lastBookDegree(request.layout);

@@ -80,9 +80,11 @@ BookLayout logTrig(int places = 5) {
   return layout;
 }
 
+// Every 0.2' across, as the book command has it unless asked.
 BookLayout haversine() {
   BookLayout layout;
   layout.functions = {TrigFunction::kHaversine};
+  layout.tenthsPerStep = 2;
   return layout;
 }
 
@@ -148,18 +150,57 @@ TEST(BookPageTest, InPrintRulesSetTheNamesApartAndEveryFiveRows) {
                 plain.lines().back());
 }
 
-TEST(BookPageTest, AHaversinePageHasItsDegreeOnTopAndThreeFiftyNineLessAtTheBottom) {
-  const PageText page(haversine(), 100);
-  const auto& lines = page.lines();
-  EXPECT_EQ(wordsOf(lines.front()).front(), degrees(100));
-  EXPECT_EQ(lines.back().substr(lines.back().find_first_not_of(' ')), degrees(259));
-  // 100 25' and 259 35' share the row; mpmath, 50 digits: log10 hav + 10
-  // = 9.7711482786, hav = 0.5904026235. The natural stands beside the log
-  // without being asked for.
-  EXPECT_EQ(page.leftMinutes(25), "25");
-  EXPECT_EQ(page.rightMinutes(25), "35");
-  EXPECT_EQ(page.cell(25, "Hav."), "9.77115");
-  EXPECT_EQ(page.cell(25, "Nat.Hav."), "0.59040");
+// A haversine page: the minutes down, the tenths across, a log and a
+// natural for each. mpmath, 50 digits: at 100 25.0' log10 hav + 10 =
+// 9.7711482786, hav = 0.5904026235; at 100 25.4' 9.7711903657 and
+// 0.5904598417.
+TEST(BookPageTest, AHaversinePageHasTheMinutesDownAndTheTenthsAcross) {
+  std::string text;
+  appendBookPage(text, haversine(), 100, 0, 9);
+  const std::vector<std::string> lines = linesOf(text);
+  ASSERT_EQ(lines.size(), 66U);
+  EXPECT_EQ(wordsOf(lines[0]).front(), degrees(100));
+  EXPECT_EQ(wordsOf(lines[0]).back(), "9");
+  EXPECT_EQ(wordsOf(lines[1]), (std::vector<std::string>{"'", ".0'", ".2'", ".4'", ".6'", ".8'"}));
+  EXPECT_EQ(wordsOf(lines[2]).size(), 10U);
+  const std::vector<std::string> row = wordsOf(lines[3 + 25]);
+  ASSERT_EQ(row.size(), 11U);
+  EXPECT_EQ(row[0], "25");
+  EXPECT_EQ(row[1], "9.77115");
+  EXPECT_EQ(row[2], "0.59040");
+  EXPECT_EQ(row[5], "9.77119");
+  EXPECT_EQ(row[6], "0.59046");
+  EXPECT_EQ(wordsOf(lines[3 + 59]).front(), "59");
+  // The names again below, then how 359 - D is read.
+  EXPECT_EQ(lines[63], lines[2]);
+  EXPECT_EQ(lines[64], lines[1]);
+  EXPECT_NE(lines[65].find(degrees(259)), std::string::npos);
+}
+
+TEST(BookPageTest, HaversineTenthsGoAcrossAsManyPagesAsTheyNeed) {
+  struct Case {
+    int places;
+    int tenthsPerStep;
+    int pages;
+  };
+  for (const Case& c :
+       {Case{5, 2, 1}, Case{5, 1, 1}, Case{11, 2, 1}, Case{11, 1, 2}, Case{11, 10, 1}}) {
+    BookLayout layout = haversine();
+    layout.places = c.places;
+    layout.tenthsPerStep = c.tenthsPerStep;
+    ASSERT_EQ(pagesPerDegree(layout), c.pages) << c.places << " " << c.tenthsPerStep;
+    std::vector<std::string> tenths;
+    for (int part = 0; part < c.pages; ++part) {
+      std::string text;
+      appendBookPage(text, layout, 0, part, 3);
+      const std::vector<std::string> lines = linesOf(text);
+      for (const std::string& line : lines) EXPECT_LE(line.size(), 175U);
+      const std::vector<std::string> names = wordsOf(lines[1]);
+      tenths.insert(tenths.end(), names.begin() + 1, names.end());
+    }
+    EXPECT_EQ(tenths.size(), static_cast<std::size_t>(10 / c.tenthsPerStep));
+    EXPECT_EQ(tenths.back(), "." + std::to_string(10 - c.tenthsPerStep) + "'");
+  }
 }
 
 TEST(BookPageTest, TheColumnNamesReadTheSameFromBelow) {
@@ -262,8 +303,9 @@ TEST(BookPageTest, ZeroAndNinetyDegreesAreInfiniteAndExact) {
   EXPECT_EQ(ninety.cell(60, "Secant"), kInfinity);
   EXPECT_EQ(ninety.cell(60, "Cosine"), minusInfinity);
 
-  const PageText haversineZero(haversine(), 0);
-  EXPECT_EQ(haversineZero.cell(0, "Hav."), minusInfinity);
+  std::string haversineZero;
+  appendBookPage(haversineZero, haversine(), 0, 0, 3);
+  EXPECT_EQ(wordsOf(linesOf(haversineZero)[3])[1], minusInfinity);
 }
 
 TEST(BookPageTest, WithoutTheInfinitySignTheRowsSayInf) {
@@ -306,7 +348,7 @@ TEST(BookPageTest, FinerStepsAndNaturalColumnsTakeMorePagesADegree) {
   };
   for (const Case& c :
        {Case{10, false, false, 1}, Case{5, false, false, 2}, Case{1, false, false, 10},
-        Case{10, true, false, 3}, Case{1, true, false, 30}, Case{10, true, true, 1}}) {
+        Case{10, true, false, 3}, Case{1, true, false, 30}, Case{2, true, true, 1}}) {
     BookLayout layout = c.haversine ? haversine() : logTrig();
     layout.tenthsPerStep = c.tenthsPerStep;
     layout.natural = c.natural;
@@ -320,10 +362,11 @@ TEST(BookPageTest, FinerStepsAndNaturalColumnsTakeMorePagesADegree) {
   EXPECT_EQ(second.rightMinutes(60), "0.0");
 }
 
-TEST(BookPageTest, AtFivePlacesNoPageIsWiderThanATerminalOrLongerThanASheet) {
-  for (int tenths : {10, 5, 1}) {
+TEST(BookPageTest, AtFivePlacesNoLogTrigPageIsWiderThanATerminalOrAnyLongerThanASheet) {
+  for (int tenths : {10, 5, 2, 1}) {
     for (bool natural : {false, true}) {
       for (bool isHaversine : {false, true}) {
+        if (tenths == 2 && !isHaversine) continue;
         BookLayout layout = isHaversine ? haversine() : logTrig();
         layout.tenthsPerStep = tenths;
         layout.natural = natural;
@@ -331,7 +374,7 @@ TEST(BookPageTest, AtFivePlacesNoPageIsWiderThanATerminalOrLongerThanASheet) {
           const PageText page(layout, 0, part);
           for (const std::string& line : page.lines()) {
             // The degree sign and the infinity sign are one column each.
-            EXPECT_LE(line.size(), 80U) << line;
+            if (!isHaversine) EXPECT_LE(line.size(), 80U) << line;
           }
           EXPECT_LE(page.lines().size(), 66U);
         }
@@ -379,13 +422,19 @@ TEST(BookPageTest, EveryNumberIsTheFunctionPagesOwn) {
     }
   }
   BookLayout hav = haversine();
-  hav.natural = true;
   hav.places = 11;
-  const PageText sheet(hav, 133);
-  for (int row = 0; row <= 60; ++row) {
-    const std::string page = pageText(AngleArgument{133, double(row)}, 11);
-    EXPECT_EQ(sheet.cell(row, "Hav."), pageValue(page, "LOG  HAVERSINE")) << row;
-    EXPECT_EQ(sheet.cell(row, "Nat.Hav."), pageValue(page, "NAT. HAVERSINE")) << row;
+  std::string text;
+  appendBookPage(text, hav, 133, 0, 3);
+  const std::vector<std::string> lines = linesOf(text);
+  for (int minute = 0; minute < 60; ++minute) {
+    const std::vector<std::string> row = wordsOf(lines[3 + static_cast<std::size_t>(minute)]);
+    ASSERT_EQ(row.size(), 11U);
+    for (int tenth = 0; tenth < 10; tenth += 2) {
+      const std::string page = pageText(AngleArgument{133, minute + tenth / 10.0}, 11);
+      const auto at = static_cast<std::size_t>(1 + tenth);
+      EXPECT_EQ(row[at], pageValue(page, "LOG  HAVERSINE")) << minute << "." << tenth;
+      EXPECT_EQ(row[at + 1], pageValue(page, "NAT. HAVERSINE")) << minute << "." << tenth;
+    }
   }
 }
 

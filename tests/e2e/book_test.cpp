@@ -90,7 +90,8 @@ TEST(BookTest, TheWholeBookHasAPageADegreeOfAtMost66Lines) {
     std::vector<std::string> words;
     std::size_t tablePages;
   };
-  for (const Case& c : {Case{{}, 90}, Case{{"--haversine", "-s", "0.5"}, 360},
+  for (const Case& c : {Case{{}, 90}, Case{{"--haversine", "-s", "0.5"}, 180},
+                        Case{{"--haversine", "-s", "0.1", "-p", "11"}, 360},
                         Case{{"-p", "11", "--natural"}, 270}, Case{{"0", "9", "-s", ".1"}, 100}}) {
     const RunResult book = runBook(c.words);
     ASSERT_EQ(book.status, exitedWith(0)) << book.errors;
@@ -158,7 +159,7 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 // The table fills the width between a 25 mm binding margin on the inner
 // side and a 12 mm margin on the outer; a thin rule stands after every
 // five rows, in 0.3 of a line.
-void expectPageLayout(const std::string& pdf, int page) {
+void expectPageLayout(const std::string& pdf, int page, std::size_t rowCount = 61) {
   const BoxedPage boxed = boxedPage(pdf, page);
   ASSERT_FALSE(boxed.words.empty()) << page;
   double left = boxed.width;
@@ -178,14 +179,14 @@ void expectPageLayout(const std::string& pdf, int page) {
   EXPECT_LE(right, boxed.width - rightMargin + 0.01) << "page " << page;
   EXPECT_GE(right, boxed.width - rightMargin - 3) << "page " << page;
 
-  // The tops of the minutes down the left, 0' to 60'.
+  // The tops of the minutes down the left, from 0'.
   std::vector<double> rows;
   for (const Word& word : boxed.words) {
     if (word.left < left + 20 && word.text == std::to_string(rows.size())) {
       rows.push_back(word.top);
     }
   }
-  ASSERT_EQ(rows.size(), 61U) << "page " << page;
+  ASSERT_EQ(rows.size(), rowCount) << "page " << page;
   const double line = rows[1] - rows[0];
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const double expected = r % 5 == 0 ? 1.3 * line : line;
@@ -216,6 +217,9 @@ TEST(BookTest, ThePdfHoldsTheTextPagesFillingThePaper) {
         << "page " << page;
   }
   for (int page : {3, 4, 33}) expectPageLayout(a4, page);
+  const std::string haversines = (folder.path() / "haversines.pdf").string();
+  ASSERT_EQ(runBook({"0", "1", "--haversine", "--pdf", haversines}).status, exitedWith(0));
+  for (int page : {3, 4}) expectPageLayout(haversines, page, 60);
 
   // The bookmarks: the contents, the tables, and each ten degrees.
   const RunResult toc = run({"/bin/sh", "-c", "pdftohtml -q -stdout -xml -i \"$0\"", a4});
