@@ -75,11 +75,21 @@ Box usableBox(double width, double height, bool bindingOnLeft) {
 }  // namespace
 
 PageDrawing::PageDrawing(cairo_surface_t* surface, Paper paper)
-    : surface_(surface), cr_(cairo_create(surface)), paper_(paper) {
+    : surface_(surface),
+      cr_(cairo_create(surface)),
+      regular_(cairo_toy_font_face_create(kFace.data(), CAIRO_FONT_SLANT_NORMAL,
+                                          CAIRO_FONT_WEIGHT_NORMAL)),
+      bold_(cairo_toy_font_face_create(kFace.data(), CAIRO_FONT_SLANT_NORMAL,
+                                       CAIRO_FONT_WEIGHT_BOLD)),
+      paper_(paper) {
   cairo_set_source_rgb(cr_, 0, 0, 0);
 }
 
-PageDrawing::~PageDrawing() { cairo_destroy(cr_); }
+PageDrawing::~PageDrawing() {
+  cairo_destroy(cr_);
+  cairo_font_face_destroy(regular_);
+  cairo_font_face_destroy(bold_);
+}
 
 void PageDrawing::addOutline(int level, std::string_view text) {
   const std::string link = "page=" + std::to_string(pageNumber_);
@@ -130,7 +140,7 @@ void PageDrawing::draw(std::string_view page) {
 
   // The face's advance at a size of 1; upright paper unless the type would
   // be too small on it and is larger across.
-  cairo_select_font_face(cr_, kFace.data(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(cr_, regular_);
   cairo_set_font_size(cr_, 1);
   cairo_text_extents_t digit;
   cairo_text_extents(cr_, "0", &digit);
@@ -157,6 +167,7 @@ void PageDrawing::draw(std::string_view page) {
   cairo_font_extents_t face;
   cairo_font_extents(cr_, &face);
   const double inset = (grid.cell - digit.x_advance * grid.size) / 2;
+  bool bold = false;
   for (const Line& line : lines) {
     const double lineHeight = line.height * grid.line;
     switch (line.kind) {
@@ -174,10 +185,11 @@ void PageDrawing::draw(std::string_view page) {
       }
       case Kind::kText:
       case Kind::kBold: {
-        cairo_select_font_face(
-            cr_, kFace.data(), CAIRO_FONT_SLANT_NORMAL,
-            line.kind == Kind::kBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, grid.size);
+        if (bold != (line.kind == Kind::kBold)) {
+          bold = !bold;
+          cairo_set_font_face(cr_, bold ? bold_ : regular_);
+          cairo_set_font_size(cr_, grid.size);
+        }
         const double baseline = top + (lineHeight - face.height) / 2 + face.ascent;
         cairo_glyph_t* glyphs = nullptr;
         int count = 0;

@@ -40,6 +40,8 @@ class PageDrawing {
 
   cairo_surface_t* surface_;
   cairo_t* cr_;
+  cairo_font_face_t* regular_;
+  cairo_font_face_t* bold_;
   Paper paper_;
   int pageNumber_ = 0;
   std::vector<int> outlineParents_;  // the last bookmark of each level
