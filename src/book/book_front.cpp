@@ -21,7 +21,12 @@ std::string rangeText(int from, int to) {
   return from == to ? degrees(from) : degrees(from) + " to " + degrees(to);
 }
 
-void appendCentred(std::string& out, std::string_view line) {
+constexpr std::string_view kBoldMark =
+    "\x1f"
+    "bold ";
+
+void appendCentred(std::string& out, std::string_view line, bool bold = false) {
+  if (bold) out += kBoldMark;
   if (line.size() < kWidth) out.append((kWidth - line.size()) / 2, ' ');
   out.append(line);
   out += '\n';
@@ -75,11 +80,11 @@ void appendTitlePage(std::string& out, const BookLayout& layout, BookRange range
            rangeText(range.from, range.to) + '\n';
   }
   for (int blank = 0; blank < 12; ++blank) out += '\n';
-  appendCentred(out, "TABLES");
+  appendCentred(out, "TABLES", layout.print);
   out += '\n';
   appendCentred(out, "of the");
   out += '\n';
-  appendCentred(out, tableName(layout));
+  appendCentred(out, tableName(layout), layout.print);
   out += '\n';
   appendCentred(out, "to " + places + ", " + stepText(layout));
   out += '\n';
@@ -102,7 +107,7 @@ void appendTitlePage(std::string& out, const BookLayout& layout, BookRange range
 void appendContentsPage(std::string& out, const BookLayout& layout, BookRange range) {
   if (layout.print) appendOutline(out, 1, "Contents");
   out += '\n';
-  appendCentred(out, "CONTENTS");
+  appendCentred(out, "CONTENTS", layout.print);
   out += "\n\n";
   const auto appendEntry = [&out](std::string_view what, int first, int last) {
     std::string pages = std::to_string(first);

@@ -70,6 +70,7 @@ struct Page {
   std::vector<TrigFunction> functions;
   std::vector<Column> columns;
   std::size_t minuteWidth;
+  std::size_t gutter = 1;  // blanks between two columns
   std::size_t width;
 };
 
@@ -116,8 +117,10 @@ Page planColumns(const BookLayout& layout, const std::vector<TrigFunction>& func
     if (natural && secondOfPair) page.columns.push_back(naturalColumn);
   }
   page.minuteWidth = layout.tenthsPerStep == 10 ? 2 : 4;
+  // Print has the room for a wider gutter between the columns.
+  page.gutter = layout.print ? 2 : 1;
   page.width = page.minuteWidth * 2 + 3;
-  for (const Column& column : page.columns) page.width += 1 + column.width;
+  for (const Column& column : page.columns) page.width += page.gutter + column.width;
   return page;
 }
 
@@ -132,8 +135,10 @@ struct Sheet {
 // those fit too; else as many pairs of a function and its reciprocal to a
 // page as fit.
 std::vector<Sheet> sheetsOf(const BookLayout& layout) {
-  const auto fits = [&layout](const std::vector<TrigFunction>& functions, bool differences) {
-    return planColumns(layout, functions, 5, differences).width <= kTerminalWidth;
+  BookLayout text = layout;
+  text.print = false;
+  const auto fits = [&text](const std::vector<TrigFunction>& functions, bool differences) {
+    return planColumns(text, functions, 5, differences).width <= kTerminalWidth;
   };
   const std::vector<TrigFunction> all = pageFunctions(layout);
   if (fits(all, true)) return {{all, true}};
@@ -211,7 +216,7 @@ void appendColumnNames(std::string& out, const Page& page) {
   appendAligned(out, "'", page.minuteWidth);
   out += ' ';
   for (const Column& column : page.columns) {
-    out += ' ';
+    out.append(page.gutter, ' ');
     appendAligned(out, column.label, column.width);
   }
   out += "  ";
@@ -477,7 +482,7 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     appendMinutes(out, tenths, layout, page.minuteWidth);
     out += ' ';
     for (const Column& column : page.columns) {
-      out += ' ';
+      out.append(page.gutter, ' ');
       const auto f = static_cast<std::size_t>(column.function);
       switch (column.kind) {
         case ColumnKind::kLogarithm:

@@ -116,8 +116,9 @@ TEST(BookPageTest, HeadingsAndFootingsNameTheFourDegreesOfALogTrigPage) {
   EXPECT_NE(lines[64].find("Diff.: for 1', in units of the 5th place"), std::string::npos);
 }
 
-// In print, rules set the names apart and guide the eye every five rows;
-// the degree lines are bold. The rows are those of the text page.
+// In print, rules set the names apart and guide the eye every five rows,
+// the columns stand two blanks apart, and the degree lines are bold. The
+// words are those of the text page.
 TEST(BookPageTest, InPrintRulesSetTheNamesApartAndEveryFiveRows) {
   BookLayout layout = logTrig();
   layout.print = true;
@@ -125,29 +126,30 @@ TEST(BookPageTest, InPrintRulesSetTheNamesApartAndEveryFiveRows) {
   appendBookPage(text, layout, 37, 0, 41);
   const std::vector<std::string> lines = linesOf(text);
   const PageText plain(logTrig(), 37, 0, 41);
-  const std::string rule(plain.names().size(), '-');
   ASSERT_EQ(lines.size(), 65U + 4 + 12);
-  EXPECT_EQ(lines[0],
-            "\x1f"
-            "bold " +
-                plain.lines()[0]);
+  const std::string bold =
+      "\x1f"
+      "bold ";
+  ASSERT_EQ(lines[0].substr(0, bold.size()), bold);
+  EXPECT_EQ(wordsOf(lines[0].substr(bold.size())), wordsOf(plain.lines()[0]));
+  const std::string rule(lines[2].size(), '-');
   EXPECT_EQ(lines[1], rule);
-  EXPECT_EQ(lines[2], plain.names());
+  EXPECT_EQ(wordsOf(lines[2]), wordsOf(plain.names()));
   EXPECT_EQ(lines[3], rule);
   std::size_t at = 4;
   for (int row = 0; row <= 60; ++row) {
-    if (row > 0 && row % 5 == 0)
-      EXPECT_EQ(lines[at++],
-                "\x1f"
-                "rule")
-          << row;
-    EXPECT_EQ(lines[at++], plain.rowLine(row));
+    const std::string thinRule = "\x1frule";
+    if (row > 0 && row % 5 == 0) {
+      EXPECT_EQ(lines[at++], thinRule) << row;
+    }
+    const std::string& line = lines[at++];
+    EXPECT_EQ(wordsOf(line), wordsOf(plain.rowLine(row)));
+    for (std::size_t c = 1; c + 1 < line.size(); ++c) {
+      EXPECT_FALSE(line[c] == ' ' && line[c - 1] != ' ' && line[c + 1] != ' ') << line;
+    }
   }
   EXPECT_EQ(lines[at], rule);
-  EXPECT_EQ(lines.back(),
-            "\x1f"
-            "bold " +
-                plain.lines().back());
+  EXPECT_EQ(lines.back().substr(0, bold.size()), bold);
 }
 
 // A haversine page: the minutes down, the tenths across, a log and a
@@ -374,7 +376,9 @@ TEST(BookPageTest, AtFivePlacesNoLogTrigPageIsWiderThanATerminalOrAnyLongerThanA
           const PageText page(layout, 0, part);
           for (const std::string& line : page.lines()) {
             // The degree sign and the infinity sign are one column each.
-            if (!isHaversine) EXPECT_LE(line.size(), 80U) << line;
+            if (!isHaversine) {
+              EXPECT_LE(line.size(), 80U) << line;
+            }
           }
           EXPECT_LE(page.lines().size(), 66U);
         }
