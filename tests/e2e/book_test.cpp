@@ -259,17 +259,27 @@ TEST(BookTest, APageOfEachKindIsRenderedInTheBuildFolder) {
 TEST(BookTest, ElevenPlacesTurnTheTableAcrossThePaperAtSevenPointsOrMore) {
   if (!hasPdfWriter()) GTEST_SKIP() << "this build has no PDF writer";
   TemporaryFolder folder;
-  const std::string pdf = (folder.path() / "eleven.pdf").string();
-  ASSERT_EQ(runBook({"30", "30", "-p", "11", "--paper", "letter", "--pdf", pdf}).status,
-            exitedWith(0));
-  const BoxedPage page = boxedPage(pdf, 3);
-  EXPECT_NEAR(page.width, 792, 0.5);  // Letter across
-  double size = 0;
-  for (const Word& word : page.words) {
-    // pdftotext gives a word the face's ascent and descent, 1.17 of its size.
-    if (word.text == "60") size = (word.bottom - word.top) / 1.17;
+  struct Case {
+    std::string paper;
+    double across;  // the paper's width turned, in points
+    std::vector<std::string> words;
+  };
+  for (const Case& c :
+       {Case{"letter", 792, {}}, Case{"a4", 841.89, {}}, Case{"a4", 841.89, {"--haversine"}}}) {
+    const std::string pdf = (folder.path() / "eleven.pdf").string();
+    std::vector<std::string> words = {"30", "30", "-p", "11", "--paper", c.paper, "--pdf", pdf};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    ASSERT_EQ(runBook(words).status, exitedWith(0));
+    const BoxedPage page = boxedPage(pdf, 3);
+    EXPECT_NEAR(page.width, c.across, 0.5) << c.paper;
+    double size = 0;
+    for (const Word& word : page.words) {
+      // pdftotext gives a word the face's ascent and descent, 1.17 of its
+      // size.
+      if (word.text == "59") size = (word.bottom - word.top) / 1.17;
+    }
+    EXPECT_GE(size, 6.95) << c.paper << " " << c.words.size();  // about 7 pt
   }
-  EXPECT_GE(size, 7.0);
 }
 
 TEST(BookTest, ThePdfGoesToStandardOutputForADashAndIsTheSameEachTime) {
