@@ -1,8 +1,13 @@
 #include "pdf_pages.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "numeric/stops.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/pdf_writer_process.h"
 
@@ -11,24 +16,55 @@ namespace {
 
 class ProcessPages : public PdfPages {
  public:
-  bool start(const std::string& program, std::vector<std::string> arguments) {
-    return process_.start(program, arguments);
+  int start(const std::string& program, std::vector<std::string> arguments) {
+    return process_.start(program, std::move(arguments));
   }
-  bool write(std::string_view utf8) override { return process_.write(utf8); }
-  int finish() override { return process_.finish(); }
+  bool write(std::string_view utf8) override {
+    written_ = written_ && process_.write(utf8);
+    return written_;
+  }
+  int endBook(std::string& failure) override {
+    const WriterEnd end = process_.finish(written_);
+    if (end.signal != 0) {
+      failure = "brasswick: brasswick-pdf was killed by signal " + std::to_string(end.signal);
+      return 1;
+    }
+    // A writer that failed has said why.
+    if (end.status != 0) return 1;
+    if (!end.written) {
+      failure = "brasswick: brasswick-pdf ended without writing the PDF";
+      return 1;
+    }
+    return 0;
+  }
 
  private:
   PdfWriterProcess process_;
+  bool written_ = true;
 };
 
 }  // namespace
 
 std::unique_ptr<PdfPages> startPdfPages(std::string_view paper, std::string_view file,
-                                        Encoder& encode) {
-  const std::string program = findPdfWriter();
-  if (program.empty()) return nullptr;
+                                        Encoder& encode, std::string& failure) {
+  if (file == "-" && isatty(STDOUT_FILENO) == 1) {
+    throw UsageError{"a PDF is not written to a terminal: name a file, or redirect the output"};
+  }
+  const PdfWriterSearch search = findPdfWriter();
+  if (search.path.empty()) {
+    failure = "brasswick: no PDF writer: brasswick-pdf is not in ";
+    for (std::size_t i = 0; i < search.looked.size(); ++i) {
+      if (i > 0) failure += i + 1 == search.looked.size() ? " nor in " : ", ";
+      failure += search.looked[i];
+    }
+    return nullptr;
+  }
   auto pages = std::make_unique<ProcessPages>();
-  if (!pages->start(program, {"--paper", std::string(paper), std::string(file)})) return nullptr;
+  const int failed = pages->start(search.path, {"--paper", std::string(paper), std::string(file)});
+  if (failed != 0) {
+    failure = "brasswick: " + search.path + ": " + std::strerror(failed);
+    return nullptr;
+  }
   encode = [utf8 = GlyphEncoding()](std::string& out, std::string_view cp437) {
     utf8.appendLines(out, cp437);
   };

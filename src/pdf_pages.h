@@ -3,15 +3,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cli/book_command.h"
 
 namespace brasswick {
 
-// Starts brasswick-pdf for the paper and the file, its input in UTF-8; null
-// when this build or installation has none.
+// Starts brasswick-pdf for the paper and the file, its input in UTF-8; null,
+// with `failure` set, when there is none to run. A PDF for standard output
+// on a terminal is a UsageError: it is not text.
 std::unique_ptr<PdfPages> startPdfPages(std::string_view paper, std::string_view file,
-                                        Encoder& encode);
+                                        Encoder& encode, std::string& failure);
 
 }  // namespace brasswick

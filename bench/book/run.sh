@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Time and memory of `brasswick book`: the 90 log-trig pages of 0 to 89
-# degrees at 5 places as text and as a PDF, and the peak resident size of
-# the program and of the PDF writer as the book grows (pages are written as
-# they are made, so it stays flat). Prints a Markdown table.
+# degrees at 5 places, after the title and contents pages, as text and as a
+# PDF, and the peak resident size of the program and of the PDF writer as
+# the book grows (pages are written as they are made, so it stays flat).
+# Prints a Markdown table.
 #
 #   bench/book/run.sh [BUILD_DIR]
 #
@@ -33,6 +34,8 @@ for range in "0 0" "" "0 89 -s 0.1"; do
   LC_ALL=C.UTF-8 "$brasswick" book $range > "$work/pages-${range// /_}.txt"
 done
 cp "$work/pages-.txt" "$work/book.txt"
+# The PDF writer alone takes the pages with the book's end after them.
+for pages in "$work"/pages-*.txt; do printf '\004' >> "$pages"; done
 
 python3 - "$work" "$brasswick" "$runs" <<'PY'
 import json, os, subprocess, sys
@@ -49,7 +52,7 @@ def peak_kib(program, input_file="/dev/null"):
 results = json.load(open(f"{work}/times.json"))["results"]
 text_bytes = os.path.getsize(f"{work}/book.txt")
 pdf_bytes = os.path.getsize(f"{work}/book.pdf")
-print(f"`brasswick book` (0 to 89 degrees, 90 pages, 5 places); {runs} runs of each\n")
+print(f"`brasswick book` (0 to 89 degrees, 92 pages, 5 places); {runs} runs of each\n")
 print("| output | mean ± σ | fastest run | size |")
 print("| --- | ---: | ---: | ---: |")
 for result, name, size in zip(results, ["text", "PDF"], [text_bytes, pdf_bytes]):
@@ -60,8 +63,8 @@ print("the larger of it and the PDF writer it waits for; the PDF writer alone re
 print("| pages | brasswick, text | brasswick --pdf | brasswick-pdf |")
 print("| --- | ---: | ---: | ---: |")
 pdf = f"{work}/peak.pdf"
-for label, words in [("1 (0 to 0 degrees)", ["0", "0"]), ("90 (0 to 89)", []),
-                     ("900 (0 to 89, step 0.1')", ["0", "89", "-s", "0.1"])]:
+for label, words in [("3 (0 to 0 degrees)", ["0", "0"]), ("92 (0 to 89)", []),
+                     ("902 (0 to 89, step 0.1')", ["0", "89", "-s", "0.1"])]:
     pages = f"{work}/pages-{'_'.join(words)}.txt"
     print(f"| {label} | {peak_kib([brasswick, 'book', *words])} KiB | "
           f"{peak_kib([brasswick, 'book', *words, '--pdf', pdf])} KiB | "

@@ -18,6 +18,14 @@ constexpr int kRowsPerPage = 61;
 constexpr int kTenthsPerDegree = 600;
 constexpr std::size_t kTerminalWidth = 80;
 constexpr char kDegreeSign = '\xF8';
+constexpr char kMiddleDot = '\xFA';
+// The PDF writer's directives (see BookLayout::print).
+constexpr std::string_view kBoldLine =
+    "\x1f"
+    "bold ";
+constexpr std::string_view kThinRuleLine =
+    "\x1f"
+    "rule\n";
 
 constexpr std::array<std::string_view, kTrigFunctions> kNames = {
     "Hav.", "Sine", "Cosec.", "Tan.", "Cotan.", "Secant", "Cosine"};
@@ -65,6 +73,7 @@ struct Page {
   std::vector<TrigFunction> functions;
   std::vector<Column> columns;
   std::size_t minuteWidth;
+  std::size_t gutter = 1;  // blanks between two columns
   std::size_t width;
 };
 
@@ -89,25 +98,32 @@ Page planColumns(const BookLayout& layout, const std::vector<TrigFunction>& func
   // The difference for one minute of a step of 0.1' is ten steps' worth.
   const std::size_t differenceWidth =
       std::max<std::size_t>(placesWidth + (layout.tenthsPerStep == 1 ? 1 : 0), 5);
+  // A function and its reciprocal stand either side of the differences
+  // they share, their naturals outside them, so that the differences stand
+  // beside the logarithms alone: Nat.Sine Sine Diff. Cosec. Nat.Cosec.
+  const bool natural = layout.natural || isHaversinePage(layout);
   for (std::size_t f = 0; f < functions.size(); ++f) {
     const TrigFunction function = functions[f];
     const std::string name(kNames[static_cast<int>(function)]);
     const int index = static_cast<int>(f);
+    const bool secondOfPair = f > 0 && pairOf(functions[f - 1]) == pairOf(function);
+    const std::string naturalLabel = "Nat." + name;
+    const Column naturalColumn{
+        ColumnKind::kNatural, index, naturalLabel,
+        std::max(placesWidth + (isBounded(function) ? 2 : 6), naturalLabel.size())};
+    if (natural && !secondOfPair) page.columns.push_back(naturalColumn);
     page.columns.push_back(
         {ColumnKind::kLogarithm, index, name, std::max(placesWidth + 3, name.size())});
-    if (layout.natural) {
-      const std::string label = "Nat." + name;
-      const std::size_t width = placesWidth + (isBounded(function) ? 2 : 6);
-      page.columns.push_back({ColumnKind::kNatural, index, label, std::max(width, label.size())});
-    }
-    const bool secondOfPair = f > 0 && pairOf(functions[f - 1]) == pairOf(function);
     if (differences && !secondOfPair) {
       page.columns.push_back({ColumnKind::kDifference, index, "Diff.", differenceWidth});
     }
+    if (natural && secondOfPair) page.columns.push_back(naturalColumn);
   }
   page.minuteWidth = layout.tenthsPerStep == 10 ? 2 : 4;
+  // Print has the room for a wider gutter between the columns.
+  page.gutter = layout.print ? 2 : 1;
   page.width = page.minuteWidth * 2 + 3;
-  for (const Column& column : page.columns) page.width += 1 + column.width;
+  for (const Column& column : page.columns) page.width += page.gutter + column.width;
   return page;
 }
 
@@ -122,8 +138,10 @@ struct Sheet {
 // those fit too; else as many pairs of a function and its reciprocal to a
 // page as fit.
 std::vector<Sheet> sheetsOf(const BookLayout& layout) {
-  const auto fits = [&layout](const std::vector<TrigFunction>& functions, bool differences) {
-    return planColumns(layout, functions, 5, differences).width <= kTerminalWidth;
+  BookLayout text = layout;
+  text.print = false;
+  const auto fits = [&text](const std::vector<TrigFunction>& functions, bool differences) {
+    return planColumns(text, functions, 5, differences).width <= kTerminalWidth;
   };
   const std::vector<TrigFunction> all = pageFunctions(layout);
   if (fits(all, true)) return {{all, true}};
@@ -169,6 +187,13 @@ void appendDegrees(std::string& out, int degrees) {
   out += kDegreeSign;
 }
 
+// The functions at the angle itself, degrees and tenths of a minute, as a
+// table makes it: a quadrant angle is not moved off as a page moves it, and
+// its functions are exactly 0, 1 or infinite.
+AngleFunctions functionsAt(int degree, int tenths) {
+  return AngleFunctions(onTheCircle(makeDecimal(false, std::to_string(degree * 600 + tenths), -1)));
+}
+
 // A natural value without the blanks of its pattern's field.
 std::string naturalText(const TrueValue& natural, const Pattern& pattern,
                         std::string_view infinity) {
@@ -202,7 +227,7 @@ void appendColumnNames(std::string& out, const Page& page) {
   appendAligned(out, "'", page.minuteWidth);
   out += ' ';
   for (const Column& column : page.columns) {
-    out += ' ';
+    out.append(page.gutter, ' ');
     appendAligned(out, column.label, column.width);
   }
   out += "  ";
@@ -215,23 +240,172 @@ void appendRule(std::string& out, const Page& page) {
   out += '\n';
 }
 
-// Degrees at the left and at the right of a line as wide as the page; a
-// negative degree leaves its side empty.
-void appendDegreeLine(std::string& out, const Page& page, int left, int right) {
-  const std::size_t start = out.size();
-  if (left >= 0) appendDegrees(out, left);
-  if (right >= 0) {
-    std::string text;
-    appendDegrees(text, right);
-    const std::size_t used = out.size() - start;
-    if (used + text.size() < page.width) out.append(page.width - used - text.size(), ' ');
-    out += text;
+// Degrees at the left and at the right of a line as wide as the page, and
+// between them, centred, the first of `middles` that leaves them two
+// blanks each side; a negative degree leaves its side empty. Bold in print.
+void appendDegreeLine(std::string& out, const BookLayout& layout, const Page& page, int left,
+                      int right, const std::vector<std::string>& middles) {
+  if (layout.print) out += kBoldLine;
+  std::string leftText;
+  std::string rightText;
+  if (left >= 0) appendDegrees(leftText, left);
+  if (right >= 0) appendDegrees(rightText, right);
+  // The degree sign is one column.
+  const std::size_t sides = std::max(leftText.size(), rightText.size()) * 2 + 4;
+  std::string line(page.width, ' ');
+  for (const std::string& middle : middles) {
+    if (middle.size() + sides <= page.width) {
+      line.replace((page.width - middle.size()) / 2, middle.size(), middle);
+      break;
+    }
   }
+  line.replace(0, leftText.size(), leftText);
+  line.replace(line.size() - rightText.size(), rightText.size(), rightText);
+  line.erase(line.find_last_not_of(' ') + 1);
+  out += line;
   out += '\n';
 }
 
+constexpr std::array<std::string_view, kTrigFunctions> kPlurals = {
+    "haversines", "sines", "cosecants", "tangents", "cotangents", "secants", "cosines"};
+
+// What a page holds, from the longest way of saying it to the shortest.
+std::vector<std::string> pageNames(const BookLayout& layout,
+                                   const std::vector<TrigFunction>& functions) {
+  if (isHaversinePage(layout)) return {"Log. and natural haversines", "Haversines"};
+  const bool natural = layout.natural;
+  if (functions.size() == kLogTrigOrder.size()) {
+    return {natural ? "Logarithms and naturals of the trig. functions"
+                    : "Logarithms of the trigonometric functions",
+            natural ? "Log. and nat. trig. functions" : "Log. trig. functions"};
+  }
+  std::string list;
+  for (std::size_t f = 0; f < functions.size(); ++f) {
+    if (f > 0) list += f + 1 == functions.size() ? " and " : ", ";
+    list += kPlurals[static_cast<int>(functions[f])];
+  }
+  std::string named = list;
+  named[0] = static_cast<char>(named[0] - 'a' + 'A');
+  return {(natural ? "Log. and natural " : "Log. ") + list, named};
+}
+
+// "5th", "11th": the place the differences count in.
+std::string ordinalPlace(int places) { return std::to_string(places) + "th"; }
+
 int minuteStretches(const BookLayout& layout) {
   return kTenthsPerDegree / (layout.tenthsPerStep * (kRowsPerPage - 1));
+}
+
+// Haversine pages: the whole minutes of a degree down the page, its tenths
+// across, each tenth a log and a natural. As many tenths go on a page as
+// fit kWidestHaversinePage columns (7 pt type across A4); the rest go on the
+// next page of the degree.
+constexpr std::size_t kWidestHaversinePage = 175;
+constexpr int kHaversineRows = 60;
+constexpr std::size_t kGutter = 2;
+
+struct HaversineColumns {
+  std::size_t logWidth;
+  std::size_t naturalWidth;
+  std::size_t pairWidth;  // with its gutter
+};
+
+HaversineColumns haversineColumns(const BookLayout& layout) {
+  // A haversine below 1 has one figure before the point, its tabular log
+  // too (9.99999 at most), or is 0 (log -inf).
+  const auto places = static_cast<std::size_t>(layout.places);
+  const std::size_t log = std::max<std::size_t>(places + 2, 4);
+  const std::size_t natural = std::max<std::size_t>(places + 2, 4);
+  return {log, natural, kGutter + log + 1 + natural};
+}
+
+int tenthsAPage(const BookLayout& layout) {
+  const HaversineColumns columns = haversineColumns(layout);
+  const int tenths = 10 / layout.tenthsPerStep;
+  const std::size_t room = kWidestHaversinePage - 2;
+  return std::clamp(static_cast<int>(room / columns.pairWidth), 1, tenths);
+}
+
+// The line of tenths above their pairs of columns, or of "Log." and "Nat.".
+void appendHaversineNames(std::string& out, const BookLayout& layout,
+                          const std::vector<int>& tenths, bool tenthLine) {
+  const HaversineColumns columns = haversineColumns(layout);
+  const std::size_t start = out.size();
+  appendAligned(out, tenthLine ? "'" : "", 2);
+  for (int tenth : tenths) {
+    out.append(kGutter, ' ');
+    if (tenthLine) {
+      const std::string label = "." + std::to_string(tenth) + "'";
+      const std::size_t span = columns.logWidth + 1 + columns.naturalWidth;
+      const std::size_t before = (span - label.size()) / 2;
+      out.append(before, ' ');
+      out += label;
+      out.append(span - before - label.size(), ' ');
+    } else {
+      appendAligned(out, "Log.", columns.logWidth);
+      out += ' ';
+      appendAligned(out, "Nat.", columns.naturalWidth);
+    }
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  if (out.size() < start) out.resize(start);
+  out += '\n';
+}
+
+void appendHaversinePage(std::string& out, const BookLayout& layout, int degree, int part,
+                         int pageNumber) {
+  const HaversineColumns columns = haversineColumns(layout);
+  const int perPage = tenthsAPage(layout);
+  std::vector<int> tenths;
+  for (int tenth = part * perPage * layout.tenthsPerStep;
+       tenth < 10 && static_cast<int>(tenths.size()) < perPage; tenth += layout.tenthsPerStep) {
+    tenths.push_back(tenth);
+  }
+  Page page;
+  page.width = 2 + tenths.size() * columns.pairWidth;
+
+  const std::string fractionText = "." + std::string(static_cast<std::size_t>(layout.places), '#');
+  const Pattern fraction(fractionText);
+  const std::string boundedText = "#" + fractionText;
+  const Pattern bounded(boundedText);
+  const std::string_view infinity = layout.infinitySign ? kInfinitySign : kPlainInfinity;
+
+  const std::string number = std::to_string(pageNumber);
+  const std::string dot(1, kMiddleDot);
+  std::vector<std::string> heads;
+  for (const std::string& name : pageNames(layout, {TrigFunction::kHaversine})) {
+    heads.push_back(name + "  " + dot + "  " + number);
+  }
+  heads.push_back(number);
+  const std::string mirror = "hav(360" + std::string(1, kDegreeSign) + " - x) = hav x: for " +
+                             std::to_string(359 - degree) + kDegreeSign + " read 360" +
+                             kDegreeSign + " less the angle here";
+  appendDegreeLine(out, layout, page, degree, -1, heads);
+  if (layout.print) appendRule(out, page);
+  appendHaversineNames(out, layout, tenths, true);
+  appendHaversineNames(out, layout, tenths, false);
+  if (layout.print) appendRule(out, page);
+  for (int minute = 0; minute < kHaversineRows; ++minute) {
+    if (layout.print && minute > 0 && minute % 5 == 0) out += kThinRuleLine;
+    appendMinutes(out, minute * 10, BookLayout{}, 2);
+    for (int tenth : tenths) {
+      const AngleFunctions angles = functionsAt(degree, 10 * minute + tenth);
+      std::string cell;
+      appendTabularCell(cell, angles.logarithm(TrigFunction::kHaversine), fraction, infinity);
+      out.append(kGutter, ' ');
+      appendAligned(out, cell, columns.logWidth);
+      out += ' ';
+      appendAligned(out, naturalText(angles.natural(TrigFunction::kHaversine), bounded, infinity),
+                    columns.naturalWidth);
+    }
+    out += '\n';
+  }
+  if (layout.print) appendRule(out, page);
+  appendHaversineNames(out, layout, tenths, false);
+  appendHaversineNames(out, layout, tenths, true);
+  if (layout.print) appendRule(out, page);
+  appendDegreeLine(out, layout, page, -1, -1,
+                   {mirror, "hav(360" + std::string(1, kDegreeSign) + " - x) = hav x"});
 }
 
 }  // namespace
@@ -246,12 +420,22 @@ bool isHaversinePage(const BookLayout& layout) {
 }
 
 int pagesPerDegree(const BookLayout& layout) {
+  if (isHaversinePage(layout)) {
+    const int tenths = 10 / layout.tenthsPerStep;
+    const int perPage = tenthsAPage(layout);
+    return (tenths + perPage - 1) / perPage;
+  }
   return minuteStretches(layout) * static_cast<int>(sheetsOf(layout).size());
 }
 
 int lastBookDegree(const BookLayout& layout) { return isHaversinePage(layout) ? 179 : 89; }
 
-void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part) {
+void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
+                    int pageNumber) {
+  if (isHaversinePage(layout)) {
+    appendHaversinePage(out, layout, degree, part, pageNumber);
+    return;
+  }
   const std::vector<Sheet> sheets = sheetsOf(layout);
   const Sheet& sheet = sheets[static_cast<std::size_t>(part) % sheets.size()];
   const int stretch = part / static_cast<int>(sheets.size());
@@ -269,11 +453,7 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
   std::vector<Cells> rows(kRowsPerPage);
   for (int r = 0; r < kRowsPerPage; ++r) {
     const int tenths = firstTenths + r * layout.tenthsPerStep;
-    // The angle itself, as a table makes it from degrees and minutes: a
-    // quadrant angle is not moved off as a page moves it, and its functions
-    // are exactly 0, 1 or infinite.
-    const AngleFunctions angles(
-        onTheCircle(makeDecimal(false, std::to_string(degree * 600 + tenths), -1)));
+    const AngleFunctions angles = functionsAt(degree, tenths);
     for (TrigFunction function : page.functions) {
       std::string& logarithm = rows[r].logarithms.emplace_back();
       appendTabularCell(logarithm, angles.logarithm(function), fraction, infinity);
@@ -282,21 +462,34 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     }
   }
 
-  if (haversine) {
-    appendDegreeLine(out, page, degree, -1);
-  } else {
-    appendDegreeLine(out, page, degree, 180 + degree);
+  const std::string number = std::to_string(pageNumber);
+  const std::string dot(1, kMiddleDot);
+  std::vector<std::string> heads;
+  for (const std::string& name : pageNames(layout, page.functions)) {
+    heads.push_back(name + "  " + dot + "  " + number);
   }
-  appendRule(out, page);
+  heads.push_back(number);
+  const std::string place = ordinalPlace(layout.places);
+  std::vector<std::string> feet;
+  if (sheet.differences) {
+    feet = {"Diff.: for 1', in units of the " + place + " place, from a row to the next",
+            "Diff.: for 1', in the " + place + " place, row to next",
+            "Diff.: 1', " + place + " place"};
+  }
+  // Rules set the names apart in print; a text page keeps to 66 lines.
+  appendDegreeLine(out, layout, page, degree, haversine ? -1 : 180 + degree, heads);
+  if (layout.print) appendRule(out, page);
   appendColumnNames(out, page);
-  appendRule(out, page);
+  if (layout.print) appendRule(out, page);
   const int stepsPerMinute = 10 / layout.tenthsPerStep;
   for (int r = 0; r < kRowsPerPage; ++r) {
+    // A thin rule after every five rows guides the eye along them.
+    if (layout.print && r > 0 && r % 5 == 0) out += kThinRuleLine;
     const int tenths = firstTenths + r * layout.tenthsPerStep;
     appendMinutes(out, tenths, layout, page.minuteWidth);
     out += ' ';
     for (const Column& column : page.columns) {
-      out += ' ';
+      out.append(page.gutter, ' ');
       const auto f = static_cast<std::size_t>(column.function);
       switch (column.kind) {
         case ColumnKind::kLogarithm:
@@ -325,14 +518,10 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
     appendMinutes(out, kTenthsPerDegree - tenths, layout, page.minuteWidth);
     out += '\n';
   }
-  appendRule(out, page);
+  if (layout.print) appendRule(out, page);
   appendColumnNames(out, page);
-  appendRule(out, page);
-  if (haversine) {
-    appendDegreeLine(out, page, -1, 359 - degree);
-  } else {
-    appendDegreeLine(out, page, 179 - degree, 359 - degree);
-  }
+  if (layout.print) appendRule(out, page);
+  appendDegreeLine(out, layout, page, haversine ? -1 : 179 - degree, 359 - degree, feet);
 }
 
 }  // namespace brasswick

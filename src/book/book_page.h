@@ -11,14 +11,22 @@
 
 namespace brasswick {
 
+// What starts a line that is a directive to the PDF writer, not text.
+inline constexpr char kWriterDirective = '\x1f';
+
 struct BookLayout {
   // Log-trig pages: any of sine to cosine, written in the page's order
   // whatever their order here. Haversine pages: the haversine alone.
   std::vector<TrigFunction> functions;
-  bool natural = false;      // a natural column beside each log column
-  int places = 5;            // 5 to 11
-  int tenthsPerStep = 10;    // the step in tenths of a minute: 10, 5 or 1
+  bool natural = false;  // a natural column beside each log column
+  int places = 5;        // 5 to 11
+  // The step in tenths of a minute: 10, 5 or 1 down a log-trig page; 10,
+  // 5, 2 or 1 across a haversine page.
+  int tenthsPerStep = 10;
   bool infinitySign = true;  // the output's character set has the sign
+  // Marks for the PDF writer (cli/book_command.h): rules about the column
+  // names, a thin rule every five rows, the degree lines in bold.
+  bool print = false;
 };
 
 // The six functions of a log-trig page; whether a layout is of haversine
@@ -38,13 +46,16 @@ int pagesPerDegree(const BookLayout& layout);
 // haversines.
 int lastBookDegree(const BookLayout& layout);
 
-// Appends page `part` (0 to pagesPerDegree - 1) of degree `degree`: the
-// pages of one stretch of minutes, then those of the next. Log-trig pages: headings D and
-// 180+D, the minutes of those down the left; footings 179-D and 359-D, the
-// minutes of those up the right; every function has the same magnitude at
-// the four angles of a row. Haversine pages: D on top, 359-D at the bottom.
-// The column names are repeated above the footings. Lines of '-' alone are
-// the rules that set the headings and footings apart.
-void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part);
+// Appends page `part` (0 to pagesPerDegree - 1) of degree `degree`, page
+// `pageNumber` of the book: the pages of one stretch of minutes, then those
+// of the next. Log-trig pages: headings D and 180+D, the minutes of those
+// down the left; footings 179-D and 359-D, the minutes of those up the
+// right; every function has the same magnitude at the four angles of a
+// row. Haversine pages: D on top, 359-D at the bottom, the natural beside
+// the log. Between the headings a running head and the page number,
+// between the footings what the differences count. The column names are
+// repeated above the footings. A text page has 65 lines.
+void appendBookPage(std::string& out, const BookLayout& layout, int degree, int part,
+                    int pageNumber);
 
 }  // namespace brasswick

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "angle/table_cell.h"
+#include "book/book_front.h"
 #include "book/book_page.h"
 #include "cli/arguments.h"
 
@@ -27,20 +28,39 @@ struct BookRequest {
 };
 
 int readDegree(std::string_view text, std::string_view what, int last) {
-  const double degrees = readNumber(text, what);
-  if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) {
-    throw UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
-                     std::to_string(last) + ", not \"" + std::string(text) + "\""};
+  const auto refuse = [&] {
+    return UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
+                      std::to_string(last) + ", not \"" + std::string(text) + "\""};
+  };
+  double degrees = 0;
+  try {
+    degrees = readNumber(text, what);
+  } catch (const UsageError&) {
+    // An angle with minutes ("30:30") is no number either: a book's pages
+    // go by whole degrees.
+    throw refuse();
   }
+  if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) throw refuse();
   return static_cast<int>(degrees);
 }
 
-int readStep(std::string_view text) {
-  if (text == "1") return 10;
-  if (text == "0.5" || text == ".5") return 5;
-  if (text == "0.1" || text == ".1") return 1;
-  throw UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not \"" + std::string(text) +
-                   "\""};
+// 1, 0.5 or 0.1 as numbers ("1.0", "0.50", ".1"), and 0.2 across haversine
+// pages: the step in tenths.
+int readStep(std::string_view text, bool haversine) {
+  const auto refuse = [&] {
+    return UsageError{std::string("the step of a book is 1, 0.5") + (haversine ? ", 0.2" : "") +
+                      " or 0.1 minutes, not \"" + std::string(text) + "\""};
+  };
+  double minutes = 0;
+  try {
+    minutes = readNumber(text, "the step");
+  } catch (const UsageError&) {
+    throw refuse();
+  }
+  for (const int tenths : {10, 5, 2, 1}) {
+    if (minutes == tenths / 10.0 && (tenths != 2 || haversine)) return tenths;
+  }
+  throw refuse();
 }
 
 // Names separated by commas, each as `table` takes it.
@@ -58,13 +78,15 @@ std::vector<TrigFunction> readFunctions(std::string_view list) {
 BookRequest readRequest(const ParsedWords& words) {
   BookRequest request;
   request.layout.places = placesOf(words);
-  request.layout.tenthsPerStep = readStep(words.option("step", "1"));
   request.layout.natural = words.has("natural");
   request.pdf = words.has("pdf");
   request.file = words.option("pdf", "");
   request.paper = words.option("paper", "a4");
   if (request.paper != "a4" && request.paper != "letter") {
     throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
+  }
+  if (words.has("paper") && !request.pdf) {
+    throw UsageError{"--paper is for a PDF: give --pdf FILE too"};
   }
   const bool haversine = words.has("haversine");
   std::vector<TrigFunction> functions;
@@ -80,8 +102,11 @@ BookRequest readRequest(const ParsedWords& words) {
   }
   if (haversine || listsHaversine) {
     request.layout.functions = {TrigFunction::kHaversine};
+    // Across a haversine page: every 0.2' unless asked.
+    request.layout.tenthsPerStep = readStep(words.option("step", "0.2"), true);
   } else {
     request.layout.functions = functions.empty() ? logTrigFunctions() : functions;
+    request.layout.tenthsPerStep = readStep(words.option("step", "1"), false);
   }
 
   const int last = lastBookDegree(request.layout);
@@ -94,20 +119,26 @@ BookRequest readRequest(const ParsedWords& words) {
   return request;
 }
 
-// Each page goes out as soon as it is made.
+// Each page goes out as soon as it is made: the title and contents pages,
+// then the tables.
 template <typename WritePage>
-bool forEachPage(const BookRequest& request, WritePage writePage) {
+void forEachPage(const BookRequest& request, WritePage writePage) {
+  const BookRange range{request.from, request.to};
   std::string cp437;
-  bool first = true;
+  appendTitlePage(cp437, request.layout, range, "brasswick " BRASSWICK_VERSION);
+  if (!writePage(cp437, true)) return;
+  cp437.clear();
+  appendContentsPage(cp437, request.layout, range);
+  if (!writePage(cp437, false)) return;
+  int page = kFirstTablePage;
   for (int degree = request.from; degree <= request.to; ++degree) {
     for (int part = 0; part < pagesPerDegree(request.layout); ++part) {
       cp437.clear();
-      appendBookPage(cp437, request.layout, degree, part);
-      if (!writePage(cp437, first)) return false;
-      first = false;
+      appendTableMarks(cp437, request.layout, range, degree, part);
+      appendBookPage(cp437, request.layout, degree, part, page++);
+      if (!writePage(cp437, false)) return;
     }
   }
-  return true;
 }
 
 int writeText(BookRequest& request, const CommandStreams& streams) {
@@ -122,24 +153,44 @@ int writeText(BookRequest& request, const CommandStreams& streams) {
   return out.finish();
 }
 
+// A page for the PDF writer: its text encoded, the mark that starts a
+// directive line kept as it is.
+void appendForWriter(std::string& out, std::string_view cp437, const Encoder& encode) {
+  while (!cp437.empty()) {
+    const std::size_t end = cp437.find('\n');
+    std::string_view line = cp437.substr(0, end == std::string_view::npos ? cp437.size() : end + 1);
+    cp437.remove_prefix(line.size());
+    if (line.front() == kWriterDirective) {
+      out += kWriterDirective;
+      line.remove_prefix(1);
+    }
+    encode(out, line);
+  }
+}
+
 int writePdf(BookRequest& request, std::FILE* err) {
   Encoder encode;
+  std::string failure = "brasswick: this build has no PDF output";
   std::unique_ptr<PdfPages> pages;
-  if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode);
+  if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode, failure);
   if (!pages) {
-    std::fputs("brasswick: this build has no PDF output\n", err);
+    std::fprintf(err, "%s\n", failure.c_str());
     return 1;
   }
   request.layout.infinitySign = infinitySignOf(encode) != kPlainInfinity;
+  request.layout.print = true;
   std::string utf8;
-  const bool written = forEachPage(request, [&](const std::string& cp437, bool first) {
+  // The first page the writer does not take ends the making of pages.
+  forEachPage(request, [&](const std::string& cp437, bool first) {
     utf8.clear();
     if (!first) utf8 += '\f';
-    encode(utf8, cp437);
+    appendForWriter(utf8, cp437, encode);
     return pages->write(utf8);
   });
-  const int status = pages->finish();
-  return status != 0 ? status : (written ? 0 : 1);
+  failure.clear();
+  const int status = pages->endBook(failure);
+  if (!failure.empty()) std::fprintf(err, "%s\n", failure.c_str());
+  return status;
 }
 
 }  // namespace

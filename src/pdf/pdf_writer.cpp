@@ -1,167 +1,165 @@
-// brasswick-pdf: the pages of `brasswick book` on standard input (UTF-8, a
-// form feed between pages) as a PDF, one PDF page to a page, in a
-// monospaced face as large as the paper allows inside margins a binder can
-// use. A line of '-' alone is drawn as a rule.
+// brasswick-pdf: the pages of `brasswick book` on standard input as a PDF,
+// one PDF page to a page (see page_drawing.h for what a page's lines hold).
 //
-//   brasswick-pdf [--paper a4|letter] FILE    (FILE "-": standard output)
+//   brasswick-pdf [--done FD] [--paper a4|letter] FILE
+//
+// FILE "-" is standard output. With --done, 0x06 is written on descriptor
+// FD once the PDF is whole and in its place: what its maker waits for.
+//
+// The input is UTF-8 text, a form feed between pages, and the book ends
+// with an end-of-transmission character (0x04) after its last page. Input
+// that ends without it is a book that was broken off (its maker ended):
+// no PDF is written and the status is 1. The file is written whole or not
+// at all (whole_file.h); a failure writes one line on standard error and
+// gives status 1, at its first failed write. SOURCE_DATE_EPOCH in the
+// environment sets the PDF's creation date, so that the same pages make
+// the same bytes.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "page_drawing.h"
+#include "whole_file.h"
+
 namespace {
 
-constexpr double kPointsPerMillimetre = 72 / 25.4;
-constexpr double kBindingMargin = 25 * kPointsPerMillimetre;
-constexpr double kMargin = 12 * kPointsPerMillimetre;
-constexpr double kLineSpacing = 1.2;  // of the face's size
-constexpr double kRuleWidth = 0.6;
+using namespace brasswick::pdf;
 
-struct Paper {
-  double width;
-  double height;
-};
+constexpr char kPageEnd = '\f';
+constexpr char kBookEnd = '\x04';
 
-cairo_status_t writeToStandardOutput(void*, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, stdout) == length ? CAIRO_STATUS_SUCCESS
-                                                        : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
+  return static_cast<WholeFile*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                            : CAIRO_STATUS_WRITE_ERROR;
 }
 
-std::size_t charactersOf(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-bool isRule(std::string_view line) {
-  return !line.empty() && line.find_first_not_of('-') == std::string_view::npos;
-}
-
-std::vector<std::string_view> linesOf(std::string_view page) {
-  std::vector<std::string_view> lines;
-  while (!page.empty()) {
-    const std::size_t end = page.find('\n');
-    lines.push_back(page.substr(0, end));
-    if (end == std::string_view::npos) break;
-    page.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-void drawPage(cairo_t* cr, const Paper& paper, std::string_view page) {
-  const std::vector<std::string_view> lines = linesOf(page);
-  if (lines.empty()) return;
-  std::size_t columns = 1;
-  for (std::string_view line : lines) columns = std::max(columns, charactersOf(line));
-
-  // The face's advance and height at a size of 1, then the size that fills
-  // the paper's width or height, whichever is reached first.
-  cairo_set_font_size(cr, 1);
-  cairo_text_extents_t digit;
-  cairo_text_extents(cr, "0", &digit);
-  const double usableWidth = paper.width - kBindingMargin - kMargin;
-  const double usableHeight = paper.height - 2 * kMargin;
-  const double size = std::min(usableWidth / (static_cast<double>(columns) * digit.x_advance),
-                               usableHeight / (static_cast<double>(lines.size()) * kLineSpacing));
-  cairo_set_font_size(cr, size);
-  cairo_font_extents_t face;
-  cairo_font_extents(cr, &face);
-  const double advance = digit.x_advance * size;
-  const double lineHeight = size * kLineSpacing;
-  const double left = kBindingMargin;
-  const double top = kMargin + (usableHeight - static_cast<double>(lines.size()) * lineHeight) / 2;
-
-  cairo_set_line_width(cr, kRuleWidth);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double lineTop = top + static_cast<double>(i) * lineHeight;
-    if (isRule(lines[i])) {
-      const double y = lineTop + lineHeight / 2;
-      cairo_move_to(cr, left, y);
-      cairo_line_to(cr, left + static_cast<double>(charactersOf(lines[i])) * advance, y);
-      cairo_stroke(cr);
-      continue;
-    }
-    const std::string text(lines[i]);
-    cairo_move_to(cr, left, lineTop + (lineHeight - face.height) / 2 + face.ascent);
-    cairo_show_text(cr, text.c_str());
-  }
-  cairo_show_page(cr);
+// SOURCE_DATE_EPOCH as cairo takes a date; empty when it is not set or not
+// a number of seconds.
+std::string sourceDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == '\0') return {};
+  char* end = nullptr;
+  errno = 0;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  if (errno != 0 || *end != '\0' || seconds < 0) return {};
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: brasswick-pdf [--paper a4|letter] FILE\n");
+  std::fprintf(stderr, "usage: brasswick-pdf [--done FD] [--paper a4|letter] FILE\n");
   return 2;
+}
+
+int fail(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return 1;
+}
+
+// Reads the pages and draws each as its end arrives: true at the book's
+// end, false when the input ends before it or a write fails.
+bool drawBook(PageDrawing& drawing, const WholeFile& file, std::string& readFailure) {
+  std::string pending;
+  std::vector<char> buffer(1 << 16);
+  while (true) {
+    const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      readFailure = std::string("brasswick: standard input: ") + std::strerror(errno);
+      return false;
+    }
+    if (got == 0) return false;
+    pending.append(buffer.data(), static_cast<std::size_t>(got));
+    std::size_t start = 0;
+    for (std::size_t end = start; end < pending.size(); ++end) {
+      if (pending[end] != kPageEnd && pending[end] != kBookEnd) continue;
+      drawing.draw(std::string_view(pending).substr(start, end - start));
+      if (!file.failure().empty()) return false;
+      if (pending[end] == kBookEnd) return true;
+      start = end + 1;
+    }
+    pending.erase(0, start);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Paper paper{595.2756, 841.8898};  // A4, 210 by 297 mm
-  const char* file = nullptr;
+  const char* name = nullptr;
+  int done = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
-    if (word == "--paper" && i + 1 < argc) {
-      const std::string_view name = argv[++i];
-      if (name == "letter") {
+    if (word == "--done" && i + 1 < argc) {
+      done = std::atoi(argv[++i]);
+      fcntl(done, F_SETFD, FD_CLOEXEC);
+    } else if (word == "--paper" && i + 1 < argc) {
+      const std::string_view paperName = argv[++i];
+      if (paperName == "letter") {
         paper = {612, 792};
-      } else if (name != "a4") {
+      } else if (paperName != "a4") {
         return usage();
       }
-    } else if (file == nullptr) {
-      file = argv[i];
+    } else if (name == nullptr) {
+      name = argv[i];
     } else {
       return usage();
     }
   }
-  if (file == nullptr) return usage();
+  if (name == nullptr) return usage();
 
-  const bool toStandardOutput = std::strcmp(file, "-") == 0;
-  cairo_surface_t* surface = toStandardOutput
-                                 ? cairo_pdf_surface_create_for_stream(
-                                       writeToStandardOutput, nullptr, paper.width, paper.height)
-                                 : cairo_pdf_surface_create(file, paper.width, paper.height);
+  installCleanupOnSignals();
+  WholeFile file;
+  if (!file.open(name)) return fail(file.failure());
+
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(writeToFile, &file, paper.width, paper.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "brasswick book");
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-
-  // Each page is drawn as soon as its form feed or the end arrives.
-  std::string pending;
-  std::vector<char> buffer(1 << 16);
-  while (true) {
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stdin);
-    pending.append(buffer.data(), got);
-    std::size_t feed;
-    while ((feed = pending.find('\f')) != std::string::npos) {
-      drawPage(cr, paper, std::string_view(pending).substr(0, feed));
-      pending.erase(0, feed + 1);
-    }
-    if (got == 0) break;
+  const std::string date = sourceDate();
+  if (!date.empty()) {
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
   }
-  drawPage(cr, paper, pending);
-
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
+  std::string readFailure;
+  bool whole = false;
+  {
+    PageDrawing drawing(surface, paper);
+    whole = drawBook(drawing, file, readFailure);
+  }
+  if (whole) cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   // The font caches go too, so that a leak checker sees none left.
   cairo_debug_reset_static_data();
   FcFini();
-  if (toStandardOutput && std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "brasswick-pdf: standard output: %s\n", std::strerror(errno));
-    return 1;
-  }
+
+  if (!file.failure().empty()) return fail(file.failure());
+  if (!readFailure.empty()) return fail(readFailure);
+  // Broken off by its maker, which has said why or was ended.
+  if (!whole) return 1;
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "brasswick-pdf: %s: %s\n", toStandardOutput ? "standard output" : file,
-                 cairo_status_to_string(status));
-    return 1;
+    return fail(std::string("brasswick: ") + name + ": " + cairo_status_to_string(status));
+  }
+  if (!file.commit()) return fail(file.failure());
+  if (done >= 0) {
+    constexpr char kWritten = '\x06';
+    while (write(done, &kWritten, 1) < 0 && errno == EINTR) {
+    }
   }
   return 0;
 }

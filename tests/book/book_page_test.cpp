@@ -33,15 +33,15 @@ std::vector<std::string> linesOf(const std::string& text) {
 // it is right-aligned with.
 class PageText {
  public:
-  PageText(const BookLayout& layout, int degree, int part = 0) {
+  PageText(const BookLayout& layout, int degree, int part = 0, int pageNumber = 7) {
     std::string text;
-    appendBookPage(text, layout, degree, part);
+    appendBookPage(text, layout, degree, part, pageNumber);
     lines_ = linesOf(text);
   }
 
   const std::vector<std::string>& lines() const { return lines_; }
-  const std::string& names() const { return lines_[2]; }
-  std::string rowLine(int row) const { return lines_[4 + static_cast<std::size_t>(row)]; }
+  const std::string& names() const { return lines_[1]; }
+  std::string rowLine(int row) const { return lines_[2 + static_cast<std::size_t>(row)]; }
 
   // The cell of `row` (0 to 60) under the `nth` column named `name`.
   std::string cell(int row, std::string_view name, int nth = 0) const {
@@ -80,46 +80,151 @@ BookLayout logTrig(int places = 5) {
   return layout;
 }
 
+// Every 0.2' across, as the book command has it unless asked.
 BookLayout haversine() {
   BookLayout layout;
   layout.functions = {TrigFunction::kHaversine};
+  layout.tenthsPerStep = 2;
   return layout;
 }
 
 std::string degrees(int value) { return std::to_string(value) + std::string(kDegree); }
 
-TEST(BookPageTest, HeadingsAndFootingsNameTheFourDegreesOfALogTrigPage) {
-  const PageText page(logTrig(), 37);
-  const auto& lines = page.lines();
-  ASSERT_EQ(lines.size(), 69U);  // degrees, rule, names, rule, 61 rows, and the same below
-  EXPECT_EQ(lines[0].substr(0, 3), degrees(37));
-  EXPECT_EQ(lines[0].substr(lines[0].size() - 4), degrees(217));
-  EXPECT_EQ(lines[68].substr(0, 4), degrees(142));
-  EXPECT_EQ(lines[68].substr(lines[68].size() - 4), degrees(322));
-  for (std::size_t rule : {1, 3, 65, 67}) {
-    EXPECT_EQ(lines[rule], std::string(lines[2].size(), '-')) << rule;
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+    const std::size_t end = line.find(' ', at);
+    words.push_back(line.substr(at, end - at));
+    at = end;
   }
+  return words;
 }
 
-TEST(BookPageTest, AHaversinePageHasItsDegreeOnTopAndThreeFiftyNineLessAtTheBottom) {
-  const PageText page(haversine(), 100);
+TEST(BookPageTest, HeadingsAndFootingsNameTheFourDegreesOfALogTrigPage) {
+  const PageText page(logTrig(), 37, 0, 41);
   const auto& lines = page.lines();
-  EXPECT_EQ(lines.front(), degrees(100));
-  EXPECT_EQ(lines.back().substr(lines.back().find_first_not_of(' ')), degrees(259));
-  // 100 25' and 259 35' share the row; mpmath, 50 digits: log10 hav + 10
-  // = 9.7711482786, hav = 0.5904026235.
-  EXPECT_EQ(page.leftMinutes(25), "25");
-  EXPECT_EQ(page.rightMinutes(25), "35");
-  EXPECT_EQ(page.cell(25, "Hav."), "9.77115");
+  // Degrees and running head, names, 61 rows, names, degrees: a text page
+  // fits 66 lines, Letter at 6 lines an inch.
+  ASSERT_EQ(lines.size(), 65U);
+  EXPECT_EQ(wordsOf(lines[0]),
+            (std::vector<std::string>{degrees(37), "Logarithms", "of", "the", "trigonometric",
+                                      "functions", "\xFA", "41", degrees(217)}));
+  EXPECT_EQ(lines[0].size(), lines[1].size());
+  EXPECT_EQ(lines[64].substr(0, 4), degrees(142));
+  EXPECT_EQ(lines[64].substr(lines[64].size() - 4), degrees(322));
+  EXPECT_NE(lines[64].find("Diff.: for 1', in units of the 5th place"), std::string::npos);
+}
+
+// In print, rules set the names apart and guide the eye every five rows,
+// the columns stand two blanks apart, and the degree lines are bold. The
+// words are those of the text page.
+TEST(BookPageTest, InPrintRulesSetTheNamesApartAndEveryFiveRows) {
+  BookLayout layout = logTrig();
+  layout.print = true;
+  std::string text;
+  appendBookPage(text, layout, 37, 0, 41);
+  const std::vector<std::string> lines = linesOf(text);
+  const PageText plain(logTrig(), 37, 0, 41);
+  ASSERT_EQ(lines.size(), 65U + 4 + 12);
+  const std::string bold =
+      "\x1f"
+      "bold ";
+  ASSERT_EQ(lines[0].substr(0, bold.size()), bold);
+  EXPECT_EQ(wordsOf(lines[0].substr(bold.size())), wordsOf(plain.lines()[0]));
+  const std::string rule(lines[2].size(), '-');
+  EXPECT_EQ(lines[1], rule);
+  EXPECT_EQ(wordsOf(lines[2]), wordsOf(plain.names()));
+  EXPECT_EQ(lines[3], rule);
+  std::size_t at = 4;
+  for (int row = 0; row <= 60; ++row) {
+    const std::string thinRule = "\x1frule";
+    if (row > 0 && row % 5 == 0) {
+      EXPECT_EQ(lines[at++], thinRule) << row;
+    }
+    const std::string& line = lines[at++];
+    EXPECT_EQ(wordsOf(line), wordsOf(plain.rowLine(row)));
+    for (std::size_t c = 1; c + 1 < line.size(); ++c) {
+      EXPECT_FALSE(line[c] == ' ' && line[c - 1] != ' ' && line[c + 1] != ' ') << line;
+    }
+  }
+  EXPECT_EQ(lines[at], rule);
+  EXPECT_EQ(lines.back().substr(0, bold.size()), bold);
+}
+
+// A haversine page: the minutes down, the tenths across, a log and a
+// natural for each. mpmath, 50 digits: at 100 25.0' log10 hav + 10 =
+// 9.7711482786, hav = 0.5904026235; at 100 25.4' 9.7711903657 and
+// 0.5904598417.
+TEST(BookPageTest, AHaversinePageHasTheMinutesDownAndTheTenthsAcross) {
+  std::string text;
+  appendBookPage(text, haversine(), 100, 0, 9);
+  const std::vector<std::string> lines = linesOf(text);
+  ASSERT_EQ(lines.size(), 66U);
+  EXPECT_EQ(wordsOf(lines[0]).front(), degrees(100));
+  EXPECT_EQ(wordsOf(lines[0]).back(), "9");
+  EXPECT_EQ(wordsOf(lines[1]), (std::vector<std::string>{"'", ".0'", ".2'", ".4'", ".6'", ".8'"}));
+  EXPECT_EQ(wordsOf(lines[2]).size(), 10U);
+  const std::vector<std::string> row = wordsOf(lines[3 + 25]);
+  ASSERT_EQ(row.size(), 11U);
+  EXPECT_EQ(row[0], "25");
+  EXPECT_EQ(row[1], "9.77115");
+  EXPECT_EQ(row[2], "0.59040");
+  EXPECT_EQ(row[5], "9.77119");
+  EXPECT_EQ(row[6], "0.59046");
+  EXPECT_EQ(wordsOf(lines[3 + 59]).front(), "59");
+  // The names again below, then how 359 - D is read.
+  EXPECT_EQ(lines[63], lines[2]);
+  EXPECT_EQ(lines[64], lines[1]);
+  EXPECT_NE(lines[65].find(degrees(259)), std::string::npos);
+}
+
+TEST(BookPageTest, HaversineTenthsGoAcrossAsManyPagesAsTheyNeed) {
+  struct Case {
+    int places;
+    int tenthsPerStep;
+    int pages;
+  };
+  for (const Case& c :
+       {Case{5, 2, 1}, Case{5, 1, 1}, Case{11, 2, 1}, Case{11, 1, 2}, Case{11, 10, 1}}) {
+    BookLayout layout = haversine();
+    layout.places = c.places;
+    layout.tenthsPerStep = c.tenthsPerStep;
+    ASSERT_EQ(pagesPerDegree(layout), c.pages) << c.places << " " << c.tenthsPerStep;
+    std::vector<std::string> tenths;
+    for (int part = 0; part < c.pages; ++part) {
+      std::string text;
+      appendBookPage(text, layout, 0, part, 3);
+      const std::vector<std::string> lines = linesOf(text);
+      for (const std::string& line : lines) EXPECT_LE(line.size(), 175U);
+      const std::vector<std::string> names = wordsOf(lines[1]);
+      tenths.insert(tenths.end(), names.begin() + 1, names.end());
+    }
+    EXPECT_EQ(tenths.size(), static_cast<std::size_t>(10 / c.tenthsPerStep));
+    EXPECT_EQ(tenths.back(), "." + std::to_string(10 - c.tenthsPerStep) + "'");
+  }
 }
 
 TEST(BookPageTest, TheColumnNamesReadTheSameFromBelow) {
   const PageText page(logTrig(), 12);
   const auto& lines = page.lines();
-  EXPECT_EQ(lines[2], lines[66]);
+  EXPECT_EQ(lines[1], lines[63]);
   // A function and its reciprocal share a column of differences.
-  EXPECT_EQ(lines[2],
+  EXPECT_EQ(lines[1],
             " '      Sine Diff.   Cosec.     Tan. Diff.   Cotan.   Secant Diff.   Cosine   '");
+}
+
+// The differences stand between the logarithms they serve, the naturals
+// outside: mpmath gives log10 sin 30 01' - log10 sin 30 00' = 21.87 units of
+// the 5th place, where the natural sines differ by 25.2 units.
+TEST(BookPageTest, DifferencesStandBesideTheLogarithmsTheyServe) {
+  BookLayout layout = logTrig();
+  layout.functions = {TrigFunction::kSine, TrigFunction::kCosecant};
+  layout.natural = true;
+  const PageText page(layout, 30);
+  EXPECT_EQ(page.names(), " '  Nat.Sine     Sine Diff.   Cosec.  Nat.Cosec.   '");
+  EXPECT_EQ(page.cell(0, "Diff."), "22");
+  EXPECT_EQ(page.cell(0, "Nat.Sine"), "0.50000");
 }
 
 // One row serves 37 12', 217 12', 142 48' and 322 48', where each function
@@ -200,8 +305,9 @@ TEST(BookPageTest, ZeroAndNinetyDegreesAreInfiniteAndExact) {
   EXPECT_EQ(ninety.cell(60, "Secant"), kInfinity);
   EXPECT_EQ(ninety.cell(60, "Cosine"), minusInfinity);
 
-  const PageText haversineZero(haversine(), 0);
-  EXPECT_EQ(haversineZero.cell(0, "Hav."), minusInfinity);
+  std::string haversineZero;
+  appendBookPage(haversineZero, haversine(), 0, 0, 3);
+  EXPECT_EQ(wordsOf(linesOf(haversineZero)[3])[1], minusInfinity);
 }
 
 TEST(BookPageTest, WithoutTheInfinitySignTheRowsSayInf) {
@@ -244,7 +350,7 @@ TEST(BookPageTest, FinerStepsAndNaturalColumnsTakeMorePagesADegree) {
   };
   for (const Case& c :
        {Case{10, false, false, 1}, Case{5, false, false, 2}, Case{1, false, false, 10},
-        Case{10, true, false, 3}, Case{1, true, false, 30}, Case{10, true, true, 1}}) {
+        Case{10, true, false, 3}, Case{1, true, false, 30}, Case{2, true, true, 1}}) {
     BookLayout layout = c.haversine ? haversine() : logTrig();
     layout.tenthsPerStep = c.tenthsPerStep;
     layout.natural = c.natural;
@@ -258,10 +364,11 @@ TEST(BookPageTest, FinerStepsAndNaturalColumnsTakeMorePagesADegree) {
   EXPECT_EQ(second.rightMinutes(60), "0.0");
 }
 
-TEST(BookPageTest, AtFivePlacesNoLineIsWiderThanATerminal) {
-  for (int tenths : {10, 5, 1}) {
+TEST(BookPageTest, AtFivePlacesNoLogTrigPageIsWiderThanATerminalOrAnyLongerThanASheet) {
+  for (int tenths : {10, 5, 2, 1}) {
     for (bool natural : {false, true}) {
       for (bool isHaversine : {false, true}) {
+        if (tenths == 2 && !isHaversine) continue;
         BookLayout layout = isHaversine ? haversine() : logTrig();
         layout.tenthsPerStep = tenths;
         layout.natural = natural;
@@ -269,8 +376,11 @@ TEST(BookPageTest, AtFivePlacesNoLineIsWiderThanATerminal) {
           const PageText page(layout, 0, part);
           for (const std::string& line : page.lines()) {
             // The degree sign and the infinity sign are one column each.
-            EXPECT_LE(line.size(), 80U) << line;
+            if (!isHaversine) {
+              EXPECT_LE(line.size(), 80U) << line;
+            }
           }
+          EXPECT_LE(page.lines().size(), 66U);
         }
       }
     }
@@ -317,13 +427,22 @@ TEST(BookPageTest, EveryNumberIsTheFunctionPagesOwn) {
     }
   }
   BookLayout hav = haversine();
-  hav.natural = true;
   hav.places = 11;
-  const PageText sheet(hav, 133);
-  for (int row = 0; row <= 60; ++row) {
-    const std::string page = pageText(AngleArgument{decimalOf(133), decimalOf(row)}, 11);
-    EXPECT_EQ(sheet.cell(row, "Hav."), pageValue(page, "LOG  HAVERSINE")) << row;
-    EXPECT_EQ(sheet.cell(row, "Nat.Hav."), pageValue(page, "NAT. HAVERSINE")) << row;
+  std::string text;
+  appendBookPage(text, hav, 133, 0, 3);
+  const std::vector<std::string> lines = linesOf(text);
+  for (int minute = 0; minute < 60; ++minute) {
+    const std::vector<std::string> row = wordsOf(lines[3 + static_cast<std::size_t>(minute)]);
+    ASSERT_EQ(row.size(), 11U);
+    for (int tenth = 0; tenth < 10; tenth += 2) {
+      const std::string page =
+          pageText(AngleArgument{decimalOf(133),
+                                 makeDecimal(false, std::to_string(10 * minute + tenth), -1)},
+                   11);
+      const auto at = static_cast<std::size_t>(1 + tenth);
+      EXPECT_EQ(row[at], pageValue(page, "LOG  HAVERSINE")) << minute << "." << tenth;
+      EXPECT_EQ(row[at + 1], pageValue(page, "NAT. HAVERSINE")) << minute << "." << tenth;
+    }
   }
 }
 

@@ -310,6 +310,14 @@ TEST(Commands, BookSightAndTrackRefuseAsEveryCommandDoes) {
            Refusal{{"book", "0", "--natural=yes"}, "option \"--natural\" takes no value"},
            Refusal{{"book", "-5"},
                    "FROM must be a whole number of degrees from 0 to 89, not \"-5\""},
+           Refusal{{"book", "30:30"},
+                   "FROM must be a whole number of degrees from 0 to 89, not \"30:30\""},
+           Refusal{{"book", "-s", "0.25"},
+                   "the step of a book is 1, 0.5 or 0.1 minutes, not \"0.25\""},
+           Refusal{{"book", "-s", "half"},
+                   "the step of a book is 1, 0.5 or 0.1 minutes, not \"half\""},
+           Refusal{{"book", "30", "--paper", "letter"},
+                   "--paper is for a PDF: give --pdf FILE too"},
            Refusal{{"sight", "50N", "20S", "--lha", "10", "-x"}, "unknown option \"-x\""},
            Refusal{{"track", "50N", "4W", "40N", "70W", "--lha", "3"}, "unknown option \"--lha\""},
        }) {
@@ -334,10 +342,17 @@ TEST(Commands, BookPagesAreSeparatedByFormFeedsWithTheInfinityTheOutputHas) {
   // 5.463726111 (mpmath).
   const CommandRun book = run({"book", "0", "1", "-f", "sin", "-s", "0.1"});
   ASSERT_EQ(book.status, 0) << book.err;
-  EXPECT_EQ(std::count(book.out.begin(), book.out.end(), '\f'), 19);
-  EXPECT_TRUE(book.out.starts_with("0\xF8")) << book.out;
+  // The title and contents pages, then 20 table pages.
+  EXPECT_EQ(std::count(book.out.begin(), book.out.end(), '\f'), 21);
+  EXPECT_NE(book.out.find("\f0\xF8 "), std::string::npos) << book.out;
   EXPECT_NE(book.out.find("\n 0.0        -\xEC "), std::string::npos) << book.out;
   EXPECT_NE(book.out.find("\n 0.1   5.46373 "), std::string::npos) << book.out;
+  // A step is a number: 1.0 and 0.50 are 1 and .5.
+  for (const auto& [step, same] : {std::pair{"1.0", "1"}, std::pair{"0.50", ".5"}}) {
+    const CommandRun given = run({"book", "3", "-s", step});
+    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out, run({"book", "3", "-s", same}).out) << step;
+  }
   const CommandRun ascii = run({"book", "0", "0", "-f", "sin", "-s", "0.1"}, "", kAscii);
   EXPECT_NE(ascii.out.find("\n 0.0      -inf "), std::string::npos) << ascii.out;
 
