@@ -53,6 +53,14 @@ void TerminalScreen::askCursorStyle() {
 }
 
 void TerminalScreen::startAt(int row, int column) {
+  // An answer given while the window changes size may be of either size:
+  // the size it ends with is followed, and the cursor asked for again. A
+  // multiplexer may lay its screen out for it before it tells the program.
+  if (windowSize(out_.fd()) != size_ || !laysItsScreenOutAt(size_)) {
+    takeResized();
+    const ScreenSize now = waitForTheStormToEnd().size;
+    if (now != size_) return resizeBeforeTheFirstClear(now);
+  }
   row = std::clamp(row, 1, size_.rows);
   if (row == size_.rows && column > 1 && textRows() >= 1) {
     // The last row is outside the text area and would keep that text for
@@ -60,6 +68,9 @@ void TerminalScreen::startAt(int row, int column) {
     moveTheScreenUp(1);
     setScrollRegion();
     row = textRows();
+    // Setting the region homed the cursor; it goes back behind the text,
+    // where a question after a resize finds it.
+    moveTo(row, column);
   }
   noteRowsInUse(row, column);
 }
@@ -83,7 +94,7 @@ void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
   if (std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition)) {
     sent_ = {at->row, at->column};
     at_ = sent_;
-    noteRowsInUse(at->row, at->column);
+    startAt(at->row, at->column);
   }
 }
 
@@ -669,6 +680,9 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
 }
 
 void TerminalScreen::clearTextArea() {
+  // The rows the first clear pushes are those in use at the window's
+  // present size.
+  if (rowsShownBefore_ != 0 && resizePending()) catchUp();
   drawTheCellsThatChanged();
   int rows = textRows();
   if (rows < 1) return;

@@ -68,7 +68,10 @@ class TerminalScreen final : public ScreenEnd {
   // it: the first clear pushes into the history only the rows in use, those
   // above the cursor and its own when text stands before it. Text left on
   // the last row, outside the text area, is first brought into it: the
-  // screen moves up a row. Without a report every text row goes.
+  // screen moves up a row. Without a report every text row goes. Given
+  // while the window changes size, a report may be of either size: the
+  // size it ends with is awaited, and the cursor asked for again there
+  // (give the question first).
   void startAt(int row, int column);
 
   // How to ask the terminal where its cursor stands (the keyboard hears the

@@ -94,7 +94,8 @@ TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder)
 
 // The first clear pushes into the history only the rows in use above the
 // program: what the shell wrote, a line left without its end included (on
-// the last row too), and no blank rows below it.
+// the last row too), and no blank rows below it; also when the window
+// changes size as the calculator starts.
 TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
   std::vector<std::string> numbersThenPartial;
   for (int n = 1; n <= 30; ++n) numbersThenPartial.push_back(std::to_string(n));
@@ -102,23 +103,41 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
   const struct {
     const char* before;  // what the shell runs before the calculator
     std::vector<std::string> above;
+    int rowsAtStartUp = 0;  // the window's rows as the calculator starts, if it changes
   } cases[] = {
       {"", {}},
       {"seq 1 3; ", {"1", "2", "3"}},
       {"printf PARTIAL; ", {"PARTIAL"}},
       {"seq 1 30; printf PARTIAL; ", numbersThenPartial},
+      {"seq 1 30; printf PARTIAL; ", numbersThenPartial, GetParam().rows - 1},
+      {"seq 1 30; printf PARTIAL; ", numbersThenPartial, GetParam().rows + 3},
+  };
+  // The shell's rows as the multiplexer keeps them through the resize, with
+  // no calculator started.
+  auto shellRowsResized = [&](const std::string& before, int rows) {
+    Multiplexed m(GetParam().multiplexer, 80, GetParam().rows, before + "exec sleep 30");
+    EXPECT_TRUE(m.outer().waitForText("PARTIAL")) << m.outer().dump();
+    m.outer().resize(80, rows);
+    waitForQuiet(m.outer());
+    return m.kept();
   };
   for (const auto& c : cases) {
+    std::vector<std::string> expected = c.above;
+    if (c.rowsAtStartUp > 0) expected = shellRowsResized(c.before, c.rowsAtStartUp);
     Multiplexed m(GetParam().multiplexer, 80, GetParam().rows,
                   std::string(c.before) + "exec " + calculatorPath());
+    if (c.rowsAtStartUp > 0) {
+      // The shell's last line shows as the calculator starts.
+      ASSERT_TRUE(m.outer().waitForText("PARTIAL")) << m.outer().dump();
+      m.outer().resize(80, c.rowsAtStartUp);
+    }
     ASSERT_TRUE(showsFirstMenu(m.outer())) << m.outer().dump();
     std::vector<std::string> kept = m.kept();
-    std::vector<std::string> expected = c.above;
     expected.insert(expected.end(), kBannerHead.begin(), kBannerHead.end());
     ASSERT_GE(kept.size(), expected.size()) << testing::PrintToString(kept);
     std::vector<std::string> whole = kept;
     kept.resize(expected.size());
-    EXPECT_EQ(kept, expected) << c.before << testing::PrintToString(whole);
+    EXPECT_EQ(kept, expected) << c.before << c.rowsAtStartUp << testing::PrintToString(whole);
   }
 }
 
