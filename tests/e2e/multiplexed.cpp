@@ -63,6 +63,22 @@ Multiplexed::~Multiplexed() {
   } else {
     runCommand("screen -S " + id_ + " -X quit 2>/dev/null");
   }
+  ::unlink(logPath().c_str());
+  ::unlink(configPath().c_str());
+}
+
+std::string Multiplexed::logPath() const { return "/tmp/" + id_ + ".log"; }
+std::string Multiplexed::configPath() const { return "/tmp/" + id_ + ".screenrc"; }
+
+std::size_t Multiplexed::programOutputCount(std::string_view text) const {
+  std::ifstream in(logPath(), std::ios::binary);
+  std::stringstream log;
+  log << in.rdbuf();
+  const std::string all = log.str();
+  std::size_t count = 0;
+  for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+    ++count;
+  return count;
 }
 
 std::string Multiplexed::windowSize() {
@@ -108,13 +124,17 @@ PtyOptions Multiplexed::options(int columns, int rows, const std::string& shellL
   o.locale.lang = "C.UTF-8";
   std::vector<std::string> program = {calculatorPath()};
   if (!shellLine.empty()) program = {"/bin/sh", "-c", shellLine};
+  // Each logs what the calculator writes, as it arrives.
   if (m_ == Multiplexer::kTmux) {
     // tmux runs a one-word command through the shell itself.
     std::string command = shellLine.empty() ? calculatorPath() : "sh -c '" + shellLine + "'";
-    o.argv = {"/usr/bin/tmux", "-u",    "-L", id_,          "-f",     "/dev/null",
-              "new-session",   command, ";",  "set-option", "status", "off"};
+    o.argv = {"/usr/bin/tmux", "-u",          "-L",    id_,         "-f",
+              "/dev/null",     "new-session", command, ";",         "set-option",
+              "status",        "off",         ";",     "pipe-pane", "cat >> " + logPath()};
   } else {
-    o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null"};
+    std::ofstream(configPath()) << "logfile flush 0\n";
+    o.argv = {"/usr/bin/screen", "-U", "-h",       "2000",   "-S", id_, "-c",
+              configPath(),      "-L", "-Logfile", logPath()};
     o.argv.insert(o.argv.end(), program.begin(), program.end());
   }
   return o;
@@ -129,16 +149,25 @@ bool installed(Where where) {
          installed(where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen);
 }
 
-AnyTerminal::AnyTerminal(Where where, int columns, int rows) {
+AnyTerminal::AnyTerminal(Where where, int columns, int rows, const std::string& shellLine,
+                         bool pullsBackHistory) {
   if (where == Where::kPlain) {
     PtyOptions options;
     options.columns = columns;
     options.rows = rows;
+    options.pullsBackHistory = pullsBackHistory;
+    if (!shellLine.empty()) options.argv = {"/bin/sh", "-c", shellLine};
     plain_ = std::make_unique<PtySession>(options);
   } else {
     inside_ = std::make_unique<Multiplexed>(
-        where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows);
+        where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows,
+        shellLine);
   }
+}
+
+std::size_t AnyTerminal::cursorShows() const {
+  constexpr std::string_view kShow = "\x1b[?25h";
+  return plain_ ? plain_->outputCount(kShow) : inside_->programOutputCount(kShow);
 }
 
 std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
@@ -159,6 +188,15 @@ void waitForQuiet(PtySession& s) {
     const std::size_t before = s.output().size();
     if (!s.waitFor([&] { return s.output().size() != before; }, Milliseconds(400))) return;
   }
+}
+
+void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
+                                const std::function<std::size_t()>& cursorShows) {
+  const std::size_t before = cursorShows();
+  s.resize(columns, rows);
+  // A cursor that was never hidden is not shown again (in a window a row or
+  // two high, at times): then the program is done once it writes no more.
+  if (!s.waitFor([&] { return cursorShows() > before; }, Milliseconds(1000))) waitForQuiet(s);
 }
 
 bool showsFirstMenu(PtySession& s) {

@@ -4,8 +4,10 @@
 // tests change the window's size.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/pty_session.h"
@@ -41,8 +43,14 @@ class Multiplexed {
   // History and screen, oldest first, trailing blank lines dropped.
   std::vector<std::string> kept();
 
+  // How many times the calculator has written `text` so far, as the
+  // multiplexer logs what it writes into the window.
+  std::size_t programOutputCount(std::string_view text) const;
+
  private:
   PtyOptions options(int columns, int rows, const std::string& shellLine) const;
+  std::string logPath() const;
+  std::string configPath() const;  // GNU screen's
 
   static inline int count_ = 0;
   Multiplexer m_;
@@ -59,12 +67,18 @@ bool installed(Where where);
 
 class AnyTerminal {
  public:
-  explicit AnyTerminal(Where where, int columns = 80, int rows = 25);
+  // `shellLine`: a line of sh that runs the calculator, in place of it
+  // alone. `pullsBackHistory`: straight in the terminal, a window that grows
+  // takes rows back from its history.
+  explicit AnyTerminal(Where where, int columns = 80, int rows = 25,
+                       const std::string& shellLine = "", bool pullsBackHistory = false);
   PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
   // What the terminal keeps: the multiplexer's history and screen, or the
   // screen alone straight in the pseudo-terminal (libvterm keeps no
   // history).
   std::vector<std::string> kept() { return plain_ ? plain_->rows() : inside_->kept(); }
+  // The program's cursor-shows so far.
+  std::size_t cursorShows() const;
 
  private:
   std::unique_ptr<PtySession> plain_;
@@ -80,6 +94,12 @@ std::string joined(const std::vector<std::string>& lines);
 // Reads the terminal until the program has written nothing for a while:
 // a resize drawn in full, the cursor question answered.
 void waitForQuiet(PtySession& s);
+
+// Changes the window's size and waits for the program's last write for it:
+// the cursor shown again after the drawing (`cursorShows` counts the
+// program's cursor-shows so far), or else the program quiet.
+void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
+                                const std::function<std::size_t()>& cursorShows);
 
 // The first menu waits for a choice.
 bool showsFirstMenu(PtySession& s);
