@@ -177,6 +177,16 @@ class TerminalScreen final : public ScreenEnd {
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.
   bool followTheTerminalsLines(ScreenSize now);
+  // The steps of following the terminal's lines, on what was found so far.
+  struct Following;
+  void askWhereTheCursorWent(Following& f, ScreenSize& now);
+  TextPlace whereTheCursorWent(const Following& f, const ScreenRows::Rewrap& rows) const;
+  int cursorRowLaidOut(const Following& f) const;
+  // Where the terminal's cursor shows that it cut the cursor's line, or ran
+  // blank rows on into it.
+  void followALineCutOrRunOn(Following& f, ScreenSize now);
+  // The window's top at row `top` of the rows laid out.
+  void placeTheRowsLaidOut(Following& f, int top);
   void shiftRows(int moved);
   void moveText(TextMove move);
   void flushIfLarge();

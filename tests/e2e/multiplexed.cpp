@@ -70,15 +70,11 @@ Multiplexed::~Multiplexed() {
 std::string Multiplexed::logPath() const { return "/tmp/" + id_ + ".log"; }
 std::string Multiplexed::configPath() const { return "/tmp/" + id_ + ".screenrc"; }
 
-std::size_t Multiplexed::programOutputCount(std::string_view text) const {
+std::string Multiplexed::programOutput() const {
   std::ifstream in(logPath(), std::ios::binary);
   std::stringstream log;
   log << in.rdbuf();
-  const std::string all = log.str();
-  std::size_t count = 0;
-  for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
-    ++count;
-  return count;
+  return log.str();
 }
 
 std::string Multiplexed::windowSize() {
@@ -165,9 +161,8 @@ AnyTerminal::AnyTerminal(Where where, int columns, int rows, const std::string& 
   }
 }
 
-std::size_t AnyTerminal::cursorShows() const {
-  constexpr std::string_view kShow = "\x1b[?25h";
-  return plain_ ? plain_->outputCount(kShow) : inside_->programOutputCount(kShow);
+std::string AnyTerminal::programOutput() const {
+  return plain_ ? std::string(plain_->output()) : inside_->programOutput();
 }
 
 std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
@@ -191,12 +186,16 @@ void waitForQuiet(PtySession& s) {
 }
 
 void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
-                                const std::function<std::size_t()>& cursorShows) {
-  const std::size_t before = cursorShows();
+                                const std::function<std::string()>& programOutput) {
+  const std::size_t from = programOutput().size();
   s.resize(columns, rows);
-  // A cursor that was never hidden is not shown again (in a window a row or
-  // two high, at times): then the program is done once it writes no more.
-  if (!s.waitFor([&] { return cursorShows() > before; }, Milliseconds(1000))) waitForQuiet(s);
+  const std::string region = "\x1b[1;" + std::to_string(rows - 1) + "r";
+  auto drawn = [&] {
+    const std::string written = programOutput();
+    const std::size_t at = written.find(region, from);
+    return at != std::string::npos && written.find("\x1b[?25h", at) != std::string::npos;
+  };
+  if (rows < 3 || !s.waitFor(drawn, Milliseconds(3000))) waitForQuiet(s);
 }
 
 bool showsFirstMenu(PtySession& s) {

@@ -43,9 +43,9 @@ class Multiplexed {
   // History and screen, oldest first, trailing blank lines dropped.
   std::vector<std::string> kept();
 
-  // How many times the calculator has written `text` so far, as the
-  // multiplexer logs what it writes into the window.
-  std::size_t programOutputCount(std::string_view text) const;
+  // What the calculator has written so far, as the multiplexer logs what
+  // it writes into the window.
+  std::string programOutput() const;
 
  private:
   PtyOptions options(int columns, int rows, const std::string& shellLine) const;
@@ -77,8 +77,8 @@ class AnyTerminal {
   // screen alone straight in the pseudo-terminal (libvterm keeps no
   // history).
   std::vector<std::string> kept() { return plain_ ? plain_->rows() : inside_->kept(); }
-  // The program's cursor-shows so far.
-  std::size_t cursorShows() const;
+  // What the program has written so far.
+  std::string programOutput() const;
 
  private:
   std::unique_ptr<PtySession> plain_;
@@ -95,11 +95,13 @@ std::string joined(const std::vector<std::string>& lines);
 // a resize drawn in full, the cursor question answered.
 void waitForQuiet(PtySession& s);
 
-// Changes the window's size and waits for the program's last write for it:
-// the cursor shown again after the drawing (`cursorShows` counts the
-// program's cursor-shows so far), or else the program quiet.
+// Changes the window's size and waits for the program's last write for it
+// (`programOutput` gives what the program has written so far): its drawing
+// for the new size, which sets the scroll region for its height and shows
+// the cursor again; in a window too low for a scroll region, or if that
+// does not come, the program quiet.
 void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
-                                const std::function<std::size_t()>& cursorShows);
+                                const std::function<std::string()>& programOutput);
 
 // The first menu waits for a choice.
 bool showsFirstMenu(PtySession& s);

@@ -210,7 +210,7 @@ std::vector<std::string> rowsOfARun(Where where, int rows, const ResizeCase& c, 
   if (resized) {
     for (auto [columns, height] : c.sizes)
       resizeAndWaitForTheDrawing(s, columns, height == 0 ? rows : height,
-                                 [&terminal] { return terminal.cursorShows(); });
+                                 [&terminal] { return terminal.programOutput(); });
   }
   if (c.stage == Stage::kTyping || c.stage == Stage::kMenu) {
     const char typed = c.stage == Stage::kTyping ? '8' : '1';
