@@ -187,7 +187,11 @@ void waitForQuiet(PtySession& s) {
 
 void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
                                 const std::function<std::string()>& programOutput) {
-  const std::size_t from = programOutput().size();
+  // A multiplexer's log may lag behind what it shows: what the program
+  // wrote before the resize is in once the log stops growing for a moment.
+  std::size_t from = programOutput().size();
+  while (s.waitFor([&] { return programOutput().size() != from; }, Milliseconds(30)))
+    from = programOutput().size();
   s.resize(columns, rows);
   const std::string region = "\x1b[1;" + std::to_string(rows - 1) + "r";
   auto drawn = [&] {

@@ -132,12 +132,20 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
       m.outer().resize(80, c.rowsAtStartUp);
     }
     ASSERT_TRUE(showsFirstMenu(m.outer())) << m.outer().dump();
-    std::vector<std::string> kept = m.kept();
     expected.insert(expected.end(), kBannerHead.begin(), kBannerHead.end());
-    ASSERT_GE(kept.size(), expected.size()) << testing::PrintToString(kept);
-    std::vector<std::string> whole = kept;
-    kept.resize(expected.size());
-    EXPECT_EQ(kept, expected) << c.before << c.rowsAtStartUp << testing::PrintToString(whole);
+    // The program may still be drawing for the size the window ends with.
+    std::vector<std::string> whole;
+    // Resized as it starts, it may leave a blank row more above the banner.
+    auto kept = [&] {
+      whole = m.kept();
+      std::vector<std::string> rows = c.rowsAtStartUp > 0 ? textRowsOf(whole) : whole;
+      rows.resize(std::min(rows.size(), expected.size()));
+      return rows;
+    };
+    if (c.rowsAtStartUp > 0) expected = textRowsOf(expected);
+    EXPECT_TRUE(m.outer().waitFor([&] { return kept() == expected; }))
+        << c.before << c.rowsAtStartUp << "\n"
+        << joined(whole);
   }
 }
 

@@ -199,8 +199,11 @@ std::vector<std::size_t> indices(std::size_t count) {
 
 // One run: the stage reached, the sizes gone through one by one (each drawn
 // before the next), and at the menu or while typing one more character
-// typed; the history and the screen as they end, their rows with text.
-std::vector<std::string> rowsOfARun(Where where, int rows, const ResizeCase& c, bool resized) {
+// typed; the history and the screen as they end, their rows with text. A
+// multiplexer may still be laying out what it was given: with `awaited`,
+// the rows are read until they are those (or the wait is over).
+std::vector<std::string> rowsOfARun(Where where, int rows, const ResizeCase& c, bool resized,
+                                    const std::vector<std::string>* awaited = nullptr) {
   const bool alone = where == Where::kPlain && *c.before == '\0';
   const std::string shellLine = alone ? "" : std::string(c.before) + "exec " + calculatorPath();
   AnyTerminal terminal(where, 80, rows, shellLine, where == Where::kPlain);
@@ -217,10 +220,15 @@ std::vector<std::string> rowsOfARun(Where where, int rows, const ResizeCase& c, 
     s.send(std::string(1, typed));
     s.waitFor([&] { return s.textBeforeCursor().ends_with(typed); });
   }
-  if (where != Where::kPlain) return textRowsOf(terminal.kept());
-  std::vector<std::string> kept = s.history();
-  for (const std::string& row : s.rows()) kept.push_back(row);
-  return textRowsOf(kept);
+  auto kept = [&] {
+    if (where != Where::kPlain) return textRowsOf(terminal.kept());
+    std::vector<std::string> all = s.history();
+    for (const std::string& row : s.rows()) all.push_back(row);
+    return textRowsOf(all);
+  };
+  std::vector<std::string> last = kept();
+  if (awaited != nullptr) s.waitFor([&] { return (last = kept()) == *awaited; });
+  return last;
 }
 
 using Run = std::tuple<Where, int, std::size_t>;  // where, rows, case
@@ -235,7 +243,7 @@ class E2eResize : public testing::TestWithParam<Run> {
     const ResizeCase& c = cases[index];
     const std::vector<std::string> reference = rowsOfARun(where, rows, c, false);
     if (HasFatalFailure()) return;
-    std::vector<std::string> kept = rowsOfARun(where, rows, c, true);
+    std::vector<std::string> kept = rowsOfARun(where, rows, c, true, &reference);
     EXPECT_EQ(kept, reference) << c.name << "\n"
                                << joined(kept) << "but without the resizes\n"
                                << joined(reference);
