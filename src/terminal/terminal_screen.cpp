@@ -792,14 +792,7 @@ void TerminalScreen::settleCursor() {
     bool behindLastColumn = at_.row == wanted_.row && at_.column == size_.columns + 1 &&
                             wanted_.column == size_.columns;
     if (!behindLastColumn) moveTo(wanted_.row, wanted_.column);
-    if (shape_ != wantedShape_ && traits_.shapes != CursorShapes::kNone) {
-      bool block = wantedShape_ == Shape::kBlock;
-      out += traits_.shapes == CursorShapes::kDecscusr
-                 ? (block ? escape::kBlockCursor : escape::kUnderlineCursor)
-                 : (block ? escape::kLinuxBlockCursor : escape::kLinuxUnderlineCursor);
-      noteCursorShapeSet();
-    }
-    shape_ = wantedShape_;
+    if (shape_ != wantedShape_) sendTheWantedShape();
   }
   bool hide = cursorVisible_ && (!cursorWanted_ || (batchManyRows_ && !out.empty()));
   if (hide) out.insert(0, escape::kHideCursor);
@@ -808,6 +801,16 @@ void TerminalScreen::settleCursor() {
   batchManyRows_ = false;
   batchRowChanges_ = 0;
   batchRow_ = 0;
+}
+
+void TerminalScreen::sendTheWantedShape() {
+  shape_ = wantedShape_;
+  if (traits_.shapes == CursorShapes::kNone) return;
+  bool block = wantedShape_ == Shape::kBlock;
+  out_.batch() += traits_.shapes == CursorShapes::kDecscusr
+                      ? (block ? escape::kBlockCursor : escape::kUnderlineCursor)
+                      : (block ? escape::kLinuxBlockCursor : escape::kLinuxUnderlineCursor);
+  noteCursorShapeSet();
 }
 
 void TerminalScreen::bell() { out_.batch() += '\a'; }

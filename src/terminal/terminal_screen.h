@@ -226,6 +226,8 @@ class TerminalScreen final : public ScreenEnd {
   void lineFeedsAtTheBottom(int count);
   void eraseToEnd();
   void settleCursor();
+  // The cursor shape wanted, where the terminal has shapes.
+  void sendTheWantedShape();
   int textRows() const { return size_.rows - 1; }
   bool keyLineFits() const { return windowRows_ >= size_.rows; }
 };
