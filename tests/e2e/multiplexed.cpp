@@ -206,18 +206,23 @@ bool showsFirstMenu(PtySession& s) {
   return s.waitForText(withoutTrailingBlanks(choicePrompt(" 1")));
 }
 
-void reach(PtySession& s, Stage stage) {
+namespace {
+
+void typeTheAngle(PtySession& s, std::size_t length) {
+  const std::string typed(length, '7');
+  s.send(typed);
+  ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().find(typed) != std::string::npos; }))
+      << s.dump();
+}
+
+}  // namespace
+
+void reach(PtySession& s, Stage stage, std::size_t typed) {
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   if (stage == Stage::kMenu) return;
   s.send("1\r");
   ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
-  if (stage == Stage::kTyping) {
-    const std::string typed(kTypedLength, '7');
-    s.send(typed);
-    ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().find(typed) != std::string::npos; }))
-        << s.dump();
-    return;
-  }
+  if (stage == Stage::kTyping) return typeTheAngle(s, typed);
   s.send("\r");
   ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
   s.send("\r");
@@ -226,6 +231,11 @@ void reach(PtySession& s, Stage stage) {
   s.send("\r");
   ASSERT_TRUE(s.waitFor([&] { return s.cursor().column == 23 && !s.screenContains("PRESS"); }))
       << s.dump();
+  if (stage != Stage::kTypingAfterPage) return;
+  s.send("1\r");
+  ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().ends_with("(DEG)  [ 30 ] ? "); }))
+      << s.dump();
+  typeTheAngle(s, typed);
 }
 
 }  // namespace brasswick::e2e

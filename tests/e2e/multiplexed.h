@@ -107,14 +107,15 @@ void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
 bool showsFirstMenu(PtySession& s);
 
 // Where the program stands when the window starts to change.
-enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu };
-
-// The 30-degree page shown, and then the menu back below it (or the page
-// still waiting, or a long angle being typed, or just the first menu). A
-// failure to get there is fatal to the test.
-void reach(PtySession& s, Stage stage);
+enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu, kTypingAfterPage };
 
 // The number of sevens typed as the angle at `Stage::kTyping`.
 inline constexpr std::size_t kTypedLength = 105;
+
+// The 30-degree page shown, and then the menu back below it (or the page
+// still waiting, or a long angle of `typed` sevens being typed, before the
+// page or after it, or just the first menu). A failure to get there is
+// fatal to the test.
+void reach(PtySession& s, Stage stage, std::size_t typed = kTypedLength);
 
 }  // namespace brasswick::e2e

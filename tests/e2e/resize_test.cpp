@@ -24,6 +24,10 @@ struct ResizeCase {
   const char* before;  // what the shell runs before the calculator
   Stage stage;
   std::vector<std::pair<int, int>> sizes;  // columns and rows, 0 rows for the first height
+  std::size_t typed = kTypedLength;        // the sevens typed while typing
+  // What GNU screen still loses or tears of the rows in this case; such a
+  // case is run inside tmux only.
+  const char* tornInsideScreen = nullptr;
 };
 
 // Dragged a row at a time from `rows` down to 18 rows and back.
@@ -147,6 +151,46 @@ std::vector<ResizeCase> multiplexerCases(int rows) {
        "",
        Stage::kMenu,
        {{1, 3}, {24, 1}, {1, 3}, {80, 0}}},
+      {"20x25, a row and 20x25 at the menu after the page",
+       "",
+       Stage::kMenuAfterPage,
+       {{20, 25}, {20, 1}, {20, 25}, {80, 0}},
+       kTypedLength,
+       "the page's rows come back joined in pairs, its prompt torn"},
+      {"seven columns 47 rows high, then a row, at the menu after the page",
+       "",
+       Stage::kMenuAfterPage,
+       {{7, 47}, {7, 1}, {80, 0}},
+       kTypedLength,
+       "the page's prompt is lost"},
+      {"five columns 47 rows high, then a row, at the menu after the page",
+       "",
+       Stage::kMenuAfterPage,
+       {{5, 47}, {5, 1}, {80, 0}},
+       kTypedLength,
+       "the page's prompt is lost"},
+      {"20x47, then a row, at the menu after the page",
+       "",
+       Stage::kMenuAfterPage,
+       {{20, 47}, {20, 1}, {80, 0}},
+       kTypedLength,
+       "the page's prompt is lost"},
+      {"140x12, then eleven columns 27 rows high, while typing a shorter angle",
+       "",
+       Stage::kTyping,
+       {{140, 12}, {11, 27}, {80, 0}},
+       74,
+       "the typed line is torn"},
+      {"109x2, then three columns 60 rows high, while typing a shorter angle",
+       "",
+       Stage::kTyping,
+       {{109, 2}, {3, 60}, {80, 0}},
+       74,
+       "the typed line is torn"},
+      {"very wide and five rows high, then seven columns 61 rows high, while typing after the page",
+       "",
+       Stage::kTypingAfterPage,
+       {{126, 5}, {7, 61}, {80, 0}}},
   };
 }
 
@@ -208,15 +252,15 @@ std::vector<std::string> rowsOfARun(Where where, int rows, const ResizeCase& c, 
   const std::string shellLine = alone ? "" : std::string(c.before) + "exec " + calculatorPath();
   AnyTerminal terminal(where, 80, rows, shellLine, where == Where::kPlain);
   PtySession& s = terminal.session();
-  reach(s, c.stage);
+  reach(s, c.stage, c.typed);
   if (testing::Test::HasFatalFailure()) return {};
   if (resized) {
     for (auto [columns, height] : c.sizes)
       resizeAndWaitForTheDrawing(s, columns, height == 0 ? rows : height,
                                  [&terminal] { return terminal.programOutput(); });
   }
-  if (c.stage == Stage::kTyping || c.stage == Stage::kMenu) {
-    const char typed = c.stage == Stage::kTyping ? '8' : '1';
+  if (c.stage != Stage::kPage && c.stage != Stage::kMenuAfterPage) {
+    const char typed = c.stage == Stage::kMenu ? '1' : '8';
     s.send(std::string(1, typed));
     s.waitFor([&] { return s.textBeforeCursor().ends_with(typed); });
   }
@@ -241,6 +285,8 @@ class E2eResize : public testing::TestWithParam<Run> {
   void keepsTheRowsOfARunWithoutResizes(const std::vector<ResizeCase>& cases) {
     const auto [where, rows, index] = GetParam();
     const ResizeCase& c = cases[index];
+    if (where == Where::kScreen && c.tornInsideScreen != nullptr)
+      GTEST_SKIP() << "inside GNU screen " << c.tornInsideScreen;
     const std::vector<std::string> reference = rowsOfARun(where, rows, c, false);
     if (HasFatalFailure()) return;
     std::vector<std::string> kept = rowsOfARun(where, rows, c, true, &reference);
