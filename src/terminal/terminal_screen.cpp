@@ -54,13 +54,8 @@ void TerminalScreen::askCursorStyle() {
 
 void TerminalScreen::startAt(int row, int column) {
   // An answer given while the window changes size may be of either size:
-  // the size it ends with is followed, and the cursor asked for again. A
-  // multiplexer may lay its screen out for it before it tells the program.
-  if (windowSize(out_.fd()) != size_ || !laysItsScreenOutAt(size_)) {
-    takeResized();
-    const ScreenSize now = waitForTheStormToEnd().size;
-    if (now != size_) return resizeBeforeTheFirstClear(now);
-  }
+  // the size it ends with is followed, and the cursor asked for again.
+  if (followAResizeBeforeTheFirstClear()) return;
   row = std::clamp(row, 1, size_.rows);
   if (row == size_.rows && column > 1 && textRows() >= 1) {
     // The last row is outside the text area and would keep that text for
@@ -78,6 +73,17 @@ void TerminalScreen::startAt(int row, int column) {
 void TerminalScreen::noteRowsInUse(int row, int column) {
   // Text left on the cursor's row without a line end is in use too.
   rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
+}
+
+bool TerminalScreen::followAResizeBeforeTheFirstClear() {
+  // A multiplexer may lay its screen out for a new size before it tells the
+  // program.
+  if (!resizePending() && windowSize(out_.fd()) == size_ && laysItsScreenOutAt(size_)) return false;
+  takeResized();
+  const ScreenSize now = waitForTheStormToEnd().size;
+  if (now == size_) return false;
+  resizeBeforeTheFirstClear(now);
+  return true;
 }
 
 void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
@@ -709,7 +715,7 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
 void TerminalScreen::clearTextArea() {
   // The rows the first clear pushes are those in use at the window's
   // present size.
-  if (rowsShownBefore_ != 0 && resizePending()) catchUp();
+  if (rowsShownBefore_ != 0) followAResizeBeforeTheFirstClear();
   drawTheCellsThatChanged();
   int rows = textRows();
   if (rows < 1) return;

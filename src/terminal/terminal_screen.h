@@ -174,6 +174,9 @@ class TerminalScreen final : public ScreenEnd {
   // then in column 1 of the text area's last row.
   bool bringIntoTheTextArea(int& cursorRow);
   void resizeBeforeTheFirstClear(ScreenSize now);
+  // Whether the window has changed size, or is changing it, since the
+  // program last knew: then it follows the size the window ends with.
+  bool followAResizeBeforeTheFirstClear();
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.
   bool followTheTerminalsLines(ScreenSize now);

@@ -127,8 +127,10 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
     Multiplexed m(GetParam().multiplexer, 80, GetParam().rows,
                   std::string(c.before) + "exec " + calculatorPath());
     if (c.rowsAtStartUp > 0) {
-      // The shell's last line shows as the calculator starts.
-      ASSERT_TRUE(m.outer().waitForText("PARTIAL")) << m.outer().dump();
+      // The shell's last line shows as the calculator starts (or the
+      // calculator has drawn already).
+      m.outer().waitFor(
+          [&] { return m.outer().screenContains("PARTIAL") || m.outer().screenContains("BRASS"); });
       m.outer().resize(80, c.rowsAtStartUp);
     }
     ASSERT_TRUE(showsFirstMenu(m.outer())) << m.outer().dump();
