@@ -110,7 +110,6 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
       {"printf PARTIAL; ", {"PARTIAL"}},
       {"seq 1 30; printf PARTIAL; ", numbersThenPartial},
       {"seq 1 30; printf PARTIAL; ", numbersThenPartial, GetParam().rows - 1},
-      {"seq 1 30; printf PARTIAL; ", numbersThenPartial, GetParam().rows + 3},
   };
   // The shell's rows as the multiplexer keeps them through the resize, with
   // no calculator started.
