@@ -237,43 +237,47 @@ Step ss3Step(std::string_view s) {
   return keyStep(end + 1, ss3Key(middle, final));
 }
 
+// Whether `bytes` follow at `i` (then `i` goes past them): kNoKey when
+// they do, kIncomplete when the input ends first, kKey when another byte
+// stands there.
+Step::Kind expectBytes(std::string_view s, std::size_t& i, std::string_view bytes) {
+  for (char b : bytes) {
+    if (i == s.size()) return Step::kIncomplete;
+    if (s[i] != b) return Step::kKey;
+    ++i;
+  }
+  return Step::kNoKey;
+}
+
+// The style of a cursor-style answer at `i`, one or two digits and SP q,
+// as expectBytes tells; a style above 6 is none.
+Step::Kind cursorStyleAt(std::string_view s, std::size_t& i, std::optional<int>& style) {
+  const std::size_t first = i;
+  while (i < s.size() && i - first < 2 && s[i] >= '0' && s[i] <= '9') ++i;
+  if (i == s.size()) return Step::kIncomplete;
+  if (i == first) return Step::kKey;
+  int value = 0;
+  std::from_chars(s.data() + first, s.data() + i, value);
+  if (value <= 6) style = value;
+  return expectBytes(s, i, " q");
+}
+
 // The terminal's answer to the question for its cursor style: ESC P 1 $ r,
 // the style, SP q, ESC \ (ESC P 0 $ r ESC \ when it has none). Any other
 // byte after ESC P makes it Alt with the letter P, and the bytes after it
 // keys of their own.
 Step statusReportStep(std::string_view s) {
-  auto altP = [] { return keyStep(2, altKey('P')); };
   std::size_t i = 2;
-  auto expect = [&](std::string_view bytes) {
-    for (char b : bytes) {
-      if (i == s.size()) return Step::kIncomplete;
-      if (s[i] != b) return Step::kKey;
-      ++i;
-    }
-    return Step::kNoKey;
-  };
   if (i == s.size()) return incomplete();
   const bool answered = s[i] == '1';
-  if (!answered && s[i] != '0') return altP();
+  if (!answered && s[i] != '0') return keyStep(2, altKey('P'));
   ++i;
-  Step::Kind kind = expect("$r");
+  Step::Kind kind = expectBytes(s, i, "$r");
   std::optional<int> style;
-  if (answered && kind == Step::kNoKey) {
-    const std::size_t first = i;
-    while (i < s.size() && i - first < 2 && s[i] >= '0' && s[i] <= '9') ++i;
-    if (i == s.size()) return incomplete();
-    if (i == first) {
-      kind = Step::kKey;
-    } else {
-      int value = 0;
-      std::from_chars(s.data() + first, s.data() + i, value);
-      if (value <= 6) style = value;
-      kind = expect(" q");
-    }
-  }
-  if (kind == Step::kNoKey) kind = expect("\x1B\\");
+  if (answered && kind == Step::kNoKey) kind = cursorStyleAt(s, i, style);
+  if (kind == Step::kNoKey) kind = expectBytes(s, i, "\x1B\\");
   if (kind == Step::kIncomplete) return incomplete();
-  if (kind == Step::kKey) return altP();
+  if (kind == Step::kKey) return keyStep(2, altKey('P'));
   return {Step::kNoKey, i, {}, style, {}};
 }
 

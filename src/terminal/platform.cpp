@@ -142,10 +142,10 @@ void openEnds(Ends& ends) {
       terminalScreen->flush();
       if (std::optional<CursorReport> at =
               keyboard->askCursorPosition(STDOUT_FILENO, escape::kAskCursorPosition)) {
-        terminalScreen->startAt(at->row, at->column);
         terminalScreen->setCursorQuestion([asker = keyboard.get()](std::string_view question) {
           return asker->askCursorPosition(STDOUT_FILENO, question);
         });
+        terminalScreen->startAt(at->row, at->column);
       }
     }
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "terminal/line_layout.h"
+
 namespace brasswick {
 namespace {
 
@@ -230,6 +232,19 @@ int ScreenRows::lastShown(int columns) const {
   return 0;
 }
 
+long ScreenRows::blankRowsRunOnFrom(const std::vector<Row>& old, long cursorIndex) {
+  auto at = [&old](long i) -> const Row& { return old[static_cast<std::size_t>(i)]; };
+  auto blank = [&at](long i) {
+    return !at(i).wrapped && at(i).cellsToTheCut == 0 && withoutTrailingBlanks(at(i).text).empty();
+  };
+  if (cursorIndex < 0 || cursorIndex >= static_cast<long>(old.size()) || !blank(cursorIndex))
+    return -1;
+  long joinFrom = cursorIndex;
+  while (joinFrom > 0 && blank(joinFrom - 1)) --joinFrom;
+  if (joinFrom == 0) return -1;
+  return at(joinFrom - 1).cellsToTheCut > 0 ? joinFrom : joinFrom - 1;
+}
+
 ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
                                       std::optional<TextPlace> cursorOnItsLine) {
   Rewrap laid;
@@ -247,21 +262,8 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
   // The rows from `runsOnFrom` to the one above the cursor's run on into
   // the next: from the line's end, or where the terminal cut it, after the
   // cut.
-  long cursorIndex = -1;
-  long runsOnFrom = -1;
-  if (cursorOnItsLine) {
-    cursorIndex = laid.indexOf(cursorOnItsLine->row);
-    auto at = [&old](long i) -> const Row& { return old[static_cast<std::size_t>(i)]; };
-    auto blank = [&at](long i) {
-      return !at(i).wrapped && at(i).cellsToTheCut == 0 &&
-             withoutTrailingBlanks(at(i).text).empty();
-    };
-    if (cursorIndex >= 0 && cursorIndex < static_cast<long>(old.size()) && blank(cursorIndex)) {
-      long joinFrom = cursorIndex;
-      while (joinFrom > 0 && blank(joinFrom - 1)) --joinFrom;
-      if (joinFrom > 0) runsOnFrom = at(joinFrom - 1).cellsToTheCut > 0 ? joinFrom : joinFrom - 1;
-    }
-  }
+  const long cursorIndex = cursorOnItsLine ? laid.indexOf(cursorOnItsLine->row) : -1;
+  const long runsOnFrom = cursorOnItsLine ? blankRowsRunOnFrom(old, cursorIndex) : -1;
   // A line ends at a row not marked wrapped, or at the last row laid out.
   std::string line;
   for (std::size_t i = 0; i < old.size(); ++i) {
@@ -278,30 +280,34 @@ ScreenRows::Rewrap ScreenRows::rewrap(int oldColumns, int columns, int lastRow,
       line.resize(static_cast<std::size_t>(laid.origins_.back().offset + cells), ' ');
       continue;
     }
-    const int cutAt = row.cellsToTheCut > 0 ? laid.origins_.back().offset + row.cellsToTheCut : 0;
-    // Laid out again, a line keeps the blanks written at its end, and the
-    // cells its last row keeps, only where they count as cells; elsewhere
-    // (GNU screen) the blanks of its last row go, but the cells of the rows
-    // that ran on into it still take their rows.
-    const auto lastRowStart = static_cast<std::size_t>(laid.origins_.back().offset);
-    if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
-    const std::size_t cells = countBlanks_ ? lastRowStart + static_cast<std::size_t>(cellsOf(row))
-                                           : std::max(line.size(), lastRowStart);
-    laid.lineStart_.push_back(laid.size() + 1);
-    std::size_t width = static_cast<std::size_t>(laid.columns_);
-    std::size_t pieces = std::max<std::size_t>(1, (cells + width - 1) / width);
-    for (std::size_t piece = 0; piece < pieces; ++piece) {
-      Row laidRow{line.substr(std::min(line.size(), piece * width), width), piece + 1 < pieces};
-      if (countBlanks_)
-        laidRow.cellsKept = static_cast<int>(std::min(width, cells - piece * width));
-      laid.rows_.push_back(std::move(laidRow));
-    }
-    if (cutAt > 0) laid.rows_.back().cellsToTheCut = cutAt - static_cast<int>((pieces - 1) * width);
-    laid.lineRows_.push_back(static_cast<int>(pieces));
-    laid.lineLength_.push_back(static_cast<int>(countBlanks_ ? cells : line.size()));
+    endLine(laid, line, row);
     line.clear();
   }
   return laid;
+}
+
+void ScreenRows::endLine(Rewrap& laid, std::string& line, const Row& lastRow) const {
+  const int lastRowStart = laid.origins_.back().offset;
+  const int cutAt = lastRow.cellsToTheCut > 0 ? lastRowStart + lastRow.cellsToTheCut : 0;
+  // Laid out again, a line keeps the blanks written at its end, and the
+  // cells its last row keeps, only where they count as cells; elsewhere
+  // (GNU screen) the blanks of its last row go, but the cells of the rows
+  // that ran on into it still take their rows.
+  if (!countBlanks_) line.resize(withoutTrailingBlanks(line).size());
+  const std::size_t cells = countBlanks_
+                                ? static_cast<std::size_t>(lastRowStart + cellsOf(lastRow))
+                                : std::max(line.size(), static_cast<std::size_t>(lastRowStart));
+  laid.lineStart_.push_back(laid.size() + 1);
+  std::vector<LaidOutRow> rows = layOut(line, cells, laid.columns_);
+  for (LaidOutRow& row : rows) {
+    Row laidRow{std::move(row.text), row.runsOn};
+    if (countBlanks_) laidRow.cellsKept = static_cast<int>(row.cells);
+    laid.rows_.push_back(std::move(laidRow));
+  }
+  const int pieces = static_cast<int>(rows.size());
+  if (cutAt > 0) laid.rows_.back().cellsToTheCut = cutAt - (pieces - 1) * laid.columns_;
+  laid.lineRows_.push_back(pieces);
+  laid.lineLength_.push_back(static_cast<int>(countBlanks_ ? cells : line.size()));
 }
 
 void ScreenRows::placeWindow(const Rewrap& laidOut, int top, int count) {

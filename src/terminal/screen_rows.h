@@ -153,6 +153,12 @@ class ScreenRows {
   };
   // The cells of a row in its line, for laying it out again.
   int cellsOf(const Row& row) const;
+  // Where GNU screen has the blank rows down to the cursor's run on in the
+  // line above them (see rewrap): the first of the rows of `old` that run
+  // on so, -1 for none.
+  static long blankRowsRunOnFrom(const std::vector<Row>& old, long cursorIndex);
+  // The line that ends at `lastRow`, its text in `line`, laid out.
+  void endLine(Rewrap& laid, std::string& line, const Row& lastRow) const;
   // Every row up one, the last blank.
   void moveUp();
   // One of the rows rewrap took: those above the window, then the

@@ -53,18 +53,23 @@ bool isDescribed(std::string_view term, const std::vector<std::string>& folders)
 
 }  // namespace
 
+// What each family does, one row each; a trait not named it does not do.
 FamilyTraits traitsOf(TerminalFamily family) {
   switch (family) {
     case TerminalFamily::kXterm:
-      return {CursorShapes::kDecscusr, true};
+      return {.shapes = CursorShapes::kDecscusr, .answersCursorStyle = true};
     case TerminalFamily::kTmux:
-      return {CursorShapes::kDecscusr, false, true, true, true, true};
+      return {.shapes = CursorShapes::kDecscusr,
+              .rewrapsLines = true,
+              .keepsWrittenBlanks = true,
+              .erasingEndsLines = true,
+              .cursorGoesToTheLineEnd = true};
     case TerminalFamily::kRxvt:
-      return {CursorShapes::kDecscusr, false};
+      return {.shapes = CursorShapes::kDecscusr};
     case TerminalFamily::kLinux:
-      return {CursorShapes::kLinux, false};
+      return {.shapes = CursorShapes::kLinux};
     case TerminalFamily::kScreen:
-      return {CursorShapes::kNone, false, true};
+      return {.rewrapsLines = true};
     case TerminalFamily::kBasic:
     case TerminalFamily::kPlain:
       break;

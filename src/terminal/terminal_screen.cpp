@@ -53,6 +53,9 @@ void TerminalScreen::askCursorStyle() {
 }
 
 void TerminalScreen::startAt(int row, int column) {
+  // An answer given while the window changes size may be of either size:
+  // the size it ends with is followed, and the cursor asked for again.
+  if (followAResizeBeforeTheFirstClear()) return;
   row = std::clamp(row, 1, size_.rows);
   if (row == size_.rows && column > 1 && textRows() >= 1) {
     // The last row is outside the text area and would keep that text for
@@ -60,6 +63,9 @@ void TerminalScreen::startAt(int row, int column) {
     moveTheScreenUp(1);
     setScrollRegion();
     row = textRows();
+    // Setting the region homed the cursor; it goes back behind the text,
+    // where a question after a resize finds it.
+    moveTo(row, column);
   }
   noteRowsInUse(row, column);
 }
@@ -67,6 +73,17 @@ void TerminalScreen::startAt(int row, int column) {
 void TerminalScreen::noteRowsInUse(int row, int column) {
   // Text left on the cursor's row without a line end is in use too.
   rowsShownBefore_ = std::min(column > 1 ? row : row - 1, textRows());
+}
+
+bool TerminalScreen::followAResizeBeforeTheFirstClear() {
+  // A multiplexer may lay its screen out for a new size before it tells the
+  // program.
+  if (!resizePending() && windowSize(out_.fd()) == size_ && laysItsScreenOutAt(size_)) return false;
+  takeResized();
+  const ScreenSize now = waitForTheStormToEnd().size;
+  if (now == size_) return false;
+  resizeBeforeTheFirstClear(now);
+  return true;
 }
 
 void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
@@ -83,7 +100,7 @@ void TerminalScreen::resizeBeforeTheFirstClear(ScreenSize now) {
   if (std::optional<CursorReport> at = askCursor_(escape::kAskCursorPosition)) {
     sent_ = {at->row, at->column};
     at_ = sent_;
-    noteRowsInUse(at->row, at->column);
+    startAt(at->row, at->column);
   }
 }
 
@@ -272,124 +289,151 @@ void TerminalScreen::moveText(TextMove move) {
   }
 }
 
+// What following a terminal that laid its lines out again has found so far.
+struct TerminalScreen::Following {
+  std::function<ScreenRows::Rewrap()> layOut;  // the rows as the terminal lays them out
+  ScreenRows::Rewrap laidOut;
+  TextPlace cursor;  // the cursor's place before, as the program has it
+  bool cursorKnown = false;
+  std::optional<CursorReport> at;  // where the terminal says its cursor now stands
+  TextPlace cursorNow;             // where the cursor went in laidOut
+  int cursorRow = 0;               // the cursor's row in laidOut
+  int rowsRunOn = 0;               // rows the terminal's cursor stands higher than the rows put it
+  bool laidOutAlike = true;        // the terminal has the rows as laidOut has them
+};
+
 bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   // The terminal's cursor goes with its character; where it now stands
   // says where the rows laid out again stand.
   const int columnsBefore = size_.columns;
-  TextPlace cursor{sent_.row, sent_.column};
-  bool cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
-  int lastRow = std::max(rows_.lastShown(size_.columns), cursorKnown ? cursor.row : textRow_);
+  Following f;
+  const TextPlace cursor{sent_.row, sent_.column};
+  f.cursorKnown = cursor.row >= 1 && cursor.row <= textRows() && cursor.column >= 1;
+  f.cursor = f.cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
+  int lastRow = std::max(rows_.lastShown(size_.columns), f.cursorKnown ? cursor.row : textRow_);
   // GNU screen keeps its cursor at its distance from its line's start: a
   // cursor behind its line's text, on the blank rows below it too, stands
   // with that line.
   std::optional<TextPlace> onItsLine;
-  if (cursorKnown && !traits_.cursorGoesToTheLineEnd) onItsLine = cursor;
-  auto layOut = [&] { return rows_.rewrap(columnsBefore, now.columns, lastRow, onItsLine); };
-  ScreenRows::Rewrap laidOut = layOut();
-  std::optional<CursorReport> at;
-  if (cursorKnown && askCursor_) {
-    // An answer given after the window changed again may be of either
-    // size: the rows are laid out again for the newest one, and asked
-    // again. A line laid out at one width and then another stands as if
-    // laid out at the last alone.
-    for (int asked = 0; asked < 4; ++asked) {
-      at = askCursor_(escape::kAskCursorPosition);
-      ScreenSize newest = windowSize(out_.fd());
-      if (!at || newest == now) break;
-      now = newest;
-      laidOut = layOut();
-    }
-  }
-  TextPlace cursorPlace = cursorKnown ? cursor : TextPlace{textRow_, textColumn_};
-  // At times GNU screen puts its cursor just behind its line's text
-  // instead: the column it gives tells which. Where both give that column,
-  // a window a row high has it behind.
-  auto whereTheCursorWent = [&](const ScreenRows::Rewrap& rows) {
-    TextPlace kept = rows.after(cursorPlace);
-    TextPlace behind = rows.cursorBehindItsText(cursorPlace);
-    if (at && at->column == kept.column && at->column != behind.column) return kept;
-    if (at && at->column == behind.column && at->column != kept.column) return behind;
-    return windowRows_ <= 1 ? behind : kept;
+  if (f.cursorKnown && !traits_.cursorGoesToTheLineEnd) onItsLine = cursor;
+  f.layOut = [this, columnsBefore, &now, lastRow, onItsLine] {
+    return rows_.rewrap(columnsBefore, now.columns, lastRow, onItsLine);
   };
-  TextPlace cursorNow = whereTheCursorWent(laidOut);
-  int cursorRow = traits_.cursorGoesToTheLineEnd
-                      ? laidOut.cursorRow(cursorPlace, at ? at->column : 0)
-                      : cursorNow.row;
-  if (traits_.cursorGoesToTheLineEnd && at && at->row == 1 && at->column == 1) {
-    // tmux moves a cursor its new layout leaves in its history to the
-    // window's top left: the window then ends with the last row laid out.
-    cursorRow = std::max(cursorRow, laidOut.size() - windowRows_ + 1);
-  }
-  // Rows the terminal's cursor stands higher than the program's rows put it.
-  int rowsRunOn = 0;
-  if (at && !traits_.cursorGoesToTheLineEnd && at->column != cursorNow.column) {
-    auto cut = laidOut.cursorsLineCut(cursorPlace, at->column);
-    if (cut) {
-      // Where the cut line starts on the screen, it is drawn whole again
-      // over its two pieces; where it starts above, the rows are cut as the
-      // terminal has them, if the cut falls between two of them.
-      int cursorsRowShown = std::min(at->row, now.rows - 1);
-      if (cursorsRowShown - cut->rowsDown >= 1) {
-        cursorRow = cut->lineStart + cut->rowsDown;
-      } else if (cut->rowAfter != ScreenRows::Rewrap::Cut::kInsideARow) {
-        rows_.cutLine(laidOut, cut->rowAfter);
-        laidOut = layOut();
-        cursorNow = whereTheCursorWent(laidOut);
-        cursorRow = cursorNow.row;
-      }
-    } else if (auto fewer = laidOut.rowsFewerWithBlankRowsRunOn(cursorPlace, at->column)) {
-      // GNU screen ran blank rows above the cursor's line on into it: the
-      // line is drawn again as the program has it, below the rows above.
-      rowsRunOn = *fewer;
-    }
-  }
+  f.laidOut = f.layOut();
+  if (f.cursorKnown && askCursor_) askWhereTheCursorWent(f, now);
+  f.cursorNow = whereTheCursorWent(f, f.laidOut);
+  f.cursorRow = cursorRowLaidOut(f);
+  if (f.at && !traits_.cursorGoesToTheLineEnd && f.at->column != f.cursorNow.column)
+    followALineCutOrRunOn(f, now);
   // A cursor kept with its text that stands in another column than its
   // text gives was laid out otherwise: its rows are not as the program has
   // them (GNU screen, laying a long line out again from its history, can
   // cut it in two).
-  bool laidOutAlike = traits_.cursorGoesToTheLineEnd || !at || at->column == cursorNow.column;
+  f.laidOutAlike = traits_.cursorGoesToTheLineEnd || !f.at || f.at->column == f.cursorNow.column;
   size_ = now;
   // Without an answer the cursor's row stays where it was, as far as it can.
-  int rowNow = at ? at->row + rowsRunOn : std::min(cursorKnown ? cursor.row : textRow_, textRows());
-  if (bringIntoTheTextArea(rowNow)) at->column = 1;
+  int rowNow = f.at ? f.at->row + f.rowsRunOn : std::min(f.cursor.row, textRows());
+  if (bringIntoTheTextArea(rowNow)) f.at->column = 1;
   // The terminal's cursor stands where it said, whatever becomes of what
   // is batched next.
-  if (at) sent_ = {rowNow, at->column};
-  int top = cursorRow - rowNow + 1;
-  if (!traits_.cursorGoesToTheLineEnd) {
-    // A line the terminal cut in two, its start back on the screen, is
-    // drawn whole again; the rows above it stay where they stand.
-    if (auto cut = laidOut.cutAboveTheCursorsLine(cursorPlace); cut && cut->lineStart >= top) {
-      rows_.joinLine(laidOut, cut->rowAfter);
-      laidOut = layOut();
-      laidOutAlike = false;
-    }
-  }
-  rows_.placeWindow(laidOut, top, textRows());
-  if (cursorKnown && cursorRow == cursorNow.row) {
-    // GNU screen keeps a cursor at its distance on the blank rows below its
-    // line's text as rows of that line, and tmux a cursor behind a line that
-    // fills its last row on the row below: what is written there runs on.
-    int lineEnd = laidOut.lastRowOfItsLine(cursorPlace);
-    if (lineEnd > 0 && cursorRow > lineEnd) rows_.runOn(lineEnd - top + 1, cursorRow - top);
-  }
-  // The rows of what was batched and not sent are drawn where they went.
-  for (int row : unsentRows_) {
-    int first = laidOut.after({row, 1}).row - top + 1;
-    int next = laidOut.after({row + 1, 1}).row - top + 1;
-    for (int shown = first; shown < std::max(next, first + 1); ++shown)
-      rowsToDraw_.push_back(shown);
-  }
-  moveText([laidOut = std::move(laidOut), top](TextPlace place) {
-    TextPlace after = laidOut.after(place);
-    return TextPlace{after.row - top + 1, after.column};
-  });
+  if (f.at) sent_ = {rowNow, f.at->column};
+  placeTheRowsLaidOut(f, f.cursorRow - rowNow + 1);
   // Below two text rows there is no scroll region, and scrolling blanks the
   // row rather than moving it into the history: what the terminal holds
   // then is no longer known, until all is drawn again at a size with one.
-  bool trusted = at.has_value() && laidOutAlike && rowsKnown_ && textRows() >= 2;
+  bool trusted = f.at.has_value() && f.laidOutAlike && rowsKnown_ && textRows() >= 2;
   rowsKnown_ = textRows() >= 2;
   return trusted;
+}
+
+void TerminalScreen::askWhereTheCursorWent(Following& f, ScreenSize& now) {
+  // An answer given after the window changed again may be of either size:
+  // the rows are laid out again for the newest one, and asked again. A line
+  // laid out at one width and then another stands as if laid out at the
+  // last alone.
+  for (int asked = 0; asked < 4; ++asked) {
+    f.at = askCursor_(escape::kAskCursorPosition);
+    ScreenSize newest = windowSize(out_.fd());
+    if (!f.at || newest == now) return;
+    now = newest;
+    f.laidOut = f.layOut();
+  }
+}
+
+TextPlace TerminalScreen::whereTheCursorWent(const Following& f,
+                                             const ScreenRows::Rewrap& rows) const {
+  // At times GNU screen puts its cursor just behind its line's text
+  // instead: the column it gives tells which. Where both give that column,
+  // a window a row high has it behind.
+  TextPlace kept = rows.after(f.cursor);
+  TextPlace behind = rows.cursorBehindItsText(f.cursor);
+  if (f.at && f.at->column == kept.column && f.at->column != behind.column) return kept;
+  if (f.at && f.at->column == behind.column && f.at->column != kept.column) return behind;
+  return windowRows_ <= 1 ? behind : kept;
+}
+
+int TerminalScreen::cursorRowLaidOut(const Following& f) const {
+  if (!traits_.cursorGoesToTheLineEnd) return f.cursorNow.row;
+  int cursorRow = f.laidOut.cursorRow(f.cursor, f.at ? f.at->column : 0);
+  // tmux moves a cursor its new layout leaves in its history to the
+  // window's top left: the window then ends with the last row laid out.
+  if (f.at && f.at->row == 1 && f.at->column == 1)
+    cursorRow = std::max(cursorRow, f.laidOut.size() - windowRows_ + 1);
+  return cursorRow;
+}
+
+void TerminalScreen::followALineCutOrRunOn(Following& f, ScreenSize now) {
+  auto cut = f.laidOut.cursorsLineCut(f.cursor, f.at->column);
+  if (!cut) {
+    // GNU screen ran blank rows above the cursor's line on into it: the
+    // line is drawn again as the program has it, below the rows above.
+    if (auto fewer = f.laidOut.rowsFewerWithBlankRowsRunOn(f.cursor, f.at->column))
+      f.rowsRunOn = *fewer;
+    return;
+  }
+  // Where the cut line starts on the screen, it is drawn whole again over
+  // its two pieces; where it starts above, the rows are cut as the terminal
+  // has them, if the cut falls between two of them.
+  int cursorsRowShown = std::min(f.at->row, now.rows - 1);
+  if (cursorsRowShown - cut->rowsDown >= 1) {
+    f.cursorRow = cut->lineStart + cut->rowsDown;
+  } else if (cut->rowAfter != ScreenRows::Rewrap::Cut::kInsideARow) {
+    rows_.cutLine(f.laidOut, cut->rowAfter);
+    f.laidOut = f.layOut();
+    f.cursorNow = whereTheCursorWent(f, f.laidOut);
+    f.cursorRow = f.cursorNow.row;
+  }
+}
+
+void TerminalScreen::placeTheRowsLaidOut(Following& f, int top) {
+  if (!traits_.cursorGoesToTheLineEnd) {
+    // A line the terminal cut in two, its start back on the screen, is
+    // drawn whole again; the rows above it stay where they stand.
+    if (auto cut = f.laidOut.cutAboveTheCursorsLine(f.cursor); cut && cut->lineStart >= top) {
+      rows_.joinLine(f.laidOut, cut->rowAfter);
+      f.laidOut = f.layOut();
+      f.laidOutAlike = false;
+    }
+  }
+  rows_.placeWindow(f.laidOut, top, textRows());
+  if (f.cursorKnown && f.cursorRow == f.cursorNow.row) {
+    // GNU screen keeps a cursor at its distance on the blank rows below its
+    // line's text as rows of that line, and tmux a cursor behind a line that
+    // fills its last row on the row below: what is written there runs on.
+    int lineEnd = f.laidOut.lastRowOfItsLine(f.cursor);
+    if (lineEnd > 0 && f.cursorRow > lineEnd) rows_.runOn(lineEnd - top + 1, f.cursorRow - top);
+  }
+  // The rows of what was batched and not sent are drawn where they went.
+  for (int row : unsentRows_) {
+    int first = f.laidOut.after({row, 1}).row - top + 1;
+    int next = f.laidOut.after({row + 1, 1}).row - top + 1;
+    for (int shown = first; shown < std::max(next, first + 1); ++shown)
+      rowsToDraw_.push_back(shown);
+  }
+  moveText([laidOut = std::move(f.laidOut), top](TextPlace place) {
+    TextPlace after = laidOut.after(place);
+    return TextPlace{after.row - top + 1, after.column};
+  });
 }
 
 void TerminalScreen::flushIfLarge() {
@@ -669,6 +713,9 @@ void TerminalScreen::lineFeedsAtTheBottom(int count) {
 }
 
 void TerminalScreen::clearTextArea() {
+  // The rows the first clear pushes are those in use at the window's
+  // present size.
+  if (rowsShownBefore_ != 0) followAResizeBeforeTheFirstClear();
   drawTheCellsThatChanged();
   int rows = textRows();
   if (rows < 1) return;
@@ -751,14 +798,7 @@ void TerminalScreen::settleCursor() {
     bool behindLastColumn = at_.row == wanted_.row && at_.column == size_.columns + 1 &&
                             wanted_.column == size_.columns;
     if (!behindLastColumn) moveTo(wanted_.row, wanted_.column);
-    if (shape_ != wantedShape_ && traits_.shapes != CursorShapes::kNone) {
-      bool block = wantedShape_ == Shape::kBlock;
-      out += traits_.shapes == CursorShapes::kDecscusr
-                 ? (block ? escape::kBlockCursor : escape::kUnderlineCursor)
-                 : (block ? escape::kLinuxBlockCursor : escape::kLinuxUnderlineCursor);
-      noteCursorShapeSet();
-    }
-    shape_ = wantedShape_;
+    if (shape_ != wantedShape_) sendTheWantedShape();
   }
   bool hide = cursorVisible_ && (!cursorWanted_ || (batchManyRows_ && !out.empty()));
   if (hide) out.insert(0, escape::kHideCursor);
@@ -767,6 +807,16 @@ void TerminalScreen::settleCursor() {
   batchManyRows_ = false;
   batchRowChanges_ = 0;
   batchRow_ = 0;
+}
+
+void TerminalScreen::sendTheWantedShape() {
+  shape_ = wantedShape_;
+  if (traits_.shapes == CursorShapes::kNone) return;
+  bool block = wantedShape_ == Shape::kBlock;
+  out_.batch() += traits_.shapes == CursorShapes::kDecscusr
+                      ? (block ? escape::kBlockCursor : escape::kUnderlineCursor)
+                      : (block ? escape::kLinuxBlockCursor : escape::kLinuxUnderlineCursor);
+  noteCursorShapeSet();
 }
 
 void TerminalScreen::bell() { out_.batch() += '\a'; }

@@ -68,7 +68,10 @@ class TerminalScreen final : public ScreenEnd {
   // it: the first clear pushes into the history only the rows in use, those
   // above the cursor and its own when text stands before it. Text left on
   // the last row, outside the text area, is first brought into it: the
-  // screen moves up a row. Without a report every text row goes.
+  // screen moves up a row. Without a report every text row goes. Given
+  // while the window changes size, a report may be of either size: the
+  // size it ends with is awaited, and the cursor asked for again there
+  // (give the question first).
   void startAt(int row, int column);
 
   // How to ask the terminal where its cursor stands (the keyboard hears the
@@ -171,9 +174,22 @@ class TerminalScreen final : public ScreenEnd {
   // then in column 1 of the text area's last row.
   bool bringIntoTheTextArea(int& cursorRow);
   void resizeBeforeTheFirstClear(ScreenSize now);
+  // Whether the window has changed size, or is changing it, since the
+  // program last knew: then it follows the size the window ends with.
+  bool followAResizeBeforeTheFirstClear();
   // True when the terminal said where its cursor stands, and so where the
   // rows stand: it shows them as they are.
   bool followTheTerminalsLines(ScreenSize now);
+  // The steps of following the terminal's lines, on what was found so far.
+  struct Following;
+  void askWhereTheCursorWent(Following& f, ScreenSize& now);
+  TextPlace whereTheCursorWent(const Following& f, const ScreenRows::Rewrap& rows) const;
+  int cursorRowLaidOut(const Following& f) const;
+  // Where the terminal's cursor shows that it cut the cursor's line, or ran
+  // blank rows on into it.
+  void followALineCutOrRunOn(Following& f, ScreenSize now);
+  // The window's top at row `top` of the rows laid out.
+  void placeTheRowsLaidOut(Following& f, int top);
   void shiftRows(int moved);
   void moveText(TextMove move);
   void flushIfLarge();
@@ -213,6 +229,8 @@ class TerminalScreen final : public ScreenEnd {
   void lineFeedsAtTheBottom(int count);
   void eraseToEnd();
   void settleCursor();
+  // The cursor shape wanted, where the terminal has shapes.
+  void sendTheWantedShape();
   int textRows() const { return size_.rows - 1; }
   bool keyLineFits() const { return windowRows_ >= size_.rows; }
 };

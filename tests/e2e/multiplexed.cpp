@@ -63,6 +63,18 @@ Multiplexed::~Multiplexed() {
   } else {
     runCommand("screen -S " + id_ + " -X quit 2>/dev/null");
   }
+  ::unlink(logPath().c_str());
+  ::unlink(configPath().c_str());
+}
+
+std::string Multiplexed::logPath() const { return "/tmp/" + id_ + ".log"; }
+std::string Multiplexed::configPath() const { return "/tmp/" + id_ + ".screenrc"; }
+
+std::string Multiplexed::programOutput() const {
+  std::ifstream in(logPath(), std::ios::binary);
+  std::stringstream log;
+  log << in.rdbuf();
+  return log.str();
 }
 
 std::string Multiplexed::windowSize() {
@@ -108,13 +120,17 @@ PtyOptions Multiplexed::options(int columns, int rows, const std::string& shellL
   o.locale.lang = "C.UTF-8";
   std::vector<std::string> program = {calculatorPath()};
   if (!shellLine.empty()) program = {"/bin/sh", "-c", shellLine};
+  // Each logs what the calculator writes, as it arrives.
   if (m_ == Multiplexer::kTmux) {
     // tmux runs a one-word command through the shell itself.
     std::string command = shellLine.empty() ? calculatorPath() : "sh -c '" + shellLine + "'";
-    o.argv = {"/usr/bin/tmux", "-u",    "-L", id_,          "-f",     "/dev/null",
-              "new-session",   command, ";",  "set-option", "status", "off"};
+    o.argv = {"/usr/bin/tmux", "-u",          "-L",    id_,         "-f",
+              "/dev/null",     "new-session", command, ";",         "set-option",
+              "status",        "off",         ";",     "pipe-pane", "cat >> " + logPath()};
   } else {
-    o.argv = {"/usr/bin/screen", "-U", "-h", "2000", "-S", id_, "-c", "/dev/null"};
+    std::ofstream(configPath()) << "logfile flush 0\n";
+    o.argv = {"/usr/bin/screen", "-U", "-h",       "2000",   "-S", id_, "-c",
+              configPath(),      "-L", "-Logfile", logPath()};
     o.argv.insert(o.argv.end(), program.begin(), program.end());
   }
   return o;
@@ -129,16 +145,24 @@ bool installed(Where where) {
          installed(where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen);
 }
 
-AnyTerminal::AnyTerminal(Where where, int columns, int rows) {
+AnyTerminal::AnyTerminal(Where where, int columns, int rows, const std::string& shellLine,
+                         bool pullsBackHistory) {
   if (where == Where::kPlain) {
     PtyOptions options;
     options.columns = columns;
     options.rows = rows;
+    options.pullsBackHistory = pullsBackHistory;
+    if (!shellLine.empty()) options.argv = {"/bin/sh", "-c", shellLine};
     plain_ = std::make_unique<PtySession>(options);
   } else {
     inside_ = std::make_unique<Multiplexed>(
-        where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows);
+        where == Where::kTmux ? Multiplexer::kTmux : Multiplexer::kScreen, columns, rows,
+        shellLine);
   }
+}
+
+std::string AnyTerminal::programOutput() const {
+  return plain_ ? std::string(plain_->output()) : inside_->programOutput();
 }
 
 std::vector<std::string> textRowsOf(const std::vector<std::string>& lines) {
@@ -161,22 +185,44 @@ void waitForQuiet(PtySession& s) {
   }
 }
 
+void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
+                                const std::function<std::string()>& programOutput) {
+  // A multiplexer's log may lag behind what it shows: what the program
+  // wrote before the resize is in once the log stops growing for a moment.
+  std::size_t from = programOutput().size();
+  while (s.waitFor([&] { return programOutput().size() != from; }, Milliseconds(30)))
+    from = programOutput().size();
+  s.resize(columns, rows);
+  const std::string region = "\x1b[1;" + std::to_string(rows - 1) + "r";
+  auto drawn = [&] {
+    const std::string written = programOutput();
+    const std::size_t at = written.find(region, from);
+    return at != std::string::npos && written.find("\x1b[?25h", at) != std::string::npos;
+  };
+  if (rows < 3 || !s.waitFor(drawn, Milliseconds(3000))) waitForQuiet(s);
+}
+
 bool showsFirstMenu(PtySession& s) {
   return s.waitForText(withoutTrailingBlanks(choicePrompt(" 1")));
 }
 
-void reach(PtySession& s, Stage stage) {
+namespace {
+
+void typeTheAngle(PtySession& s, std::size_t length) {
+  const std::string typed(length, '7');
+  s.send(typed);
+  ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().find(typed) != std::string::npos; }))
+      << s.dump();
+}
+
+}  // namespace
+
+void reach(PtySession& s, Stage stage, std::size_t typed) {
   ASSERT_TRUE(showsFirstMenu(s)) << s.dump();
   if (stage == Stage::kMenu) return;
   s.send("1\r");
   ASSERT_TRUE(s.waitForText("(DEG)")) << s.dump();
-  if (stage == Stage::kTyping) {
-    const std::string typed(kTypedLength, '7');
-    s.send(typed);
-    ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().find(typed) != std::string::npos; }))
-        << s.dump();
-    return;
-  }
+  if (stage == Stage::kTyping) return typeTheAngle(s, typed);
   s.send("\r");
   ASSERT_TRUE(s.waitForText("(MIN)")) << s.dump();
   s.send("\r");
@@ -185,6 +231,11 @@ void reach(PtySession& s, Stage stage) {
   s.send("\r");
   ASSERT_TRUE(s.waitFor([&] { return s.cursor().column == 23 && !s.screenContains("PRESS"); }))
       << s.dump();
+  if (stage != Stage::kTypingAfterPage) return;
+  s.send("1\r");
+  ASSERT_TRUE(s.waitFor([&] { return s.textBeforeCursor().ends_with("(DEG)  [ 30 ] ? "); }))
+      << s.dump();
+  typeTheAngle(s, typed);
 }
 
 }  // namespace brasswick::e2e

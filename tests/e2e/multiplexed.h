@@ -4,8 +4,10 @@
 // tests change the window's size.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/pty_session.h"
@@ -41,8 +43,14 @@ class Multiplexed {
   // History and screen, oldest first, trailing blank lines dropped.
   std::vector<std::string> kept();
 
+  // What the calculator has written so far, as the multiplexer logs what
+  // it writes into the window.
+  std::string programOutput() const;
+
  private:
   PtyOptions options(int columns, int rows, const std::string& shellLine) const;
+  std::string logPath() const;
+  std::string configPath() const;  // GNU screen's
 
   static inline int count_ = 0;
   Multiplexer m_;
@@ -59,12 +67,18 @@ bool installed(Where where);
 
 class AnyTerminal {
  public:
-  explicit AnyTerminal(Where where, int columns = 80, int rows = 25);
+  // `shellLine`: a line of sh that runs the calculator, in place of it
+  // alone. `pullsBackHistory`: straight in the terminal, a window that grows
+  // takes rows back from its history.
+  explicit AnyTerminal(Where where, int columns = 80, int rows = 25,
+                       const std::string& shellLine = "", bool pullsBackHistory = false);
   PtySession& session() { return plain_ ? *plain_ : inside_->outer(); }
   // What the terminal keeps: the multiplexer's history and screen, or the
   // screen alone straight in the pseudo-terminal (libvterm keeps no
   // history).
   std::vector<std::string> kept() { return plain_ ? plain_->rows() : inside_->kept(); }
+  // What the program has written so far.
+  std::string programOutput() const;
 
  private:
   std::unique_ptr<PtySession> plain_;
@@ -81,18 +95,27 @@ std::string joined(const std::vector<std::string>& lines);
 // a resize drawn in full, the cursor question answered.
 void waitForQuiet(PtySession& s);
 
+// Changes the window's size and waits for the program's last write for it
+// (`programOutput` gives what the program has written so far): its drawing
+// for the new size, which sets the scroll region for its height and shows
+// the cursor again; in a window too low for a scroll region, or if that
+// does not come, the program quiet.
+void resizeAndWaitForTheDrawing(PtySession& s, int columns, int rows,
+                                const std::function<std::string()>& programOutput);
+
 // The first menu waits for a choice.
 bool showsFirstMenu(PtySession& s);
 
 // Where the program stands when the window starts to change.
-enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu };
-
-// The 30-degree page shown, and then the menu back below it (or the page
-// still waiting, or a long angle being typed, or just the first menu). A
-// failure to get there is fatal to the test.
-void reach(PtySession& s, Stage stage);
+enum class Stage { kMenuAfterPage, kPage, kTyping, kMenu, kTypingAfterPage };
 
 // The number of sevens typed as the angle at `Stage::kTyping`.
 inline constexpr std::size_t kTypedLength = 105;
+
+// The 30-degree page shown, and then the menu back below it (or the page
+// still waiting, or a long angle of `typed` sevens being typed, before the
+// page or after it, or just the first menu). A failure to get there is
+// fatal to the test.
+void reach(PtySession& s, Stage stage, std::size_t typed = kTypedLength);
 
 }  // namespace brasswick::e2e

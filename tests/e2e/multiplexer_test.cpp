@@ -94,7 +94,8 @@ TEST_P(E2eMultiplexerHistory, SevenPagesInARowAreAllInTheHistoryWholeAndInOrder)
 
 // The first clear pushes into the history only the rows in use above the
 // program: what the shell wrote, a line left without its end included (on
-// the last row too), and no blank rows below it.
+// the last row too), and no blank rows below it; also when the window
+// changes size as the calculator starts.
 TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
   std::vector<std::string> numbersThenPartial;
   for (int n = 1; n <= 30; ++n) numbersThenPartial.push_back(std::to_string(n));
@@ -102,203 +103,52 @@ TEST_P(E2eMultiplexerHistory, TheFirstClearKeepsOnlyTheRowsInUse) {
   const struct {
     const char* before;  // what the shell runs before the calculator
     std::vector<std::string> above;
+    int rowsAtStartUp = 0;  // the window's rows as the calculator starts, if it changes
   } cases[] = {
       {"", {}},
       {"seq 1 3; ", {"1", "2", "3"}},
       {"printf PARTIAL; ", {"PARTIAL"}},
       {"seq 1 30; printf PARTIAL; ", numbersThenPartial},
+      {"seq 1 30; printf PARTIAL; ", numbersThenPartial, GetParam().rows - 1},
+  };
+  // The shell's rows as the multiplexer keeps them through the resize, with
+  // no calculator started.
+  auto shellRowsResized = [&](const std::string& before, int rows) {
+    Multiplexed m(GetParam().multiplexer, 80, GetParam().rows, before + "exec sleep 30");
+    EXPECT_TRUE(m.outer().waitForText("PARTIAL")) << m.outer().dump();
+    m.outer().resize(80, rows);
+    waitForQuiet(m.outer());
+    return m.kept();
   };
   for (const auto& c : cases) {
+    std::vector<std::string> expected = c.above;
+    if (c.rowsAtStartUp > 0) expected = shellRowsResized(c.before, c.rowsAtStartUp);
     Multiplexed m(GetParam().multiplexer, 80, GetParam().rows,
                   std::string(c.before) + "exec " + calculatorPath());
+    if (c.rowsAtStartUp > 0) {
+      // The shell's last line shows as the calculator starts (or the
+      // calculator has drawn already).
+      m.outer().waitFor(
+          [&] { return m.outer().screenContains("PARTIAL") || m.outer().screenContains("BRASS"); });
+      m.outer().resize(80, c.rowsAtStartUp);
+    }
     ASSERT_TRUE(showsFirstMenu(m.outer())) << m.outer().dump();
-    std::vector<std::string> kept = m.kept();
-    std::vector<std::string> expected = c.above;
     expected.insert(expected.end(), kBannerHead.begin(), kBannerHead.end());
-    ASSERT_GE(kept.size(), expected.size()) << testing::PrintToString(kept);
-    std::vector<std::string> whole = kept;
-    kept.resize(expected.size());
-    EXPECT_EQ(kept, expected) << c.before << testing::PrintToString(whole);
-  }
-}
-
-struct ResizeCase {
-  const char* name;
-  const char* before;  // what the shell runs before the calculator
-  Stage stage;
-  std::vector<std::pair<int, int>> sizes;  // columns and rows, 0 rows for the first height
-};
-
-class E2eMultiplexerResize : public E2eMultiplexer {
- protected:
-  // One run: the stage reached, the sizes gone through one by one (each
-  // drawn before the next), the history and the screen as they end; at
-  // the menu or while typing, once one more character is typed.
-  bool keepsTheRowsOfARunWithoutResizes(const ResizeCase& c) {
-    const int rows = GetParam().rows;
-    const std::string shellLine = std::string(c.before) + "exec " + calculatorPath();
-    auto typeOneMore = [&c](PtySession& s) {
-      if (c.stage != Stage::kTyping && c.stage != Stage::kMenu) return;
-      const char typed = c.stage == Stage::kTyping ? '8' : '1';
-      s.send(std::string(1, typed));
-      s.waitFor([&] { return s.textBeforeCursor().ends_with(typed); });
-      waitForQuiet(s);
+    // The program may still be drawing for the size the window ends with.
+    std::vector<std::string> whole;
+    // Resized as it starts, it may leave a blank row more above the banner.
+    auto kept = [&] {
+      whole = m.kept();
+      std::vector<std::string> rows = c.rowsAtStartUp > 0 ? textRowsOf(whole) : whole;
+      rows.resize(std::min(rows.size(), expected.size()));
+      return rows;
     };
-    std::vector<std::string> reference;
-    {
-      Multiplexed m(GetParam().multiplexer, 80, rows, shellLine);
-      reach(m.outer(), c.stage);
-      if (testing::Test::HasFatalFailure()) return false;
-      typeOneMore(m.outer());
-      waitForQuiet(m.outer());
-      reference = m.kept();
-    }
-    Multiplexed m(GetParam().multiplexer, 80, rows, shellLine);
-    PtySession& s = m.outer();
-    reach(s, c.stage);
-    if (testing::Test::HasFatalFailure()) return false;
-    for (auto [columns, height] : c.sizes) {
-      if (height == 0) height = rows;
-      s.resize(columns, height);
-      waitForQuiet(s);
-    }
-    typeOneMore(s);
-    std::vector<std::string> kept;
-    bool same = s.waitFor([&] {
-      kept = m.kept();
-      return textRowsOf(kept) == textRowsOf(reference);
-    });
-    EXPECT_TRUE(same) << c.name << "\n"
-                      << joined(kept) << "but without the resizes\n"
-                      << joined(reference);
-    return same;
+    if (c.rowsAtStartUp > 0) expected = textRowsOf(expected);
+    EXPECT_TRUE(m.outer().waitFor([&] { return kept() == expected; }))
+        << c.before << c.rowsAtStartUp << "\n"
+        << joined(whole);
   }
-};
-
-// Growing and shrinking, dragged a row at a time, or a small window while
-// typing: the history and the screen end with the same rows, in the same
-// order, as a run without the resizes. GNU screen puts blank rows of its own
-// at the top where a window grows, so the rows with text are compared.
-//
-// Both multiplexers lay their lines out again at every change of width,
-// their history too; the program follows them.
-TEST_P(E2eMultiplexerResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
-  const int rows = GetParam().rows;
-  std::vector<std::pair<int, int>> drag;
-  for (int r = rows - 1; r >= 18; --r) drag.push_back({80, r});
-  for (int r = 19; r <= rows; ++r) drag.push_back({80, r});
-  const ResizeCase cases[] = {
-      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, 0}}},
-      {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, 0}}},
-      {"dragged", "", Stage::kMenuAfterPage, drag},
-      {"a single cell at the menu", "", Stage::kMenu, {{1, 1}, {80, 0}}},
-      {"a single cell, then two columns, at the menu", "", Stage::kMenu, {{1, 1}, {2, 0}, {80, 0}}},
-      {"a column two rows high at the menu", "", Stage::kMenu, {{1, 2}, {80, 0}}},
-      {"a tall column, then a row high, at the menu",
-       "",
-       Stage::kMenu,
-       {{1, 36}, {83, 1}, {80, 0}}},
-      {"a column between two widths at the menu",
-       "",
-       Stage::kMenu,
-       {{40, 12}, {1, 0}, {200, 60}, {80, 0}}},
-      {"a row between narrow windows at the menu",
-       "",
-       Stage::kMenu,
-       {{8, 2}, {61, 1}, {7, 11}, {80, 0}}},
-      {"three columns, then eleven and four rows, at the menu",
-       "",
-       Stage::kMenu,
-       {{3, 28}, {11, 4}, {57, 2}, {80, 0}}},
-      {"seven columns four rows high, then a column, at the menu",
-       "",
-       Stage::kMenu,
-       {{7, 4}, {1, 19}, {80, 0}}},
-      {"two columns, then 34x12 and 119x7, at the menu",
-       "",
-       Stage::kMenu,
-       {{2, 0}, {34, 12}, {119, 7}, {80, 0}}},
-      {"a column high with the page shown", "", Stage::kPage, {{1, 0}, {80, 0}}},
-      {"narrowed below the prompt with the page shown", "", Stage::kPage, {{10, 0}, {80, 0}}},
-      {"narrowed and shortened at once with the page shown",
-       "",
-       Stage::kPage,
-       {{30, 0}, {7, 3}, {120, 40}, {80, 0}}},
-      {"narrowed to two rows, then a row, with the page shown",
-       "",
-       Stage::kPage,
-       {{7, 2}, {6, 1}, {80, 0}}},
-      {"a few columns, a row, then back, with the page shown",
-       "",
-       Stage::kPage,
-       {{6, 4}, {92, 1}, {79, 18}, {80, 0}}},
-      {"taller, then two rows and eight, with the page shown",
-       "",
-       Stage::kPage,
-       {{65, 54}, {7, 2}, {10, 8}, {80, 0}}},
-      {"narrowed while typing", "", Stage::kTyping, {{40, 0}, {20, 0}, {80, 0}}},
-      {"a single cell while typing", "", Stage::kTyping, {{1, 1}, {80, 0}}},
-      {"a column two rows high while typing", "", Stage::kTyping, {{1, 2}, {80, 0}}},
-      {"a column while typing", "", Stage::kTyping, {{1, 0}, {80, 0}}},
-      {"two columns while typing", "", Stage::kTyping, {{2, 0}, {80, 0}}},
-      {"five columns five rows high while typing", "", Stage::kTyping, {{5, 5}, {80, 0}}},
-      {"five columns while typing", "", Stage::kTyping, {{5, 0}, {80, 0}}},
-      {"eight columns while typing", "", Stage::kTyping, {{8, 0}, {80, 0}}},
-      {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, 0}}},
-      {"one text row while typing", "", Stage::kTyping, {{80, 2}, {80, 0}}},
-      {"two text rows while typing", "", Stage::kTyping, {{40, 3}, {80, 0}}},
-      {"narrowed, then two text rows, while typing",
-       "",
-       Stage::kTyping,
-       {{40, 0}, {80, 3}, {80, 0}}},
-      {"tiny while typing", "", Stage::kTyping, {{1, 1}, {1, 2}, {2, 0}, {5, 5}, {8, 0}, {80, 0}}},
-      {"wider, seven columns, then a tall column, while typing",
-       "",
-       Stage::kTyping,
-       {{97, 0}, {7, 16}, {1, 46}, {80, 0}}},
-      {"very wide and eight rows high, then 109x12, while typing",
-       "",
-       Stage::kTyping,
-       {{226, 8}, {109, 12}, {80, 0}}},
-      {"very wide and five rows high, then seven columns 61 rows high, while typing",
-       "",
-       Stage::kTyping,
-       {{126, 5}, {7, 61}, {80, 0}}},
-      {"nine columns, then 23x10 and four columns 38 rows high, while typing",
-       "",
-       Stage::kTyping,
-       {{9, 19}, {23, 10}, {4, 38}, {80, 0}}},
-      {"two columns, then 50x35, a row and 38x11, while typing",
-       "",
-       Stage::kTyping,
-       {{2, 5}, {50, 35}, {7, 1}, {38, 11}, {80, 0}}},
-      {"two columns, then 22x4, 8x4 and 45x12, while typing",
-       "",
-       Stage::kTyping,
-       {{2, 6}, {22, 4}, {8, 4}, {45, 12}, {80, 0}}},
-      {"31x38, then two rows and 10x8, while typing",
-       "",
-       Stage::kTyping,
-       {{31, 38}, {7, 2}, {10, 8}, {80, 0}}},
-      {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, 0}}},
-      {"grown, then a row high, with the page shown",
-       "",
-       Stage::kPage,
-       {{150, 60}, {80, 1}, {80, 0}}},
-      {"five sizes with a shell's output above",
-       "seq 1 30; ",
-       Stage::kMenu,
-       {{40, 12}, {20, 5}, {1, 1}, {200, 60}, {80, 0}}},
-      // GNU screen cuts the prompt's line between two rows above the window.
-      {"a column three rows high, a row, and the column again, at the menu",
-       "",
-       Stage::kMenu,
-       {{1, 3}, {24, 1}, {1, 3}, {80, 0}}},
-  };
-  for (const ResizeCase& c : cases) keepsTheRowsOfARunWithoutResizes(c);
 }
-
-INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerResize, kEverySetting, settingName);
 
 // A window narrowed or shortened for a moment shows the page whole again.
 // Straight in the terminal the program's drawing for a size shows by that
@@ -355,72 +205,6 @@ INSTANTIATE_TEST_SUITE_P(, E2eMultiplexer, kEverySetting, settingName);
 INSTANTIATE_TEST_SUITE_P(, E2eMultiplexerHistory, kEverySetting, settingName);
 
 INSTANTIATE_TEST_SUITE_P(, E2eResizeRoundTrip, testing::Values(24, 25));
-
-// Straight in a terminal that keeps its screen as the end of its history, as
-// most do: a window that grows takes rows back from the history onto its
-// top.
-class E2eStraightResize : public testing::TestWithParam<int> {};
-
-// Grown, shortened, dragged, or narrowed while a long line is typed (the
-// terminal keeps no line whole that it showed cut: the rows the line pushes
-// off the top stay out of its history and come back when the window widens):
-// the history and the screen end with the rows of a run without the
-// resizes, in the same order.
-TEST_P(E2eStraightResize, ResizesKeepEveryRowOfTheHistoryAndTheScreen) {
-  const int rows = GetParam();
-  std::vector<std::pair<int, int>> drag;
-  for (int r = rows - 1; r >= 18; --r) drag.push_back({80, r});
-  for (int r = 19; r <= rows; ++r) drag.push_back({80, r});
-  const ResizeCase cases[] = {
-      {"grown", "", Stage::kMenuAfterPage, {{80, 40}, {80, rows}}},
-      {"shortened by one", "", Stage::kMenuAfterPage, {{80, rows - 1}, {80, rows}}},
-      {"dragged", "", Stage::kMenuAfterPage, drag},
-      {"100x5 at the menu after the page", "", Stage::kMenuAfterPage, {{100, 5}, {80, rows}}},
-      {"20x5 while typing", "", Stage::kTyping, {{20, 5}, {80, rows}}},
-      {"one text row while typing", "", Stage::kTyping, {{80, 2}, {80, rows}}},
-      {"a column two rows high while typing", "", Stage::kTyping, {{1, 2}, {80, rows}}},
-      {"a row high with the page shown", "", Stage::kPage, {{80, 1}, {80, rows}}},
-      {"a column while typing", "", Stage::kTyping, {{1, rows}, {80, rows}}},
-      {"two columns while typing", "", Stage::kTyping, {{2, rows}, {80, rows}}},
-      {"eight columns while typing", "", Stage::kTyping, {{8, rows}, {80, rows}}},
-      {"two columns, then forty, while typing",
-       "",
-       Stage::kTyping,
-       {{2, rows}, {40, rows}, {80, rows}}},
-      {"narrowed below the prompt with the page shown", "", Stage::kPage, {{10, rows}, {80, rows}}},
-  };
-  for (const ResizeCase& c : cases) {
-    auto run = [&](bool resized) {
-      PtyOptions options;
-      options.rows = rows;
-      options.pullsBackHistory = true;
-      PtySession s(options);
-      reach(s, c.stage);
-      if (resized) {
-        for (auto [columns, height] : c.sizes) {
-          s.resize(columns, height);
-          waitForQuiet(s);
-        }
-      }
-      if (c.stage == Stage::kTyping) {
-        s.send("8");
-        s.waitFor([&] { return s.textBeforeCursor().ends_with('8'); });
-      }
-      waitForQuiet(s);
-      std::vector<std::string> kept = s.history();
-      for (const std::string& row : s.rows()) kept.push_back(row);
-      return textRowsOf(kept);
-    };
-    const std::vector<std::string> reference = run(false);
-    if (HasFatalFailure()) return;
-    const std::vector<std::string> kept = run(true);
-    EXPECT_EQ(kept, reference) << c.name << "\n"
-                               << joined(kept) << "but without the resizes\n"
-                               << joined(reference);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(, E2eStraightResize, testing::Values(24, 25));
 
 class E2eWrappedEntry : public testing::TestWithParam<Where> {
  protected:

@@ -517,6 +517,45 @@ TEST(TerminalScreenEmulated, AResizeBeforeTheFirstClearLeavesTheShellsRows) {
   EXPECT_EQ(window.terminal.rows(), expected);
 }
 
+// The window changes size while the program asks where the cursor stands
+// at start-up, the shell's last line left on the last row without its end:
+// the answer comes at the new size, and the first clear still pushes every
+// row of the shell's into the history, in order, the banner below them.
+TEST(TerminalScreenEmulated, AResizeDuringTheStartUpQuestionKeepsTheShellsRows) {
+  for (int rowsAfter : {24, 26}) {
+    RawWindow window;
+    ASSERT_GE(window.pty.slave, 0);
+    std::vector<std::string> shell;
+    for (int n = 1; n <= 24; ++n) shell.push_back(std::to_string(n));
+    for (const std::string& line : shell) window.terminal.feed(line + "\r\n");
+    window.terminal.feed("PARTIAL");
+    shell.push_back("PARTIAL");
+    TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+    screen.flush();
+    window.shown();
+    // The terminal answers every question as it stands once it has what
+    // was written.
+    auto cursorNow = [&window] {
+      window.shown();
+      return CursorReport{window.terminal.cursorRow(), window.terminal.cursorColumn()};
+    };
+    screen.setCursorQuestion(
+        [&](std::string_view) { return std::optional<CursorReport>(cursorNow()); });
+    window.resize(80, rowsAfter);
+    CursorReport asked = cursorNow();
+    screen.startAt(asked.row, asked.column);
+    screen.clearTextArea();
+    screen.put(1, 1, "BANNER");
+    screen.flush();
+    window.shown();
+    std::vector<std::string> kept = window.terminal.history();
+    for (const std::string& row : window.terminal.rows()) kept.push_back(row);
+    kept.erase(std::remove(kept.begin(), kept.end(), std::string()), kept.end());
+    shell.push_back("BANNER");
+    EXPECT_EQ(kept, shell) << rowsAfter << " rows";
+  }
+}
+
 // Cleared, the text area's rows in use go into the history, in order, and
 // the key line stays where it is.
 TEST(TerminalScreenEmulated, ClearingScrollsTheRowsInUseIntoTheHistory) {
