@@ -62,7 +62,7 @@ BookRequest readRequest(const ParsedWords& words) {
   request.layout.natural = words.has("natural");
   request.pdf = words.has("pdf");
   request.file = words.option("pdf", "");
-  request.paper = words.option("paper", "a4");
+  request.paper = lowerCase(words.option("paper", "a4"));
   if (request.paper != "a4" && request.paper != "letter") {
     throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
   }

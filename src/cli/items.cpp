@@ -81,8 +81,15 @@ void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
 }  // namespace
 
 int reportUsage(std::FILE* err, std::string_view where, const std::string& message) {
-  std::fprintf(err, "brasswick: %.*s%s; see 'brasswick --help'\n", static_cast<int>(where.size()),
-               where.data(), message.c_str());
+  std::fprintf(err, "brasswick: %.*s%s\n", static_cast<int>(where.size()), where.data(),
+               message.c_str());
+  return kUsageStatus;
+}
+
+int reportCommandLine(std::FILE* err, std::string_view command, const std::string& message) {
+  const std::string usage = command.empty() ? "brasswick" : "brasswick " + std::string(command);
+  std::fprintf(err, "brasswick: %s\nTry '%s --help' for more information.\n", message.c_str(),
+               usage.c_str());
   return kUsageStatus;
 }
 

@@ -46,11 +46,11 @@ std::optional<std::pair<std::string, ValueNotation>> pageForm(std::string_view t
 }  // namespace
 
 ValueNotation readNotation(std::string_view name) {
+  const std::string folded = lowerCase(name);
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<ValueNotation>(i);
+    if (kNames[i] == folded) return static_cast<ValueNotation>(i);
   }
-  throw UsageError{"unknown notation \"" + std::string(name) +
-                   "\" (natural, log, tabular or log10)"};
+  throw UsageError{"unknown notation " + quoted(name) + " (natural, log, tabular or log10)"};
 }
 
 std::string_view notationName(ValueNotation notation) {
@@ -61,7 +61,7 @@ NotatedValue readNotatedValue(std::string_view text, std::optional<ValueNotation
   const auto form = pageForm(trimmed(text));
   if (!form) return {readNumber(text, "the value"), given.value_or(ValueNotation::kNatural)};
   if (given && *given != form->second) {
-    throw UsageError{"the value \"" + std::string(text) + "\" is written in the " +
+    throw UsageError{"the value " + quoted(text) + " is written in the " +
                      std::string(notationName(form->second)) + " notation, not " +
                      std::string(notationName(*given))};
   }
