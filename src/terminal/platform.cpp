@@ -29,17 +29,6 @@ namespace {
 void raiseLostOutput(int errorNumber) { throw OutputLost{errorNumber}; }
 void raiseUnreadableInput(int errorNumber) { throw InputUnreadable{errorNumber}; }
 
-// A standard stream that the parent left closed is opened on /dev/null, so
-// that no other file (the signal wake-up pipe, the terminal) takes its number
-// and is taken for it: input then ends at once, and output is opened for
-// reading only, so that every write fails as it would on the closed stream.
-void reserveStandardStreams() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    // The lower numbers are all open, so the new descriptor is `fd`.
-    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
-  }
-}
-
 // The terminal keyboard of a person at the terminal, with the pause before
 // a stop's last key.
 class PausingKeyboard : public KeyboardEnd {
@@ -167,6 +156,17 @@ void openEnds(Ends& ends) {
 }
 
 }  // namespace
+
+// A standard stream that the parent left closed is opened on /dev/null, so
+// that no other file (the signal wake-up pipe, the terminal) takes its number
+// and is taken for it: input then ends at once, and output is opened for
+// reading only, so that every write fails as it would on the closed stream.
+void reserveStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    // The lower numbers are all open, so the new descriptor is `fd`.
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
+  }
+}
 
 int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   reserveStandardStreams();

@@ -392,6 +392,14 @@ INSTANTIATE_TEST_SUITE_P(Ends, E2eBatchEnd,
                                          BatchEndCase{"AtThePlaces", "3\n", 62},
                                          BatchEndCase{"InALine", "1\n30", 62}));
 
+TEST(E2eBatchEnd, TheOptionMayBeShortened) {
+  for (const char* batch : {"--bat", "--b"}) {
+    const RunResult result = runWords({batch}, "4\n");
+    EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+    EXPECT_TRUE(result.output.ends_with("] ? 4\n")) << result.output;
+  }
+}
+
 TEST(E2eBatchEnd, AnUnreadableInputIsAnErrorNotAnEnd) {
   PipeOptions options;
   options.input = InputKind::kPath;
