@@ -30,7 +30,7 @@ int readDegree(std::string_view text, std::string_view what, int last) {
   const double degrees = readNumber(text, what);
   if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) {
     throw UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
-                     std::to_string(last) + ", not \"" + std::string(text) + "\""};
+                     std::to_string(last) + ", not " + quoted(text)};
   }
   return static_cast<int>(degrees);
 }
@@ -39,8 +39,7 @@ int readStep(std::string_view text) {
   if (text == "1") return 10;
   if (text == "0.5" || text == ".5") return 5;
   if (text == "0.1" || text == ".1") return 1;
-  throw UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not \"" + std::string(text) +
-                   "\""};
+  throw UsageError{"the step of a book is 1, 0.5 or 0.1 minutes, not " + quoted(text)};
 }
 
 // Names separated by commas, each as `table` takes it.
@@ -64,7 +63,7 @@ BookRequest readRequest(const ParsedWords& words) {
   request.file = words.option("pdf", "");
   request.paper = lowerCase(words.option("paper", "a4"));
   if (request.paper != "a4" && request.paper != "letter") {
-    throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
+    throw UsageError{"the paper is a4 or letter, not " + quoted(words.option("paper", ""))};
   }
   const bool haversine = words.has("haversine");
   std::vector<TrigFunction> functions;
