@@ -81,17 +81,7 @@ void openBatchEnds(Ends& ends) {
       STDIN_FILENO, [screen] { screen->flush(); }, GlyphEncoding::forCurrentLocale());
 }
 
-// The dialogue empties the type-ahead before every prompt, so the answers
-// of a file given as its input are thrown away unread: the user is told
-// once where they would be read.
-void pointToBatchForAnswerFiles() {
-  struct stat input {};
-  if (::fstat(STDIN_FILENO, &input) != 0 || !S_ISREG(input.st_mode) || input.st_size == 0) return;
-  writeAll(STDERR_FILENO, kAnswerFileHint);
-}
-
 void openEnds(Ends& ends) {
-  pointToBatchForAnswerFiles();
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   // A terminal that TERM does not describe, or describes as dumb, gets no
@@ -151,6 +141,10 @@ void openEnds(Ends& ends) {
   } else {
     auto keyboard = std::make_unique<StreamKeyboard>(STDIN_FILENO);
     keyboard->setBeforeWait(flushScreen);
+    // The dialogue empties the type-ahead before every prompt, so answers
+    // given ahead in a file or by a program are thrown away unread: the
+    // user is told once where they would be read.
+    keyboard->setThrownAwayNotice([] { writeAll(STDERR_FILENO, kAnswerFileHint); });
     ends.keyboard = std::move(keyboard);
   }
 }

@@ -17,8 +17,8 @@ enum class PlatformMode {
               // line ends on standard output
 };
 
-// Written on standard error when the dialogue starts on a file of answers,
-// which it throws away.
+// Written on standard error the first time the dialogue throws away answers
+// that a file or another program gave ahead of its prompts.
 inline constexpr std::string_view kAnswerFileHint =
     "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
     "answer its prompts from a file\n";

@@ -125,6 +125,10 @@ void PipeSession::send(std::string_view bytes) {
 
 void PipeSession::closeInput() { closeFd(input_); }
 
+void PipeSession::sendSignal(int number) {
+  if (pid_ > 0 && !exitStatus_) kill(pid_, number);
+}
+
 void PipeSession::closeOutput() { closeFd(output_fd_); }
 
 bool PipeSession::pump(Milliseconds wait) {

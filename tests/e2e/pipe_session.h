@@ -47,6 +47,8 @@ class PipeSession {
 
   void send(std::string_view bytes);
   void closeInput();
+  // Sends the program `number` (SIGTERM, say).
+  void sendSignal(int number);
   // The reader quits: the reading end of the output pipe is closed.
   void closeOutput();
 

@@ -3,6 +3,7 @@
 // ends while a prompt is awaited.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,10 @@ TEST(E2eStreamFaults, ReaderQuittingDuringTheDialogueEndsItQuietly) {
   session.closeOutput();
   session.send("1\r\r\r");
   EXPECT_EQ(session.waitForExit(), exitedWith(0));
-  EXPECT_EQ(session.errors(), "");
+  // The two Enters came ahead of the page's pause, which threw them away.
+  EXPECT_EQ(session.errors(),
+            "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
+            "answer its prompts from a file\n");
 }
 
 // A pipe's end comes when its writer closes it, before, while or after the
@@ -131,6 +135,43 @@ INSTANTIATE_TEST_SUITE_P(Ends, E2ePipeInputEnd,
                                          EndCase{"EmptyAfterThePrompt", "", true},
                                          EndCase{"TypedAheadAtOnce", "12", false},
                                          EndCase{"AnswerTypedAheadAtOnce", "7\r", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Input without end before the first prompt: the prompt throws away what
+// was waiting when it started, says so once, and asks; the run goes on
+// reading until it is ended.
+struct EndlessCase {
+  const char* name;
+  InputKind input;
+  const char* path;  // for kPath
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) { *out << c.name; }
+
+class E2eEndlessInput : public testing::TestWithParam<EndlessCase> {};
+
+TEST_P(E2eEndlessInput, TheFirstPromptAsksAfterSayingTheTypedAheadIsThrownAway) {
+  const EndlessCase& c = GetParam();
+  PipeOptions options;
+  options.input = c.input;
+  options.inputPath = c.path;
+  PipeSession session(options);
+  // As `yes` writes, far more than a pipe holds, before any prompt.
+  std::string lines;
+  for (int i = 0; i < 128 * 1024; ++i) lines += "y\n";
+  if (c.input == InputKind::kPipe) session.send(lines);
+  EXPECT_TRUE(session.expect(choicePrompt(" 1"))) << session.output();
+  session.sendSignal(SIGTERM);
+  const ExitStatus end = session.waitForExit();
+  EXPECT_EQ(end.signal, SIGTERM) << end;
+  EXPECT_EQ(session.errors(),
+            "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
+            "answer its prompts from a file\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, E2eEndlessInput,
+                         testing::Values(EndlessCase{"DevZero", InputKind::kPath, "/dev/zero"},
+                                         EndlessCase{"Yes", InputKind::kPipe, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file, and /dev/null, end where their content ends: the first prompt's
