@@ -26,8 +26,15 @@ gzip -t "$work/root/usr/share/man/man1/brasswick.1.gz" || fail "the man page is 
 if readelf -S "$work/root/usr/bin/brasswick" | grep -q '\.symtab'; then
   fail "the packaged binary is not stripped"
 fi
-# The calculator is linked statically: it depends on nothing, cairo least.
-dpkg-deb -I "$deb" | grep -q '^ Depends:' && fail "brasswick declares $(dpkg-deb -f "$deb" Depends)"
+# cairo belongs to the PDF writer; the calculator, linked statically (not
+# in a sanitizer's build), depends on nothing at all.
+case $(dpkg-deb -f "$deb" Depends) in
+  *cairo* | *fontconfig*) fail "brasswick declares $(dpkg-deb -f "$deb" Depends)" ;;
+esac
+if ! readelf -d "$work/root/usr/bin/brasswick" | grep -q NEEDED &&
+  dpkg-deb -I "$deb" | grep -q '^ Depends:'; then
+  fail "brasswick, linked statically, declares $(dpkg-deb -f "$deb" Depends)"
+fi
 
 if [ -x "$build/brasswick-pdf" ]; then
   pdf=$(ls "$work"/package/brasswick-pdf_*.deb)
