@@ -34,6 +34,7 @@ int runMode(const std::vector<std::string_view>& words) {
                          PlatformMode::kBatch);
   }
 
+  reserveStandardStreams();
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
   providePdfWriter(startPdfPages);

@@ -7,7 +7,6 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 test -x "$prefix/bin/brasswick"
-man -l "$prefix/share/man/man1/brasswick.1" 2>/dev/null | grep -q "EXIT STATUS" ||
-  grep -q '^\.SH EXIT STATUS' "$prefix/share/man/man1/brasswick.1"
+gzip -dc "$prefix/share/man/man1/brasswick.1.gz" | grep -q "^\.SH EXIT STATUS"
 test -f "$prefix/share/bash-completion/completions/brasswick"
 echo "installed under a settable prefix"

@@ -10,7 +10,84 @@
 
 namespace brasswick {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+namespace {
+
+constexpr std::size_t kShownCharacters = 64;
+
+// The length of the UTF-8 sequence at the start of `text`, 0 for a byte that
+// does not start one (an overlong form, a surrogate or one beyond U+10FFFF
+// among them).
+std::size_t utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t point = 0;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (byte(i) & 0x3F);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return length;
+}
+
+void appendEscaped(std::string& out, std::string_view bytes) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+  }
+}
+
+}  // namespace
+
+std::string shownText(std::string_view text) {
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++characters) {
+    if (characters == kShownCharacters) return shown + "...";
+    const std::size_t length = utf8Length(text.substr(at));
+    const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
+    const auto lead = static_cast<unsigned char>(character[0]);
+    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+    if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+      appendEscaped(shown, character);
+    } else if (lead == '\\') {
+      shown += "\\\\";
+    } else {
+      shown += character;
+    }
+    at += character.size();
+  }
+  return shown;
+}
+
+std::string quoted(std::string_view text) { return "\"" + shownText(text) + "\""; }
+std::string singleQuoted(std::string_view text) { return "'" + shownText(text) + "'"; }
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -24,9 +101,50 @@ namespace {
 // colon, the degree sign in Latin-1, blanks.
 constexpr std::array<std::string_view, 4> kSeparators = {kUtf8DegreeSign, ":", "\xB0", " "};
 
+bool isDigitOf(char c, int base) {
+  const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (base == 16) return (lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'f');
+  return lower >= '0' && lower <= (base == 8 ? '7' : '9');
+}
+
+// Whether the digits run from `at` on, blanks before them skipped: the
+// number reader takes a sign, a point or an exponent mark without digits
+// as 0, and a command line means no 0 by "-", "." or "1e".
+bool digitsFollow(std::string_view text, std::size_t at, int base) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at < text.size() && isDigitOf(text[at], base);
+}
+
+// A number has digits: in its mantissa, after its exponent mark and after
+// its radix mark ("&H1F", "&O17", "&17").
+bool hasItsDigits(std::string_view number) {
+  std::size_t at = 0;
+  if (number[0] == '&') {
+    at = 1;
+    int base = 8;
+    if (at < number.size() && (number[at] == 'h' || number[at] == 'H')) base = 16;
+    if (at < number.size() &&
+        (number[at] == 'h' || number[at] == 'H' || number[at] == 'o' || number[at] == 'O')) {
+      ++at;
+    }
+    if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+    return digitsFollow(number, at, base);
+  }
+  const std::size_t mark = number.find_first_of("eEdD");
+  const std::string_view mantissa = number.substr(0, mark);
+  if (mantissa.find_first_of("0123456789") == std::string_view::npos) return false;
+  if (mark == std::string_view::npos) return true;
+  at = mark + 1;
+  if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+  return digitsFollow(number, at, 10);
+}
+
 ParsedNumber readWholeNumber(std::string_view text, std::string_view what) {
   const std::string_view number = trimmed(text);
   if (number.empty()) throw UsageError{std::string(what) + " is empty"};
+  if (!hasItsDigits(number)) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
+  }
   const ParsedNumber parsed = parseNumber(number);
   if (parsed.next != number.size()) {
     throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
@@ -80,9 +198,7 @@ AngleArgument readAngle(std::string_view text, std::string_view what) {
 }
 
 TrigFunction readFunction(std::string_view name) {
-  std::string folded;
-  for (const char c : name)
-    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string folded = lowerCase(name);
   for (const TrigFunctionNames& known : kTrigFunctionNames) {
     if (folded == known.longName || folded == known.shortName ||
         (!known.otherShortName.empty() && folded == known.otherShortName)) {

@@ -11,8 +11,16 @@
 
 namespace brasswick {
 
-// The text in double quotes, as a message names what was given.
+// The text as a message on a terminal may show it: each control character,
+// C1 control and byte that is not part of UTF-8 as \xHH, a backslash as
+// \\; after 64 characters it is cut, "..." marking the cut.
+std::string shownText(std::string_view text);
+// shownText in double quotes, as a message names a value given: "abc".
 std::string quoted(std::string_view text);
+// shownText in single quotes, as getopt_long names an option: '--x'.
+std::string singleQuoted(std::string_view text);
+// The text with its ASCII letters in lower case: names are read in either.
+std::string lowerCase(std::string_view text);
 // The text without the blanks and tabs around it.
 std::string_view trimmed(std::string_view text);
 

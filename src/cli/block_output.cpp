@@ -1,5 +1,8 @@
 #include "cli/block_output.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -7,6 +10,35 @@
 #include "console/code_page.h"
 
 namespace brasswick {
+namespace {
+
+// Writes all of `bytes` and returns 0, or the error of the write that
+// failed. A descriptor that another program left non-blocking takes a
+// block in parts: while it has no room, the write waits until it has.
+int writeAll(std::FILE* out, std::string_view bytes) {
+  errno = 0;
+  const int fd = ::fileno(out);
+  if (fd < 0) {  // a stream in memory
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    return written ? 0 : (errno != 0 ? errno : EIO);
+  }
+  if (std::fflush(out) != 0) return errno != 0 ? errno : EIO;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd room{fd, POLLOUT, 0};
+      if (::poll(&room, 1, -1) < 0 && errno != EINTR) return errno;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
 
 std::string infinitySignOf(const Encoder& encode) {
   std::string sign;
@@ -20,12 +52,9 @@ BlockOutput::BlockOutput(Encoder encode, std::FILE* out) : encode_(std::move(enc
 
 void BlockOutput::leave() {
   if (encoded_.empty()) return;
-  errno = 0;
-  const bool written = std::fwrite(encoded_.data(), 1, encoded_.size(), out_) == encoded_.size() &&
-                       std::fflush(out_) == 0;
-  const int error = errno;  // before anything else can set it
+  const int error = writeAll(out_, encoded_);
   encoded_.clear();
-  if (!written) throw OutputLost{error != 0 ? error : EIO};
+  if (error != 0) throw OutputLost{error};
 }
 
 int BlockOutput::finish() {

@@ -1,6 +1,7 @@
 // A command's text on its output, in large blocks: each block leaves in the
-// output's encoding in one write. The first block that cannot be written
-// throws OutputLost, so a command stops computing at once.
+// output's encoding, whole, before the next is made (on a descriptor left
+// non-blocking, in as many writes as it takes). The first block that cannot
+// be written throws OutputLost, so a command stops computing at once.
 #pragma once
 
 #include <cstdio>

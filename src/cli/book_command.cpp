@@ -30,7 +30,7 @@ struct BookRequest {
 int readDegree(std::string_view text, std::string_view what, int last) {
   const auto refuse = [&] {
     return UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
-                      std::to_string(last) + ", not \"" + std::string(text) + "\""};
+                      std::to_string(last) + ", not " + quoted(text)};
   };
   double degrees = 0;
   try {
@@ -49,7 +49,7 @@ int readDegree(std::string_view text, std::string_view what, int last) {
 int readStep(std::string_view text, bool haversine) {
   const auto refuse = [&] {
     return UsageError{std::string("the step of a book is 1, 0.5") + (haversine ? ", 0.2" : "") +
-                      " or 0.1 minutes, not \"" + std::string(text) + "\""};
+                      " or 0.1 minutes, not " + quoted(text)};
   };
   double minutes = 0;
   try {
@@ -81,9 +81,9 @@ BookRequest readRequest(const ParsedWords& words) {
   request.layout.natural = words.has("natural");
   request.pdf = words.has("pdf");
   request.file = words.option("pdf", "");
-  request.paper = words.option("paper", "a4");
+  request.paper = lowerCase(words.option("paper", "a4"));
   if (request.paper != "a4" && request.paper != "letter") {
-    throw UsageError{"the paper is a4 or letter, not \"" + request.paper + "\""};
+    throw UsageError{"the paper is a4 or letter, not " + quoted(words.option("paper", ""))};
   }
   if (words.has("paper") && !request.pdf) {
     throw UsageError{"--paper is for a PDF: give --pdf FILE too"};

@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/book_command.h"
+#include "cli/command_help.h"
 #include "cli/items.h"
 #include "cli/notations.h"
 #include "cli/one_shot.h"
@@ -28,55 +29,9 @@
 namespace brasswick {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: brasswick                      the calculator's dialogue\n"
-    "       brasswick page [-p PLACES] ANGLE...\n"
-    "       brasswick arc [-n NOTATION] [-p PLACES] [--csv] FUNCTION VALUE...\n"
-    "       brasswick table [-s STEP] [-p PLACES] [--csv] FUNCTION FROM TO\n"
-    "       brasswick book [FROM [TO]] [-f FUNCTIONS | --haversine] [-p PLACES]\n"
-    "                      [-s 1|0.5|0.1] [--natural] [--pdf FILE [--paper a4|letter]]\n"
-    "       brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO]\n"
-    "                       [-p PLACES] [--csv]\n"
-    "       brasswick track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]\n"
-    "       brasswick --batch < ANSWERS\n"
-    "       brasswick --help | --version\n"
-    "\n"
-    "Commands:\n"
-    "  page     the natural values and logarithms of the seven functions of ANGLE\n"
-    "  arc      the angles up to 360 degrees at which FUNCTION has VALUE\n"
-    "  table    FUNCTION from FROM to TO every STEP minutes (default 1)\n"
-    "  book     pages of printed tables, a degree a page, from FROM to TO degrees\n"
-    "           (default 0 89, haversines 0 179); --pdf writes them as a PDF\n"
-    "  sight    a sight reduced by haversines, line by line as the tables give it\n"
-    "  track    the great-circle distance and initial course, line by line\n"
-    "  --batch  the dialogue, its answers read from standard input in order\n"
-    "\n"
-    "Options, before or after the operands; -- ends them:\n"
-    "  -p, --places=PLACES      decimal places, 5 to 11 (default 5)\n"
-    "  -n, --notation=NOTATION  VALUE is natural (default), log (-1.69897),\n"
-    "                           tabular (9.69897) or log10 (-0.30103); the\n"
-    "                           page's forms \"-1. .69897\" and \"(9) .69897\"\n"
-    "                           are read in theirs\n"
-    "  -s, --step=MINUTES       the step of a table\n"
-    "      --csv                comma-separated values: for a table decimal\n"
-    "                           degrees, the natural value and its common\n"
-    "                           logarithm; for arc the angles in decimal degrees\n"
-    "  -h, --help               this usage\n"
-    "      --version            the version\n"
-    "\n"
-    "Several ANGLEs or VALUEs give one result each; \"-\" reads one a line from\n"
-    "standard input. ANGLE, FROM and TO: degrees (47, 47.2233) or degrees and\n"
-    "minutes (47:13.4, 47"
-    "\xF8"
-    "13.4' or \"47 13.4\"); a negative one after --. FUNCTION:\n"
-    "haversine (hav), sine (sin), cosecant (csc, cosec), tangent (tan),\n"
-    "cotangent (cot, cotan), secant (sec), cosine (cos). LAT, DEC and LON: an\n"
-    "angle with its name after it (50:12.3N, 004"
-    "\xF8"
-    "30.0'W) or a sign (north and east\n"
-    "positive).\n";
-
 constexpr KnownOption kHelp{'h', "help", false};
+constexpr KnownOption kVersion{0, "version", false};
+constexpr KnownOption kBatch{0, "batch", false};
 constexpr KnownOption kPlaces{'p', "places", true};
 constexpr KnownOption kNotation{'n', "notation", true};
 constexpr KnownOption kStep{'s', "step", true};
@@ -123,7 +78,7 @@ int runArc(const ParsedWords& words, const CommandStreams& streams) {
     if (!hasAngle(function, value.exact)) {
       // A logarithm's notation is named: the value read is not the number.
       std::string message = "no angle has a " + std::string(namesOf(function).longName) + " of " +
-                            std::string(trimmed(item));
+                            shownText(trimmed(item));
       if (value.notation != ValueNotation::kNatural)
         message += " (" + std::string(notationName(value.notation)) + ")";
       throw NoAngle{message, csv ? "\n" : ""};
@@ -166,25 +121,32 @@ struct Command {
   std::string_view name;
   std::span<const KnownOption> options;
   int (*run)(const ParsedWords& words, const CommandStreams& streams);
-  std::string_view (*usage)() = nullptr;  // what --help after its name writes, if not kUsage
 };
 
-constexpr std::array<KnownOption, 2> kPageOptions = {kHelp, kPlaces};
-constexpr std::array<KnownOption, 4> kArcOptions = {kHelp, kPlaces, kNotation, kCsv};
-constexpr std::array<KnownOption, 4> kTableOptions = {kHelp, kPlaces, kStep, kCsv};
-constexpr std::array<KnownOption, 8> kBookOptions = {kHelp,      kPlaces,  kStep, kFunctions,
-                                                     kHaversine, kNatural, kPdf,  kPaper};
-constexpr std::array<KnownOption, 7> kSightOptions = {kHelp, kPlaces,    kCsv,     kLha,
-                                                      kGha,  kLongitude, kObserved};
-constexpr std::array<KnownOption, 3> kTrackOptions = {kHelp, kPlaces, kCsv};
+// Every command takes --help and --version too, wherever they stand.
+constexpr std::array<KnownOption, 3> kPageOptions = {kHelp, kVersion, kPlaces};
+constexpr std::array<KnownOption, 5> kArcOptions = {kHelp, kVersion, kPlaces, kNotation, kCsv};
+constexpr std::array<KnownOption, 5> kTableOptions = {kHelp, kVersion, kPlaces, kStep, kCsv};
+constexpr std::array<KnownOption, 9> kBookOptions = {
+    kHelp, kVersion, kPlaces, kStep, kFunctions, kHaversine, kNatural, kPdf, kPaper};
+constexpr std::array<KnownOption, 8> kSightOptions = {kHelp, kVersion, kPlaces,    kCsv,
+                                                      kLha,  kGha,     kLongitude, kObserved};
+constexpr std::array<KnownOption, 4> kTrackOptions = {kHelp, kVersion, kPlaces, kCsv};
+
+// In front of the command word any command's option may stand, and those of
+// the program itself: the words there are read with all of them, so that
+// the word that names the command is found wherever getopt_long finds it.
+constexpr std::array<KnownOption, 16> kProgramOptions = {
+    kHelp,      kVersion, kBatch, kPlaces, kNotation, kStep,      kCsv, kFunctions,
+    kHaversine, kNatural, kPdf,   kPaper,  kLha,      kLongitude, kGha, kObserved};
 
 constexpr std::array<Command, 6> kCommands = {{
     {"page", kPageOptions, runPage},
     {"arc", kArcOptions, runArc},
     {"table", kTableOptions, runTable},
     {"book", kBookOptions, runBook},
-    {"sight", kSightOptions, runSight, sightUsage},
-    {"track", kTrackOptions, runTrack, trackUsage},
+    {"sight", kSightOptions, runSight},
+    {"track", kTrackOptions, runTrack},
 }};
 
 const Command* findCommand(std::string_view name) {
@@ -194,68 +156,73 @@ const Command* findCommand(std::string_view name) {
   return nullptr;
 }
 
-// Whether `word` is an option of any command whose value is the next word.
-bool wantsNextWordOfAnyCommand(std::string_view word) {
-  return std::any_of(kCommands.begin(), kCommands.end(), [word](const Command& command) {
-    return wantsNextWord(word, command.options);
-  });
+// What the command line asks for: a command with its words, or, with none,
+// what the program's own options ask.
+struct CommandLine {
+  const Command* command = nullptr;
+  ParsedWords words;
+};
+
+// The first operand getopt_long finds is the command word; the words before
+// and after it are the command's, read together as if they all followed it
+// ("brasswick -p 7 page 47", "brasswick -- page 30").
+CommandLine readCommandLine(std::span<const std::string_view> given) {
+  const ParsedWords front = readWords(given, kProgramOptions);
+  const Command* command = front.operands.empty() ? nullptr : findCommand(front.operands[0]);
+  if (command == nullptr) return {nullptr, front};
+  std::vector<std::string_view> rest(given.begin(), given.end());
+  rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(*front.firstOperandAt));
+  return {command, readWords(rest, command->options)};
 }
 
-// "brasswick -p 7 page 47": the options in front of a command are the
-// command's, as if they followed its name. Returns the words with the
-// command first, or `words` as they are when no command follows options.
-std::vector<std::string_view> commandFirst(std::span<const std::string_view> words) {
-  std::vector<std::string_view> reordered(words.begin(), words.end());
-  bool valueNext = false;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string_view word = words[i];
-    if (valueNext) {
-      valueNext = false;
-      continue;
-    }
-    if (word == "--" || word.empty() || word[0] != '-') {
-      if (findCommand(word) == nullptr) break;
-      reordered.erase(reordered.begin() + static_cast<std::ptrdiff_t>(i));
-      reordered.insert(reordered.begin(), word);
-      break;
-    }
-    valueNext = wantsNextWordOfAnyCommand(word);
+std::string_view commandNamed(std::span<const std::string_view> given) {
+  const CommandLine line = readCommandLine(given);
+  return line.command != nullptr ? line.command->name : std::string_view();
+}
+
+// "--help" or "--version", whichever comes first, or "".
+std::string_view firstHelpOrVersion(const ParsedWords& words) {
+  for (const auto& [name, value] : words.options) {
+    if (name == "help" || name == "version") return name;
   }
-  return reordered;
+  return {};
 }
 
 int runWords(std::span<const std::string_view> given, const CommandStreams& streams) {
-  if (given.empty()) throw UsageError{"no command"};
-  const std::vector<std::string_view> words = commandFirst(given);
-  const std::string_view name = words[0];
-  const auto rest = std::span(words).subspan(1);
-  if (const Command* command = findCommand(name)) {
-    const ParsedWords parsed = parseWords(rest, command->options);
-    if (parsed.has("help"))
-      return writeText(std::string(command->usage ? command->usage() : kUsage), streams);
-    return command->run(parsed, streams);
+  const CommandLine line = readCommandLine(given);
+  const ParsedWords& words = line.words;
+  const std::string_view asked = firstHelpOrVersion(words);
+  if (asked == "version") return writeText("brasswick " BRASSWICK_VERSION "\n", streams);
+  if (asked == "help") {
+    return writeText(
+        std::string(line.command != nullptr ? commandHelp(line.command->name) : programHelp()),
+        streams);
   }
-  if (name == "--help" || name == "-h") return writeText(std::string(kUsage), streams);
-  if (name == "--version") {
-    if (!rest.empty()) throw UsageError{"--version takes no arguments"};
-    return writeText("brasswick " BRASSWICK_VERSION "\n", streams);
+  if (words.refused) throw *words.refused;
+  if (line.command != nullptr) return line.command->run(words, streams);
+  if (!words.operands.empty()) {
+    throw CommandLineError{{"unknown command " + quoted(words.operands[0])}};
   }
-  if (name == "--batch") throw UsageError{"--batch takes no arguments"};
-  if (!name.empty() && name[0] == '-') {
-    throw UsageError{"unknown option \"" + std::string(name) + "\""};
-  }
-  throw UsageError{"unknown command \"" + std::string(name) + "\""};
+  if (words.has("batch")) throw CommandLineError{{"--batch takes no arguments"}};
+  throw CommandLineError{{"missing command"}};
 }
 
 }  // namespace
 
 bool asksForBatch(std::span<const std::string_view> words) {
-  return words.size() == 1 && words[0] == "--batch";
+  const CommandLine line = readCommandLine(words);
+  const ParsedWords& read = line.words;
+  return line.command == nullptr && !read.refused && read.operands.empty() &&
+         std::all_of(read.options.begin(), read.options.end(),
+                     [](const auto& option) { return option.first == "batch"; }) &&
+         !read.options.empty();
 }
 
 int runCommand(std::span<const std::string_view> words, const CommandStreams& streams) {
   try {
     return runWords(words, streams);
+  } catch (const CommandLineError& error) {
+    return reportCommandLine(streams.err, commandNamed(words), error.message);
   } catch (const UsageError& error) {
     return reportUsage(streams.err, "", error.message);
   } catch (const RunError& error) {

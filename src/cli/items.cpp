@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -63,20 +62,49 @@ class ItemWriter {
   int status_ = 0;
 };
 
+// Longer than any angle or value: a line beyond it is refused whole, read
+// on to its end in the memory it had.
+constexpr std::size_t kLongestLine = 4096;
+
 void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
-  char* line = nullptr;
-  std::size_t capacity = 0;
+  std::string line;
+  line.reserve(kLongestLine + 1);  // a CR before the LF beside the longest line
+  bool tooLong = false;
   long number = 0;
-  for (ssize_t length; (length = getline(&line, &capacity, in)) >= 0;) {
+  int readError = 0;
+  const auto where = [&number] { return "line " + std::to_string(number) + ": "; };
+  for (int c = 0; c != EOF;) {
+    c = std::getc(in);
+    if (c == EOF && std::ferror(in)) readError = errno;
+    if (c != EOF && c != '\n') {
+      if (line.size() <= kLongestLine) {
+        line += static_cast<char>(c);
+      } else if (!tooLong) {
+        // Refused at once: an endless line is reported before its end.
+        tooLong = true;
+        ++number;
+        writer.refused(reportUsage(
+            err, where(), "the line is longer than " + std::to_string(kLongestLine) + " bytes"));
+      }
+      continue;
+    }
+    if (c == EOF && line.empty() && !tooLong) break;
+    if (tooLong) {
+      tooLong = false;
+      line.clear();
+      continue;
+    }
     ++number;
-    std::string_view item(line, static_cast<std::size_t>(length));
-    if (item.ends_with('\n')) item.remove_suffix(1);
+    std::string_view item(line);
     if (item.ends_with('\r')) item.remove_suffix(1);
-    if (item.find_first_not_of(" \t") == std::string_view::npos) continue;
-    writer.write(item, "line " + std::to_string(number) + ": ");
+    if (item.size() > kLongestLine) {
+      writer.refused(reportUsage(
+          err, where(), "the line is longer than " + std::to_string(kLongestLine) + " bytes"));
+    } else if (item.find_first_not_of(" \t") != std::string_view::npos) {
+      writer.write(item, where());
+    }
+    line.clear();
   }
-  const int readError = std::ferror(in) ? errno : 0;
-  std::free(line);
   if (readError != 0) {
     std::fprintf(err, "brasswick: standard input: %s\n", std::strerror(readError));
     writer.refused(kReadFailedStatus);
@@ -86,8 +114,15 @@ void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
 }  // namespace
 
 int reportUsage(std::FILE* err, std::string_view where, const std::string& message) {
-  std::fprintf(err, "brasswick: %.*s%s; see 'brasswick --help'\n", static_cast<int>(where.size()),
-               where.data(), message.c_str());
+  std::fprintf(err, "brasswick: %.*s%s\n", static_cast<int>(where.size()), where.data(),
+               message.c_str());
+  return kUsageStatus;
+}
+
+int reportCommandLine(std::FILE* err, std::string_view command, const std::string& message) {
+  const std::string usage = command.empty() ? "brasswick" : "brasswick " + std::string(command);
+  std::fprintf(err, "brasswick: %s\nTry '%s --help' for more information.\n", message.c_str(),
+               usage.c_str());
   return kUsageStatus;
 }
 

@@ -27,7 +27,11 @@ using ItemText = std::function<std::string(std::string_view item)>;
 int writeItems(std::span<const std::string_view> operands, const CommandStreams& streams,
                BlockOutput& out, std::string_view between, const ItemText& textOf);
 
-// The line of a command line that cannot be run, and its status (2).
+// The line of a value that cannot be read, and its status (2).
 int reportUsage(std::FILE* err, std::string_view where, const std::string& message);
+
+// The lines of a command line of the wrong shape: what is wrong, then where
+// the usage of `command` ("" for the program's) is; the status (2).
+int reportCommandLine(std::FILE* err, std::string_view command, const std::string& message);
 
 }  // namespace brasswick

@@ -83,11 +83,11 @@ ExactValue exactValueOf(const Decimal& number, ValueNotation notation) {
 }  // namespace
 
 ValueNotation readNotation(std::string_view name) {
+  const std::string folded = lowerCase(name);
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<ValueNotation>(i);
+    if (kNames[i] == folded) return static_cast<ValueNotation>(i);
   }
-  throw UsageError{"unknown notation \"" + std::string(name) +
-                   "\" (natural, log, tabular or log10)"};
+  throw UsageError{"unknown notation " + quoted(name) + " (natural, log, tabular or log10)"};
 }
 
 std::string_view notationName(ValueNotation notation) {
@@ -100,7 +100,7 @@ NotatedValue readNotatedValue(std::string_view text, std::optional<ValueNotation
   NotatedValue value;
   if (form) {
     if (given && *given != form->notation) {
-      throw UsageError{"the value \"" + std::string(text) + "\" is written in the " +
+      throw UsageError{"the value " + quoted(text) + " is written in the " +
                        std::string(notationName(form->notation)) + " notation, not " +
                        std::string(notationName(*given))};
     }

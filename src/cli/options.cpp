@@ -32,23 +32,35 @@ int valueOf(const KnownOption& described, std::size_t index) {
   return described.shortName != 0 ? described.shortName : kLongOnlyBase + static_cast<int>(index);
 }
 
-// The option getopt_long stopped at: `got` is ':' for a missing value, '?'
-// otherwise; optopt holds the option's value, or 0 for an unknown long name;
-// `lastWord` is the word it read last (a long option's own word).
-UsageError refusal(int got, std::span<const KnownOption> known, std::string_view lastWord) {
+// The option getopt_long stopped at, in glibc's words: `got` is ':' for a
+// missing value, '?' otherwise; optopt holds the option's value, or 0 for a
+// long name it does not know; `lastWord` is the word it read last (a long
+// option's own word).
+CommandLineError refusal(int got, std::span<const KnownOption> known, std::string_view lastWord) {
   const KnownOption* refused = nullptr;
   for (std::size_t i = 0; i < known.size(); ++i) {
     if (valueOf(known[i], i) == optopt) refused = &known[i];
   }
-  const std::string_view named = lastWord.substr(0, lastWord.find('='));
-  if (optopt == 0) return UsageError{"unknown option " + quoted(named)};
-  if (refused == nullptr) {
-    return UsageError{"unknown option " + quoted("-" + std::string(1, char(optopt)))};
+  const auto refuse = [](std::string message) { return CommandLineError{{std::move(message)}}; };
+  if (optopt == 0) {
+    const std::vector<const KnownOption*> matches = longMatches(lastWord, known);
+    if (matches.size() < 2) return refuse("unrecognized option " + singleQuoted(lastWord));
+    std::string message = "option " + singleQuoted(lastWord) + " is ambiguous; possibilities:";
+    for (const KnownOption* match : matches) {
+      message += " " + singleQuoted("--" + std::string(match->longName));
+    }
+    return refuse(message);
   }
-  const bool writtenLong = named == "--" + std::string(refused->longName);
-  const std::string name =
-      writtenLong ? std::string(named) : "-" + std::string(1, refused->shortName);
-  return UsageError{"option " + quoted(name) + (got == ':' ? " needs a value" : " takes no value")};
+  if (refused == nullptr) {
+    return refuse("invalid option -- " + singleQuoted(std::string(1, char(optopt))));
+  }
+  if (!lastWord.starts_with("--")) {
+    return refuse("option requires an argument -- " +
+                  singleQuoted(std::string(1, refused->shortName)));
+  }
+  const std::string name = singleQuoted("--" + std::string(refused->longName));
+  return refuse("option " + name +
+                (got == ':' ? " requires an argument" : " doesn't allow an argument"));
 }
 
 }  // namespace
@@ -71,11 +83,27 @@ bool isOperandWord(std::string_view word) {
          (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
 }
 
+std::vector<const KnownOption*> longMatches(std::string_view word,
+                                            std::span<const KnownOption> known) {
+  if (!word.starts_with("--")) return {};
+  const std::string_view name = word.substr(2, word.find('=') - 2);
+  if (const KnownOption* exact = findLong(known, name)) return {exact};
+  std::vector<const KnownOption*> matches;
+  for (const KnownOption& candidate : known) {
+    if (!name.empty() && candidate.longName.starts_with(name)) matches.push_back(&candidate);
+  }
+  return matches;
+}
+
 bool wantsNextWord(std::string_view word, std::span<const KnownOption> known) {
   if (word.starts_with("--")) {
     if (word.find('=') != std::string_view::npos) return false;
-    const KnownOption* found = findLong(known, word.substr(2));
-    return found != nullptr && found->takesValue;
+    // An ambiguous name whose every reading takes a value takes the next
+    // word whichever is meant.
+    const std::vector<const KnownOption*> matches = longMatches(word, known);
+    return !matches.empty() &&
+           std::all_of(matches.begin(), matches.end(),
+                       [](const KnownOption* match) { return match->takesValue; });
   }
   for (std::size_t i = 1; i < word.size(); ++i) {
     const KnownOption* found = findShort(known, word[i]);
@@ -88,18 +116,17 @@ bool wantsNextWord(std::string_view word, std::span<const KnownOption> known) {
 void expectOperands(const ParsedWords& words, std::size_t least, std::size_t most,
                     std::string_view command, std::string_view names) {
   if (words.operands.size() < least) {
-    throw UsageError{std::string(command) + " needs " + std::string(names)};
+    throw CommandLineError{{std::string(command) + " needs " + std::string(names)}};
   }
   if (words.operands.size() > most) {
-    throw UsageError{std::string(command) + ": unexpected argument " +
-                     quoted(words.operands[most])};
+    throw CommandLineError{
+        {std::string(command) + ": unexpected argument " + quoted(words.operands[most])}};
   }
 }
 
 int placesOf(const ParsedWords& words) { return readPlaces(words.option("places", "5")); }
 
-ParsedWords parseWords(std::span<const std::string_view> words,
-                       std::span<const KnownOption> known) {
+ParsedWords readWords(std::span<const std::string_view> words, std::span<const KnownOption> known) {
   // getopt_long reads a C argument vector. A negative number is handed to it
   // as "0", so that it is not taken for options; every word is found again
   // by its position in `texts`.
@@ -123,11 +150,14 @@ ParsedWords parseWords(std::span<const std::string_view> words,
   std::vector<char*> argv;
   for (std::string& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
+  const auto placeOf = [&](const char* text) {
+    std::size_t i = 1;
+    while (i < texts.size() && texts[i].data() != text) ++i;
+    return i - 1;
+  };
   const auto wordAt = [&](const char* text) {
-    for (std::size_t i = 1; i < texts.size(); ++i) {
-      if (texts[i].data() == text) return words[i - 1];
-    }
-    return std::string_view(text);
+    const std::size_t place = placeOf(text);
+    return place < words.size() ? words[place] : std::string_view(text);
   };
 
   // "-" first: operands come back in order, whatever POSIXLY_CORRECT says;
@@ -147,7 +177,6 @@ ParsedWords parseWords(std::span<const std::string_view> words,
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
   ParsedWords parsed;
-  std::optional<UsageError> refused;
   const int argc = static_cast<int>(argv.size()) - 1;
   optind = 0;  // glibc starts afresh: getopt_long keeps its place between calls
   opterr = 0;
@@ -156,11 +185,12 @@ ParsedWords parseWords(std::span<const std::string_view> words,
     const int got = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), &index);
     if (got == -1) break;
     if (got == kOperand) {
+      if (parsed.operands.empty()) parsed.firstOperandAt = placeOf(optarg);
       parsed.operands.push_back(wordAt(optarg));
       continue;
     }
     if (got == ':' || got == '?') {
-      if (!refused) refused = refusal(got, known, argv[optind - 1]);
+      if (!parsed.refused) parsed.refused = refusal(got, known, wordAt(argv[optind - 1]));
       continue;
     }
     const KnownOption& described =
@@ -168,8 +198,17 @@ ParsedWords parseWords(std::span<const std::string_view> words,
     parsed.options.emplace_back(described.longName,
                                 described.takesValue ? std::string(optarg) : "");
   }
-  for (int i = optind; i < argc; ++i) parsed.operands.push_back(wordAt(argv[i]));
-  if (refused && !parsed.has("help")) throw *refused;
+  for (int i = optind; i < argc; ++i) {
+    if (parsed.operands.empty()) parsed.firstOperandAt = placeOf(argv[i]);
+    parsed.operands.push_back(wordAt(argv[i]));
+  }
+  return parsed;
+}
+
+ParsedWords parseWords(std::span<const std::string_view> words,
+                       std::span<const KnownOption> known) {
+  ParsedWords parsed = readWords(words, known);
+  if (parsed.refused && !parsed.has("help") && !parsed.has("version")) throw *parsed.refused;
   return parsed;
 }
 

@@ -9,9 +9,6 @@
 
 namespace brasswick {
 
-// What "brasswick sight --help" writes: the command's usage and every option.
-std::string_view sightUsage();
-
 // sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO] [-p PLACES]
 // [--csv], its options read as every command's are. A command line that
 // cannot be run is UsageError.

@@ -6,29 +6,6 @@
 
 namespace brasswick {
 
-std::string_view trackUsage() {
-  return "Usage: brasswick track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]\n"
-         "\n"
-         "The great-circle distance and initial course from the first position to\n"
-         "the second by haversines, every line as the tables give it, and the same\n"
-         "straight through.\n"
-         "\n"
-         "  LAT1, LAT2               latitudes, named N or S (50:12.3N) or signed,\n"
-         "                           north positive\n"
-         "  LON1, LON2               longitudes, named E or W (004"
-         "\xF8"
-         "30.0'W) or signed,\n"
-         "                           east positive\n"
-         "  -p, --places=PLACES      the tables' places, 5 to 11 (default 5)\n"
-         "      --csv                the names of the fields and their values\n"
-         "  -h, --help               this usage\n"
-         "\n"
-         "An angle is degrees (50.205), or whole degrees and minutes below 60\n"
-         "(50:12.3, 50"
-         "\xF8"
-         "12.3', \"50 12.3\"), signed or named.\n";
-}
-
 int runTrack(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 4, 4, "track", "two positions, LAT1 LON1 LAT2 LON2");
   const auto& w = words.operands;

@@ -10,9 +10,6 @@
 
 namespace brasswick {
 
-// What "brasswick track --help" writes: the command's usage and every option.
-std::string_view trackUsage();
-
 // track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv], its options read as every
 // command's are. A command line that cannot be run is UsageError.
 int runTrack(const ParsedWords& words, const CommandStreams& streams);

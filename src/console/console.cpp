@@ -152,6 +152,21 @@ void Console::pollBreak() {
 
 void Console::discardTypeAhead() { keyboard_.discardTypeAhead(); }
 
+void Console::discardWaitingKeys() {
+  // A line feed is the end of a CR LF line end, which the line editor
+  // ignores: no answer is lost with it.
+  bool answers = false;
+  try {
+    for (Key key = pollKey(); !key.empty(); key = pollKey()) {
+      if (key != characterKey('\n')) answers = true;
+    }
+  } catch (const EndOfInput&) {  // a file ends in the middle of what it threw away
+    if (answers) keyboard_.typeAheadThrownAway();
+    throw;
+  }
+  if (answers) keyboard_.typeAheadThrownAway();
+}
+
 Key Console::pollKey() {
   for (;;) {
     KeyRead read = keyboard_.readKey(false);

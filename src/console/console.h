@@ -52,6 +52,10 @@ class Console {
   void flush();
 
   void discardTypeAhead();
+  // Throws away the keys that wait now, before a prompt; the keyboard is
+  // told when there was any but a line feed among them. Throws EndOfInput
+  // as pollKey does.
+  void discardWaitingKeys();
   void pauseBeforeLastKey() { keyboard_.pauseBeforeLastKey(); }
   // Blocks until any key is pressed; false when the input has ended.
   bool waitForAnyKey();

@@ -97,6 +97,11 @@ class KeyboardEnd {
   // Drops the whole type-ahead.
   virtual void discardTypeAhead() = 0;
 
+  // Keys that waited before a prompt were thrown away unread: an end whose
+  // keys come from a file or another program may say so once where a person
+  // sees it.
+  virtual void typeAheadThrownAway() {}
+
   // Before a stop waits for its last key: a person at a terminal gets a
   // moment to let go of the keys that led to the stop, whose repeats are then
   // dropped with the type-ahead. Other ends go on at once.

@@ -14,13 +14,6 @@ namespace {
 
 constexpr std::array<FieldKind, 1> kOneTextField{FieldKind::kTextField};
 
-// Keys typed while the previous screen was written are not an answer to the
-// prompt that follows it.
-void discardWaitingKeys(Console& console) {
-  while (!console.pollKey().empty()) {
-  }
-}
-
 }  // namespace
 
 void enterNumber(Console& console, double& value) {
@@ -32,7 +25,9 @@ void enterNumber(Console& console, double& value) {
 
 std::string enterField(Console& console, double value, bool (*refuse)(std::string_view text)) {
   SectionScope section(section::kPromptedEntry);
-  discardWaitingKeys(console);
+  // Keys typed while the previous screen was written are not an answer to
+  // the prompt that follows it.
+  console.discardWaitingKeys();
   console.writeText(" [");
   console.writeNumber(value);
   console.writeText("] ");
@@ -48,7 +43,7 @@ std::string enterField(Console& console, double value, bool (*refuse)(std::strin
 
 void waitForEnter(Console& console) {
   SectionScope section(section::kPromptedEntry);
-  discardWaitingKeys(console);
+  console.discardWaitingKeys();
   console.inputFields("PRESS ENTER TO CONTINUE ", true, kOneTextField);
 }
 

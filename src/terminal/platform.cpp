@@ -29,17 +29,6 @@ namespace {
 void raiseLostOutput(int errorNumber) { throw OutputLost{errorNumber}; }
 void raiseUnreadableInput(int errorNumber) { throw InputUnreadable{errorNumber}; }
 
-// A standard stream that the parent left closed is opened on /dev/null, so
-// that no other file (the signal wake-up pipe, the terminal) takes its number
-// and is taken for it: input then ends at once, and output is opened for
-// reading only, so that every write fails as it would on the closed stream.
-void reserveStandardStreams() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    // The lower numbers are all open, so the new descriptor is `fd`.
-    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
-  }
-}
-
 // The terminal keyboard of a person at the terminal, with the pause before
 // a stop's last key.
 class PausingKeyboard : public KeyboardEnd {
@@ -92,17 +81,7 @@ void openBatchEnds(Ends& ends) {
       STDIN_FILENO, [screen] { screen->flush(); }, GlyphEncoding::forCurrentLocale());
 }
 
-// The dialogue empties the type-ahead before every prompt, so the answers
-// of a file given as its input are thrown away unread: the user is told
-// once where they would be read.
-void pointToBatchForAnswerFiles() {
-  struct stat input {};
-  if (::fstat(STDIN_FILENO, &input) != 0 || !S_ISREG(input.st_mode) || input.st_size == 0) return;
-  writeAll(STDERR_FILENO, kAnswerFileHint);
-}
-
 void openEnds(Ends& ends) {
-  pointToBatchForAnswerFiles();
   bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
   bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   // A terminal that TERM does not describe, or describes as dumb, gets no
@@ -162,11 +141,26 @@ void openEnds(Ends& ends) {
   } else {
     auto keyboard = std::make_unique<StreamKeyboard>(STDIN_FILENO);
     keyboard->setBeforeWait(flushScreen);
+    // The dialogue empties the type-ahead before every prompt, so answers
+    // given ahead in a file or by a program are thrown away unread: the
+    // user is told once where they would be read.
+    keyboard->setThrownAwayNotice([] { writeAll(STDERR_FILENO, kAnswerFileHint); });
     ends.keyboard = std::move(keyboard);
   }
 }
 
 }  // namespace
+
+// A standard stream that the parent left closed is opened on /dev/null, so
+// that no other file (the signal wake-up pipe, the terminal) takes its number
+// and is taken for it: input then ends at once, and output is opened for
+// reading only, so that every write fails as it would on the closed stream.
+void reserveStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    // The lower numbers are all open, so the new descriptor is `fd`.
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", O_RDONLY);
+  }
+}
 
 int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   reserveStandardStreams();

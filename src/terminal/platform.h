@@ -17,11 +17,17 @@ enum class PlatformMode {
               // line ends on standard output
 };
 
-// Written on standard error when the dialogue starts on a file of answers,
-// which it throws away.
+// Written on standard error the first time the dialogue throws away answers
+// that a file or another program gave ahead of its prompts.
 inline constexpr std::string_view kAnswerFileHint =
     "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
     "answer its prompts from a file\n";
+
+// Opens each standard stream the parent left closed on /dev/null for
+// reading: input then ends at once, as every mode takes a closed one, and
+// every write to output fails as it would have; no file the program opens
+// takes its number.
+void reserveStandardStreams();
 
 // Builds the ends of `mode`, runs `body` on a console over them and returns
 // its exit status after the terminal has been restored. A standard stream

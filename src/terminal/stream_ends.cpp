@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "terminal/signals.h"
 #include "terminal/window_size.h"
@@ -74,9 +75,15 @@ bool endIsTheWritersChoice(int fd) {
   return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode);
 }
 
+bool isRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
-StreamKeyboard::StreamKeyboard(int fd) : fd_(fd), endOnlyWhenWaiting_(endIsTheWritersChoice(fd)) {}
+StreamKeyboard::StreamKeyboard(int fd)
+    : fd_(fd), endOnlyWhenWaiting_(endIsTheWritersChoice(fd)), pollsReadWhole_(isRegularFile(fd)) {}
 
 void StreamKeyboard::readChunk() {
   if (next_ == bytes_.size()) {
@@ -91,11 +98,13 @@ KeyRead StreamKeyboard::readKey(bool wait) {
     if (next_ < bytes_.size()) return {KeyStatus::kKey, characterKey(bytes_[next_++])};
     if (ended_ && (wait || !endOnlyWhenWaiting_)) return {KeyStatus::kEnd, {}};
     if (!wait) {
-      if (ended_) return {KeyStatus::kNone, {}};
+      if (ended_ || !pollMayRead_) return {KeyStatus::kNone, {}};
       if (waitForInput(fd_, 0) != WaitResult::kInput) return {KeyStatus::kNone, {}};
       readChunk();
+      pollMayRead_ = pollsReadWhole_;
       continue;
     }
+    pollMayRead_ = true;
     if (beforeWait_) beforeWait_();
     if (takeInterrupt()) return {KeyStatus::kBreak, {}};
     if (waitForInput(fd_, -1) == WaitResult::kInput) readChunk();
@@ -107,6 +116,10 @@ bool StreamKeyboard::takeBreakRequest() { return takeInterrupt(); }
 void StreamKeyboard::discardTypeAhead() {
   bytes_.clear();
   next_ = 0;
+}
+
+void StreamKeyboard::typeAheadThrownAway() {
+  if (thrownAwayNotice_) std::exchange(thrownAwayNotice_, nullptr)();
 }
 
 }  // namespace brasswick

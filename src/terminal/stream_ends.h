@@ -73,17 +73,23 @@ class StreamKeyboard : public KeyboardEnd {
   // Runs before every wait for a key: the screen is flushed there, so that
   // whoever writes the input sees the prompt first.
   void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
+  // Runs the first time keys are thrown away unread.
+  void setThrownAwayNotice(std::function<void()> notice) { thrownAwayNotice_ = std::move(notice); }
 
   // kEnd once the stream has ended; kBreak when SIGINT arrives while
   // waiting. The end of a pipe or a socket is reported only to a wait (a
   // line entry), never to a poll: it comes when the writer closes, before
   // or after a poll by chance, and the status of the run must not depend
   // on that. The end of a file or a device is where its content ends, and a
-  // poll reports it too.
+  // poll reports it too. A file is there whole, so polls read on to its end;
+  // from a pipe, a socket or a device, polls between two waits read one
+  // chunk at most, so that endless input (/dev/zero, `yes`) still lets a
+  // run of polls end.
   KeyRead readKey(bool wait) override;
   bool takeBreakRequest() override;  // SIGINT only
   // Drops the bytes read in so far, not what the stream still holds.
   void discardTypeAhead() override;
+  void typeAheadThrownAway() override;
   bool isTerminal() const override { return false; }
   void echoLine(std::string_view, std::size_t) override {}
   void endEcho() override {}
@@ -91,6 +97,9 @@ class StreamKeyboard : public KeyboardEnd {
  private:
   int fd_;
   bool endOnlyWhenWaiting_;
+  bool pollsReadWhole_;
+  bool pollMayRead_ = true;
+  std::function<void()> thrownAwayNotice_;
   bool ended_ = false;
   std::string bytes_;
   std::size_t next_ = 0;

@@ -122,5 +122,44 @@ TEST(TableRows, RefusesARangeBackwardsAndAStepNotAboveZero) {
   }
 }
 
+struct ShownCase {
+  std::string text;
+  std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.shown; }
+
+class ShownText : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownText, KeepsWhatATerminalShowsAsTextAndEscapesTheRest) {
+  EXPECT_EQ(shownText(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ShownText,
+    testing::Values(ShownCase{"47:13.4", "47:13.4"},
+                    ShownCase{"47\xC2\xB0"
+                              "13.4'",
+                              "47\xC2\xB0"
+                              "13.4'"},  // the degree sign
+                    ShownCase{"\xE2\x88\x9E \xF0\x9F\xA7\xAD", "\xE2\x88\x9E \xF0\x9F\xA7\xAD"},
+                    ShownCase{"\x1B[2J", "\\x1B[2J"},
+                    ShownCase{std::string("30\0x", 4), "30\\x00x"},
+                    ShownCase{"a\tb\r\n\x7F", "a\\x09b\\x0D\\x0A\\x7F"},
+                    ShownCase{"\xC2\x9B"
+                              "2J",
+                              "\\xC2\\x9B"
+                              "2J"},                                        // C1 control
+                    ShownCase{"47\xB0", "47\\xB0"},                         // Latin-1
+                    ShownCase{"\xC0\xAF", "\\xC0\\xAF"},                    // overlong "/"
+                    ShownCase{"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+                    ShownCase{"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
+                    ShownCase{"\xE2\x88", "\\xE2\\x88"},                    // cut short
+                    ShownCase{"a\\b", "a\\\\b"},
+                    ShownCase{std::string(64, 'x'), std::string(64, 'x')},
+                    ShownCase{std::string(1 << 20, 'x'), std::string(64, 'x') + "..."},
+                    ShownCase{std::string(63, 'x') + "\xC2\xB0\xC2\xB0",
+                              std::string(63, 'x') + "\xC2\xB0..."}));
+
 }  // namespace
 }  // namespace brasswick

@@ -61,7 +61,9 @@ TEST(Commands, WriteToTheStreamsTheyAreGiven) {
   const CommandRun refused = run({"page"});
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "brasswick: page needs an ANGLE; see 'brasswick --help'\n");
+  EXPECT_EQ(refused.err,
+            "brasswick: page needs an ANGLE\n"
+            "Try 'brasswick page --help' for more information.\n");
 }
 
 TEST(Commands, ArcWritesOneScreenAnItemAndNamesTheNotation) {
@@ -258,7 +260,7 @@ TEST(Commands, TheFirstRefusedItemSetsTheStatus) {
   EXPECT_EQ(run1.status, 6);  // "Overflow" came first
   EXPECT_EQ(run1.err,
             "brasswick: line 1: Overflow\n"
-            "brasswick: line 2: the value \"nope\" is not a number; see 'brasswick --help'\n");
+            "brasswick: line 2: the value \"nope\" is not a number\n");
   EXPECT_TRUE(run1.out.starts_with("NAT. NUMBER =      0.50000  (natural)\n")) << run1.out;
 }
 
@@ -303,29 +305,36 @@ TEST(Commands, BookSightAndTrackTakeTheOptionFormsOfEveryCommand) {
 TEST(Commands, BookSightAndTrackRefuseAsEveryCommandDoes) {
   struct Refusal {
     std::vector<std::string_view> words;
-    std::string_view line;
+    std::string_view lines;
   };
   for (const Refusal& refusal : {
-           Refusal{{"book", "--pdf"}, "option \"--pdf\" needs a value"},
-           Refusal{{"book", "0", "--natural=yes"}, "option \"--natural\" takes no value"},
+           Refusal{{"book", "--pdf"},
+                   "option '--pdf' requires an argument\n"
+                   "Try 'brasswick book --help' for more information.\n"},
+           Refusal{{"book", "0", "--natural=yes"},
+                   "option '--natural' doesn't allow an argument\n"
+                   "Try 'brasswick book --help' for more information.\n"},
            Refusal{{"book", "-5"},
-                   "FROM must be a whole number of degrees from 0 to 89, not \"-5\""},
+                   "FROM must be a whole number of degrees from 0 to 89, not \"-5\"\n"},
            Refusal{{"book", "30:30"},
-                   "FROM must be a whole number of degrees from 0 to 89, not \"30:30\""},
+                   "FROM must be a whole number of degrees from 0 to 89, not \"30:30\"\n"},
            Refusal{{"book", "-s", "0.25"},
-                   "the step of a book is 1, 0.5 or 0.1 minutes, not \"0.25\""},
+                   "the step of a book is 1, 0.5 or 0.1 minutes, not \"0.25\"\n"},
            Refusal{{"book", "-s", "half"},
-                   "the step of a book is 1, 0.5 or 0.1 minutes, not \"half\""},
+                   "the step of a book is 1, 0.5 or 0.1 minutes, not \"half\"\n"},
            Refusal{{"book", "30", "--paper", "letter"},
-                   "--paper is for a PDF: give --pdf FILE too"},
-           Refusal{{"sight", "50N", "20S", "--lha", "10", "-x"}, "unknown option \"-x\""},
-           Refusal{{"track", "50N", "4W", "40N", "70W", "--lha", "3"}, "unknown option \"--lha\""},
+                   "--paper is for a PDF: give --pdf FILE too\n"},
+           Refusal{{"sight", "50N", "20S", "--lha", "10", "-x"},
+                   "invalid option -- 'x'\n"
+                   "Try 'brasswick sight --help' for more information.\n"},
+           Refusal{{"track", "50N", "4W", "40N", "70W", "--lha", "3"},
+                   "unrecognized option '--lha'\n"
+                   "Try 'brasswick track --help' for more information.\n"},
        }) {
     const CommandRun refused = run(refusal.words);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err,
-              "brasswick: " + std::string(refusal.line) + "; see 'brasswick --help'\n");
+    EXPECT_EQ(refused.err, "brasswick: " + std::string(refusal.lines));
   }
   for (const std::vector<std::string_view>& words :
        {std::vector<std::string_view>{"book", "30", "--help"},
@@ -333,7 +342,8 @@ TEST(Commands, BookSightAndTrackRefuseAsEveryCommandDoes) {
         {"track", "--help"}}) {
     const CommandRun help = run(words);
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: brasswick")) << help.out;
+    EXPECT_TRUE(help.out.starts_with("Usage: brasswick " + std::string(words[0]) + " "))
+        << help.out;
   }
 }
 
@@ -361,6 +371,33 @@ TEST(Commands, BookPagesAreSeparatedByFormFeedsWithTheInfinityTheOutputHas) {
   EXPECT_EQ(pdf.status, 1);
   EXPECT_EQ(pdf.out, "");
   EXPECT_EQ(pdf.err, "brasswick: this build has no PDF output\n");
+}
+
+// Names are read in either case, the notations' and papers' as the
+// functions'.
+TEST(Commands, NamesAreReadInEitherCase) {
+  struct Same {
+    std::vector<std::string_view> words;
+    std::vector<std::string_view> lower;
+  };
+  for (const Same& same : {
+           Same{{"arc", "SINE", "-0.30103", "-n", "LOG10"},
+                {"arc", "sine", "-0.30103", "-n", "log10"}},
+           Same{{"arc", "sin", "9.69897", "--notation=Tabular"},
+                {"arc", "sin", "9.69897", "-n", "tabular"}},
+           Same{{"arc", "Cos", "0.5", "-n", "NATURAL", "--csv"}, {"arc", "cos", "0.5", "--csv"}},
+       }) {
+    const CommandRun given = run(same.words);
+    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out, run(same.lower).out);
+  }
+  // This run has no PDF writer: a paper it takes gets that far.
+  for (const std::string_view paper : {"A4", "Letter", "LETTER"}) {
+    const CommandRun book = run({"book", "--paper", paper, "--pdf", "-"});
+    EXPECT_EQ(book.status, 1) << paper;
+    EXPECT_EQ(book.err, "brasswick: this build has no PDF output\n");
+  }
+  EXPECT_EQ(run({"book", "--paper", "A5", "--pdf", "-"}).status, 2);
 }
 
 }  // namespace

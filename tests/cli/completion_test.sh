@@ -5,6 +5,28 @@ set -u
 . "$1"
 
 failures=0
+# Outside a completion bash refuses compopt; here it records what was asked.
+compopt() { asked_options="$*"; }
+
+# completes_words EXPECTED WORD...: the words as bash gives them, the last
+# the one being completed, quotes and all; EXPECTED has "|" after each word
+# offered, so that a word split at its blanks shows.
+completes_words() {
+  local expected=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="$*"
+  COMPREPLY=()
+  asked_options=""
+  _brasswick
+  local got
+  got=$(printf '%s|' "${COMPREPLY[@]}")
+  if [[ $got != "$expected" ]]; then
+    echo "$*: offered \"$got\", expected \"$expected\"" >&2
+    failures=$((failures + 1))
+  fi
+}
 # completes LINE EXPECTED: LINE is split as bash splits it for completion
 # ("=" a word of its own), the last word the one being completed.
 completes() {
@@ -22,6 +44,10 @@ completes() {
   fi
 }
 
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/book.pdf"
+completes "brasswick book --pdf $folder/bo" "$folder/book.pdf"
 completes "brasswick " "page arc table book sight track"
 completes "brasswick ta" "table"
 completes "brasswick --v" "--version"
@@ -44,11 +70,30 @@ completes "brasswick book -f sin,co" "sin,cosecant sin,cosec sin,cotangent sin,c
 completes "brasswick book --functions=ta" "tangent tan"
 completes "brasswick book -p 7 -s " "1 0.5 0.1"
 completes "brasswick book --paper " "a4 letter"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-touch "$folder/book.pdf"
-completes "brasswick book --pdf $folder/bo" "$folder/book.pdf"
 completes "brasswick sight 50N 20S --l" "--lha --lon"
+# An option's value given with "=" or shortened, and the end of options.
+completes "brasswick --places=7 " "page arc table book sight track"
+completes "brasswick --places=7 ta" "table"
+completes "brasswick --pl 7 " "page arc table book sight track"
+completes "brasswick arc --notation=log10 s" "sine sin secant sec"
+completes "brasswick page -p=7 --p" "--places"
+completes "brasswick -- " "page arc table book sight track"
+completes "brasswick page -- -" ""
+completes "brasswick arc sine -- --" ""
+completes "brasswick --batch " ""
+completes "brasswick --batch --" ""
+# File names with blanks stay whole, quoted or not, and folders are file
+# names for bash to finish with "/".
+mkdir "$folder/my dir"
+touch "$folder/my book.pdf"
+completes_words "$folder/my book.pdf|$folder/my dir|" brasswick book --pdf "$folder/my"
+completes_words "$folder/my book.pdf|" brasswick book --pdf "$folder/my\\ b"
+completes_words "$folder/my book.pdf|" brasswick book --pdf "'$folder/my b"
+completes_words "$folder/my book.pdf|" brasswick book --pdf = "\"$folder/my b"
+[[ $asked_options == "-o filenames" ]] || {
+  echo "--pdf: compopt asked \"$asked_options\", not \"-o filenames\"" >&2
+  failures=$((failures + 1))
+}
 completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --places --csv --help"
 completes "brasswick sight 50N --ho " ""
 completes "brasswick track -- -50 " ""

@@ -12,11 +12,12 @@
 namespace brasswick {
 namespace {
 
-constexpr std::array<KnownOption, 4> kOptions = {{
+constexpr std::array<KnownOption, 5> kOptions = {{
     {'h', "help", false},
     {'p', "places", true},
     {'n', "notation", true},
     {0, "csv", false},
+    {0, "nocsv", false},
 }};
 
 struct FormCase {
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{V{"47", "-p", "7"}, V{"47"}, "7", "", false},
         FormCase{V{"47", "-p", "7", "52", "--csv", "53"}, V{"47", "52", "53"}, "7", "", true},
         FormCase{V{"--pl=9", "1"}, V{"1"}, "9", "", false},              // a unique abbreviation
+        FormCase{V{"--pl", "-9", "1"}, V{"1"}, "-9", "", false},         // ... taking the next word
         FormCase{V{"-p", "7", "-p", "9", "1"}, V{"1"}, "9", "", false},  // the last counts
         // Negative numbers are operands; after an option that takes a value
         // they are its value.
@@ -89,13 +91,19 @@ TEST_P(RefusedOptions, AreUsageErrorsThatNameTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, RefusedOptions,
-    testing::Values(RefusedCase{V{"-x"}, "unknown option \"-x\""},
-                    RefusedCase{V{"1", "--bogus=3"}, "unknown option \"--bogus\""},
-                    RefusedCase{V{"-inf"}, "unknown option \"-i\""},
-                    RefusedCase{V{"1", "-p"}, "option \"-p\" needs a value"},
-                    RefusedCase{V{"--places"}, "option \"--places\" needs a value"},
-                    RefusedCase{V{"--csv=yes"}, "option \"--csv\" takes no value"},
-                    RefusedCase{V{"--places=7", "-q7"}, "unknown option \"-q\""}));
+    testing::Values(RefusedCase{V{"-x"}, "invalid option -- 'x'"},
+                    RefusedCase{V{"1", "--bogus=3"}, "unrecognized option '--bogus=3'"},
+                    RefusedCase{V{"-inf"}, "invalid option -- 'i'"},
+                    RefusedCase{V{"1", "-p"}, "option requires an argument -- 'p'"},
+                    RefusedCase{V{"--places"}, "option '--places' requires an argument"},
+                    RefusedCase{V{"--pl"}, "option '--places' requires an argument"},
+                    RefusedCase{V{"--csv=yes"}, "option '--csv' doesn't allow an argument"},
+                    RefusedCase{V{"--c=yes"}, "option '--csv' doesn't allow an argument"},
+                    RefusedCase{V{"--places=7", "-q7"}, "invalid option -- 'q'"},
+                    RefusedCase{V{"--n=3"},
+                                "option '--n=3' is ambiguous; possibilities: "
+                                "'--notation' '--nocsv'"},
+                    RefusedCase{V{"--\x1B[2J"}, "unrecognized option '--\\x1B[2J'"}));
 
 TEST(HelpOption, AnywhereWinsOverWhatIsRefused) {
   EXPECT_TRUE(parseWords(V{"47", "--help"}, kOptions).has("help"));

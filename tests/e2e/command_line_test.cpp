@@ -4,6 +4,7 @@
 // refused command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -391,6 +392,14 @@ INSTANTIATE_TEST_SUITE_P(Ends, E2eBatchEnd,
                                          BatchEndCase{"AtThePlaces", "3\n", 62},
                                          BatchEndCase{"InALine", "1\n30", 62}));
 
+TEST(E2eBatchEnd, TheOptionMayBeShortened) {
+  for (const char* batch : {"--bat", "--b"}) {
+    const RunResult result = runWords({batch}, "4\n");
+    EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+    EXPECT_TRUE(result.output.ends_with("] ? 4\n")) << result.output;
+  }
+}
+
 TEST(E2eBatchEnd, AnUnreadableInputIsAnErrorNotAnEnd) {
   PipeOptions options;
   options.input = InputKind::kPath;
@@ -401,28 +410,98 @@ TEST(E2eBatchEnd, AnUnreadableInputIsAnErrorNotAnEnd) {
   EXPECT_EQ(session.errors(), "brasswick: standard input: Is a directory\n");
 }
 
-TEST(E2eUsage, HelpListsEveryCommand) {
-  for (const char* help : {"--help", "-h"}) {
-    const RunResult result = runWords({help});
+// The columns a line of UTF-8 text takes: one a character.
+std::size_t columnsOf(const std::string& line) {
+  return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+TEST(E2eUsage, TheOverviewListsEveryCommandAndTheExitStatuses) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--help"},
+                                                {"-h"},
+                                                {"--he"},
+                                                {"-p", "7", "--help"},
+                                                {"bogus", "--help"}}) {
+    const RunResult result = runWords(words);
     EXPECT_EQ(result.status, exitedWith(0));
     EXPECT_EQ(result.errors, "");
-    for (const char* command :
-         {"page [-p PLACES] ANGLE...", "FUNCTION VALUE...", "FUNCTION FROM TO", "log10", "--batch",
-          "--version", "--csv", "47°13.4'"}) {
-      EXPECT_NE(result.output.find(command), std::string::npos) << command;
+    for (const char* text : {"  page ", "  arc ", "  table ", "  book ", "  sight ", "  track ",
+                             "--batch", "--version", "COMMAND --help", "Exit status:",
+                             "   2  a command line that cannot be run", "  62  Input past end"}) {
+      EXPECT_NE(result.output.find(text), std::string::npos) << text << "\n" << result.output;
     }
   }
 }
 
-TEST(E2eUsage, VersionIsTheBuildsVersion) {
-  const RunResult result = runWords({"--version"});
-  EXPECT_EQ(result.status, exitedWith(0));
-  EXPECT_EQ(result.output, "brasswick 1.3.0\n");
+struct HelpCase {
+  std::string command;
+  std::vector<std::string> options;  // every option the command takes
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.command; }
+
+class E2eCommandHelp : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(E2eCommandHelp, IsTheCommandsUsageWithEveryOptionInEightyColumns) {
+  const HelpCase& c = GetParam();
+  for (const std::vector<std::string>& words : {std::vector<std::string>{c.command, "--help"},
+                                                {"--help", c.command},
+                                                {c.command, "30", "--he", "-x"},
+                                                {c.command, "-h"}}) {
+    const RunResult result = runWords(words);
+    EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(result.output.starts_with("Usage: brasswick " + c.command + " ")) << result.output;
+    for (const std::string& option : c.options) {
+      EXPECT_NE(result.output.find("  " + option), std::string::npos) << option;
+    }
+    for (const std::string& line : linesOf(result.output)) {
+      EXPECT_LE(columnsOf(line), 80u) << line;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, E2eCommandHelp,
+    testing::Values(HelpCase{"page", {"-p, --places=PLACES", "-h, --help"}},
+                    HelpCase{"arc", {"-n, --notation=NOTATION", "-p, --places", "--csv", "-h"}},
+                    HelpCase{"table", {"-s, --step=MINUTES", "-p, --places", "--csv", "-h"}},
+                    HelpCase{"book",
+                             {"-f, --functions=LIST", "--haversine", "-s, --step", "--natural",
+                              "-p, --places", "--pdf=FILE", "--paper=PAPER", "-h"}},
+                    HelpCase{"sight",
+                             {"--lha=LHA", "--gha=GHA", "--lon=LON", "--ho=HO", "-p, --places",
+                              "--csv", "-h"}},
+                    HelpCase{"track", {"-p, --places", "--csv", "-h"}}));
+
+TEST(E2eUsage, TheOverviewFitsEightyColumns) {
+  for (const std::string& line : linesOf(runWords({"--help"}).output)) {
+    EXPECT_LE(columnsOf(line), 80u) << line;
+  }
+}
+
+// --help and --version anywhere, whichever comes first; the words around
+// them are not read.
+TEST(E2eUsage, VersionAnywhereIsTheBuildsVersion) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--version"},
+                                                {"--vers"},
+                                                {"page", "30", "--version"},
+                                                {"--version", "x"},
+                                                {"-p", "7", "--version"},
+                                                {"arc", "--bogus", "--version"},
+                                                {"--version", "--help"}}) {
+    const RunResult result = runWords(words);
+    EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
+    EXPECT_EQ(result.output, "brasswick 1.3.0\n");
+  }
+  EXPECT_TRUE(runWords({"--help", "--version"}).output.starts_with("Usage:"));
 }
 
 struct BadCase {
   std::vector<std::string> words;
-  const char* problem;  // what the message names
+  std::string problem;  // what the message names
+  const char* usage;    // the usage the second line points to; "" for a bad value
 };
 
 void PrintTo(const BadCase& c, std::ostream* out) {
@@ -431,75 +510,154 @@ void PrintTo(const BadCase& c, std::ostream* out) {
 
 class E2eBadArguments : public testing::TestWithParam<BadCase> {};
 
+// A command line of the wrong shape is followed by the line that points to
+// the usage, as GNU tools write it; a bad value is one line alone.
 TEST_P(E2eBadArguments, OneLineOnStandardErrorAndStatusTwo) {
   const BadCase& c = GetParam();
   const RunResult result = runWords(c.words);
   EXPECT_EQ(result.status, exitedWith(2));
   EXPECT_EQ(result.output, "");
-  EXPECT_EQ(linesOf(result.errors).size(), 1u) << result.errors;
-  EXPECT_TRUE(result.errors.ends_with("; see 'brasswick --help'\n")) << result.errors;
-  EXPECT_NE(result.errors.find(c.problem), std::string::npos) << result.errors;
+  const std::vector<std::string> lines = linesOf(result.errors);
+  ASSERT_EQ(lines.size(), *c.usage != 0 ? 2u : 1u) << result.errors;
+  EXPECT_TRUE(lines[0].starts_with("brasswick: ")) << result.errors;
+  EXPECT_NE(lines[0].find(c.problem), std::string::npos) << result.errors;
+  if (*c.usage != 0) {
+    EXPECT_EQ(lines[1], "Try '" + std::string(c.usage) + " --help' for more information.");
+  }
 }
+
+constexpr const char* kValue = "";
+constexpr const char* kProgram = "brasswick";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, E2eBadArguments,
     testing::Values(
-        BadCase{{"bogus"}, "unknown command \"bogus\""},
-        BadCase{{"--bogus"}, "unknown option \"--bogus\""},
-        BadCase{{"page"}, "page needs an ANGLE"},
-        BadCase{{"page", "30", "-p", "1e999"}, "from 5 to 11, not \"1e999\""},
-        BadCase{{"page", "-inf"}, "unknown option \"-i\""},
-        BadCase{{"page", "30", "--places"}, "option \"--places\" needs a value"},
-        BadCase{{"table", "sine", "0", "1", "--csv=no"}, "\"--csv\" takes no value"},
-        BadCase{{"-s", "2", "page", "30"}, "unknown option \"-s\""},
+        BadCase{{"bogus"}, "unknown command \"bogus\"", kProgram},
+        BadCase{{"--bogus"}, "unrecognized option '--bogus'", kProgram},
+        BadCase{{"--x=3", "page", "30"}, "unrecognized option '--x=3'", "brasswick page"},
+        BadCase{{"--places=7", "foo"}, "unknown command \"foo\"", kProgram},
+        BadCase{{"-p", "7"}, "missing command", kProgram},
+        BadCase{{"--h"},
+                "option '--h' is ambiguous; possibilities: '--help' '--haversine' '--ho'",
+                kProgram},
+        BadCase{{"book", "30", "--h"},
+                "option '--h' is ambiguous; possibilities: '--help' '--haversine'",
+                "brasswick book"},
+        BadCase{{"sight", "50N", "20S", "--l", "3"},
+                "option '--l' is ambiguous; possibilities: '--lha' '--lon'",
+                "brasswick sight"},
+        BadCase{{"page"}, "page needs an ANGLE", "brasswick page"},
+        BadCase{{"page", "30", "-p", "1e999"}, "from 5 to 11, not \"1e999\"", kValue},
+        BadCase{{"page", "-inf"}, "invalid option -- 'i'", "brasswick page"},
+        BadCase{
+            {"page", "30", "--places"}, "option '--places' requires an argument", "brasswick page"},
+        BadCase{
+            {"page", "30", "--pla"}, "option '--places' requires an argument", "brasswick page"},
+        BadCase{{"table", "sine", "0", "1", "--csv=no"},
+                "option '--csv' doesn't allow an argument",
+                "brasswick table"},
+        BadCase{{"-s", "2", "page", "30"}, "invalid option -- 's'", "brasswick page"},
+        BadCase{{"--csv", "page", "30"}, "unrecognized option '--csv'", "brasswick page"},
         BadCase{{"arc", "sine", "-1. .69897", "-n", "tabular"},
-                "is written in the log notation, not tabular"},
-        BadCase{{"page", "abc"}, "\"abc\" is not a number"},
-        BadCase{{"page", "30:abc"}, "\"abc\" is not a number"},
-        BadCase{{"page", "30:1:2"}, "is not degrees and minutes"},
-        BadCase{{"page", "30", "-p", "4"}, "from 5 to 11, not \"4\""},
-        BadCase{{"page", "30", "-p", "12"}, "from 5 to 11, not \"12\""},
-        BadCase{{"page", "30", "-p", "5.5"}, "from 5 to 11, not \"5.5\""},
-        BadCase{{"page", "30", "-p"}, "option \"-p\" needs a value"},
-        BadCase{{"page", "30", "-x"}, "unknown option \"-x\""},
-        BadCase{{"page", "30", "--csv"}, "unknown option \"--csv\""},
-        BadCase{{"arc"}, "arc needs a FUNCTION and a VALUE"},
-        BadCase{{"arc", "sine"}, "arc needs a FUNCTION and a VALUE"},
-        BadCase{{"arc", "sinus", "0.5"}, "unknown function \"sinus\""},
-        BadCase{{"arc", "sine", "0.5", "-n", "decimal"}, "unknown notation \"decimal\""},
-        BadCase{{"arc", "sine", ""}, "the value is empty"},
-        BadCase{{"table", "sine", "0"}, "table needs a FUNCTION, FROM and TO"},
-        BadCase{{"table", "sine", "0", "10", "20"}, "unexpected argument \"20\""},
-        BadCase{{"table", "sine", "10", "5"}, "FROM lies above TO"},
-        BadCase{{"table", "sine", "0", "10", "-s", "0"}, "the step must be above 0"},
-        BadCase{{"table", "sine", "0", "10", "-s", "-1"}, "the step must be above 0"},
-        BadCase{{"table", "tan", "0", "10", "-p", "13"}, "from 5 to 11"},
-        BadCase{{"table", "arcsine", "0", "10"}, "unknown function \"arcsine\""},
-        BadCase{{"--version", "x"}, "--version takes no arguments"},
-        BadCase{{"--batch", "x"}, "--batch takes no arguments"},
-        BadCase{{"book", "90"}, "from 0 to 89, not \"90\""},
-        BadCase{{"book", "5", "3"}, "FROM lies above TO"},
-        BadCase{{"book", "0", "180", "--haversine"}, "from 0 to 179, not \"180\""},
-        BadCase{{"book", "1.5"}, "whole number of degrees from 0 to 89, not \"1.5\""},
-        BadCase{{"book", "-p", "12"}, "from 5 to 11, not \"12\""},
-        BadCase{{"book", "-s", "0.2"}, "1, 0.5 or 0.1 minutes, not \"0.2\""},
-        BadCase{{"book", "-f", "sine,tide"}, "unknown function \"tide\""},
-        BadCase{{"book", "-f", "hav,sin"}, "the haversine has pages of its own"},
-        BadCase{{"book", "--paper", "a5"}, "a4 or letter, not \"a5\""},
-        BadCase{{"book", "--pdf"}, "option \"--pdf\" needs a value"},
-        BadCase{{"book", "1", "2", "3"}, "book: unexpected argument \"3\""},
-        BadCase{{"book", "--bound"}, "unknown option \"--bound\""},
-        BadCase{{"sight", "95N", "20S", "--lha", "10"}, "lies beyond 90 degrees"},
-        BadCase{{"sight", "50", "20S", "--lha", "10"}, "needs its name, N or S"},
-        BadCase{{"sight", "50N", "20S"}, "sight needs --lha, or --gha and --lon"},
-        BadCase{{"sight", "50N", "20S", "--lha", "10", "--gha", "3"}, "not both"},
-        BadCase{{"sight", "50N", "--lha", "10"}, "needs a latitude and a declination"},
-        BadCase{{"sight", "50N", "20S", "--lha"}, "option \"--lha\" needs a value"},
-        BadCase{{"sight", "50N", "20S", "--lha", "10", "-p", "4"}, "places must be"},
-        BadCase{{"sight", "50N", "20S", "--lha", "10", "--lat"}, "unknown option \"--lat\""},
-        BadCase{{"track", "50N", "4W", "40N"}, "track needs two positions"},
-        BadCase{{"track", "50N", "4N", "40N", "70W"}, "is named E or W"},
-        BadCase{{"track", "50N", "190W", "40N", "70W"}, "lies beyond 180 degrees"}));
+                "written in the log notation, not tabular",
+                kValue},
+        BadCase{{"page", "abc"}, "\"abc\" is not a number", kValue},
+        BadCase{{"page", "30:abc"}, "\"abc\" is not a number", kValue},
+        BadCase{{"page", "30:1:2"}, "is not degrees and minutes", kValue},
+        BadCase{{"page", "30", "-p", "4"}, "from 5 to 11, not \"4\"", kValue},
+        BadCase{{"page", "30", "-p", "12"}, "from 5 to 11, not \"12\"", kValue},
+        BadCase{{"page", "30", "-p", "5.5"}, "from 5 to 11, not \"5.5\"", kValue},
+        BadCase{{"page", "30", "-p"}, "option requires an argument -- 'p'", "brasswick page"},
+        BadCase{{"page", "30", "-x"}, "invalid option -- 'x'", "brasswick page"},
+        BadCase{{"page", "30", "--csv"}, "unrecognized option '--csv'", "brasswick page"},
+        BadCase{{"arc"}, "arc needs a FUNCTION and a VALUE", "brasswick arc"},
+        BadCase{{"arc", "sine"}, "arc needs a FUNCTION and a VALUE", "brasswick arc"},
+        BadCase{{"arc", "sinus", "0.5"}, "unknown function \"sinus\"", kValue},
+        BadCase{{"arc", "sine", "0.5", "-n", "decimal"}, "unknown notation \"decimal\"", kValue},
+        BadCase{{"arc", "sine", ""}, "the value is empty", kValue},
+        BadCase{{"table", "sine", "0"}, "table needs a FUNCTION, FROM and TO", "brasswick table"},
+        BadCase{
+            {"table", "sine", "0", "10", "20"}, "unexpected argument \"20\"", "brasswick table"},
+        BadCase{{"table", "sine", "10", "5"}, "FROM lies above TO", kValue},
+        BadCase{{"table", "sine", "0", "10", "-s", "0"}, "the step must be above 0", kValue},
+        BadCase{{"table", "sine", "0", "10", "-s", "-1"}, "the step must be above 0", kValue},
+        BadCase{{"table", "tan", "0", "10", "-p", "13"}, "from 5 to 11", kValue},
+        BadCase{{"table", "arcsine", "0", "10"}, "unknown function \"arcsine\"", kValue},
+        BadCase{{"--batch", "x"}, "unknown command \"x\"", kProgram},
+        BadCase{{"--batch", "-p", "7"}, "--batch takes no arguments", kProgram},
+        BadCase{{"book", "90"}, "from 0 to 89, not \"90\"", kValue},
+        BadCase{{"book", "5", "3"}, "FROM lies above TO", kValue},
+        BadCase{{"book", "0", "180", "--haversine"}, "from 0 to 179, not \"180\"", kValue},
+        BadCase{{"book", "1.5"}, "whole number of degrees from 0 to 89, not \"1.5\"", kValue},
+        BadCase{{"book", "-p", "12"}, "from 5 to 11, not \"12\"", kValue},
+        BadCase{{"book", "-s", "0.2"}, "1, 0.5 or 0.1 minutes, not \"0.2\"", kValue},
+        BadCase{{"book", "-f", "sine,tide"}, "unknown function \"tide\"", kValue},
+        BadCase{{"book", "-f", "hav,sin"}, "the haversine has pages of its own", kValue},
+        BadCase{{"book", "--paper", "a5"}, "a4 or letter, not \"a5\"", kValue},
+        BadCase{{"book", "--pdf"}, "option '--pdf' requires an argument", "brasswick book"},
+        BadCase{{"book", "1", "2", "3"}, "book: unexpected argument \"3\"", "brasswick book"},
+        BadCase{{"book", "--bound"}, "unrecognized option '--bound'", "brasswick book"},
+        BadCase{{"sight", "95N", "20S", "--lha", "10"}, "lies beyond 90 degrees", kValue},
+        BadCase{{"sight", "50", "20S", "--lha", "10"}, "needs its name, N or S", kValue},
+        BadCase{{"sight", "50N", "--lha", "10"},
+                "needs a latitude and a declination",
+                "brasswick sight"},
+        BadCase{{"sight", "50N", "20S", "--lha"},
+                "option '--lha' requires an argument",
+                "brasswick sight"},
+        BadCase{{"sight", "50N", "20S", "--lha", "10", "-p", "4"}, "places must be", kValue},
+        BadCase{{"sight", "50N", "20S", "--lha", "10", "--lat"},
+                "unrecognized option '--lat'",
+                "brasswick sight"},
+        BadCase{{"track", "50N", "4W", "40N"}, "track needs two positions", "brasswick track"},
+        BadCase{{"track", "50N", "4N", "40N", "70W"}, "is named E or W", kValue},
+        BadCase{{"track", "50N", "190W", "40N", "70W"}, "lies beyond 180 degrees", kValue}));
+
+// Where no standard input is read, a sign, a point or an exponent mark
+// without its digits is no number: the number reader would take it as 0.
+INSTANTIATE_TEST_SUITE_P(
+    NoSilentZeros, E2eBadArguments,
+    testing::Values(
+        BadCase{{"table", "sin", "-", "1"}, "FROM \"-\" is not a number", kValue},
+        BadCase{{"table", "sin", "0", "1", "-s", "."}, "the step \".\" is not a number", kValue},
+        BadCase{{"table", "sin", "+", "1"}, "FROM \"+\" is not a number", kValue},
+        BadCase{{"page", "-."}, "the angle \"-.\" is not a number", kValue},
+        BadCase{{"page", "1e"}, "the angle \"1e\" is not a number", kValue},
+        BadCase{{"page", "1D+"}, "the angle \"1D+\" is not a number", kValue},
+        BadCase{{"page", "30:."}, "the angle \".\" is not a number", kValue},
+        BadCase{{"page", "&H"}, "the angle \"&H\" is not a number", kValue},
+        BadCase{{"arc", "sin", "."}, "the value \".\" is not a number", kValue},
+        BadCase{{"arc", "sin", "1e", "-n", "log"}, "the value \"1e\" is not a number", kValue},
+        BadCase{{"sight", "-", "-", "--lha", "-"}, "the latitude \"-\" is not an angle", kValue},
+        BadCase{{"sight", "50N", "20S", "--lha", "."}, "the LHA \".\" is not an angle", kValue},
+        BadCase{{"track", "-", "-", "-", "-"}, "the first latitude \"-\" is not an angle", kValue},
+        BadCase{{"book", "-"}, "from 0 to 89, not \"-\"", kValue},
+        BadCase{{"book", "+"}, "from 0 to 89, not \"+\"", kValue}));
+
+// What a message quotes of the input reaches the terminal as text: control
+// characters and bytes that are not UTF-8 escaped, a long word cut.
+INSTANTIATE_TEST_SUITE_P(
+    EscapedInput, E2eBadArguments,
+    testing::Values(
+        BadCase{{"page", "\x1B[2J"}, "the angle \"\\x1B[2J\" is not a number", kValue},
+        BadCase{{"page", "30", "--\x1B[2J"}, "unrecognized option '--\\x1B[2J'", "brasswick page"},
+        BadCase{{"\x07"
+                 "bell"},
+                "unknown command \"\\x07"
+                "bell\"",
+                kProgram},
+        BadCase{{"arc", "sine",
+                 "\xB0\xC2\x9B"
+                 "1"},
+                "the value \"\\xB0\\xC2\\x9B"
+                "1\" is not a number",
+                kValue},
+        BadCase{{"arc", "sine", "50\xC2\xB0\\"},
+                "the value \"50\xC2\xB0\\\\\" is not a number",
+                kValue},
+        BadCase{{"page", std::string(1000, 'x')},
+                "the angle \"" + std::string(64, 'x') + "...\" is not a number",
+                kValue}));
 
 struct RefusedCase {
   std::vector<std::string> words;
@@ -558,18 +716,11 @@ INSTANTIATE_TEST_SUITE_P(Words, E2eOptionForms,
                                          std::vector<std::string>{"page", "-p", "7", "47"},
                                          std::vector<std::string>{"page", "47", "-p", "7"},
                                          std::vector<std::string>{"-p", "7", "page", "47"},
-                                         std::vector<std::string>{"--places=7", "page", "--",
-                                                                  "47"}));
-
-TEST(E2eOptionForms, HelpAnywhereIsTheUsage) {
-  for (const std::vector<std::string>& words : {std::vector<std::string>{"page", "47", "--help"},
-                                                std::vector<std::string>{"arc", "--bogus", "-h"},
-                                                std::vector<std::string>{"--help", "page"}}) {
-    const RunResult result = runWords(words);
-    EXPECT_EQ(result.status, exitedWith(0)) << result.errors;
-    EXPECT_TRUE(result.output.starts_with("Usage: brasswick")) << result.output;
-  }
-}
+                                         std::vector<std::string>{"--places=7", "page", "--", "47"},
+                                         std::vector<std::string>{"--pl", "7", "page", "47"},
+                                         std::vector<std::string>{"page", "47", "--pla=7"},
+                                         std::vector<std::string>{"-p", "7", "--", "page", "47"},
+                                         std::vector<std::string>{"-p7", "page", "--", "47"}));
 
 TEST(E2eOptionForms, ANegativeAngleFollowsTheEndOfOptions) {
   const RunResult dashed = runWords({"page", "--", "-47"});
@@ -600,8 +751,8 @@ TEST(E2eSeveralItems, ABadItemIsReportedAndTheRestWritten) {
   // The first item refused sets the status: "x" cannot be read.
   EXPECT_EQ(result.status, exitedWith(2));
   EXPECT_EQ(result.errors,
-            "brasswick: the angle \"x\" is not a number; see 'brasswick --help'\n"
-            "brasswick: line 2: the angle \"abc\" is not a number; see 'brasswick --help'\n"
+            "brasswick: the angle \"x\" is not a number\n"
+            "brasswick: line 2: the angle \"abc\" is not a number\n"
             "brasswick: Overflow\n");
   std::vector<std::string> angles;
   for (const std::string& line : linesOf(result.output)) {

@@ -245,7 +245,7 @@ TEST(E2eForms, AnglesThatAreNotAnglesAreRefused) {
     const RunResult run = runWords(words);
     EXPECT_EQ(run.status, exitedWith(2)) << message;
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors, "brasswick: " + message + "; see 'brasswick --help'\n");
+    EXPECT_EQ(run.errors, "brasswick: " + message + "\n");
   }
 }
 

@@ -71,6 +71,10 @@ PipeSession::PipeSession(PipeOptions options) {
     out[1] = open(options.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
     if (out[1] < 0) fail("open the output");
   }
+  if (options.nonBlockingOutput) {
+    if (fcntl(out[1], F_SETPIPE_SZ, 4096) < 0) fail("shrink the output pipe");
+    fcntl(out[1], F_SETFL, fcntl(out[1], F_GETFL) | O_NONBLOCK);
+  }
   makePipe(err);
   // A reader gone before the child starts: its first write fails, whenever
   // it comes.
@@ -120,6 +124,10 @@ void PipeSession::send(std::string_view bytes) {
 }
 
 void PipeSession::closeInput() { closeFd(input_); }
+
+void PipeSession::sendSignal(int number) {
+  if (pid_ > 0 && !exitStatus_) kill(pid_, number);
+}
 
 void PipeSession::closeOutput() { closeFd(output_fd_); }
 

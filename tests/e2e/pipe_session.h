@@ -28,6 +28,10 @@ struct PipeOptions {
   // The reading end of the output pipe is closed at once, as by a reader
   // that quits before the program writes.
   bool outputClosed = false;
+  // The output pipe's writing end is non-blocking, as another program may
+  // leave it, and the pipe holds a page (4096 bytes): a large write finds
+  // it full.
+  bool nonBlockingOutput = false;
   // Standard output goes to this file (/dev/full, say) instead of a pipe.
   std::string outputPath;
   Locale locale;
@@ -43,6 +47,8 @@ class PipeSession {
 
   void send(std::string_view bytes);
   void closeInput();
+  // Sends the program `number` (SIGTERM, say).
+  void sendSignal(int number);
   // The reader quits: the reading end of the output pipe is closed.
   void closeOutput();
 

@@ -1,8 +1,12 @@
 // Standard streams that fail under the program, in every mode: a reader
-// that has gone, a full disk, a closed descriptor, and redirected input that
-// ends while a prompt is awaited.
+// that has gone, a full disk, a closed descriptor, redirected input that
+// ends while a prompt is awaited, and input that never ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -94,7 +98,10 @@ TEST(E2eStreamFaults, ReaderQuittingDuringTheDialogueEndsItQuietly) {
   session.closeOutput();
   session.send("1\r\r\r");
   EXPECT_EQ(session.waitForExit(), exitedWith(0));
-  EXPECT_EQ(session.errors(), "");
+  // The two Enters came ahead of the page's pause, which threw them away.
+  EXPECT_EQ(session.errors(),
+            "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
+            "answer its prompts from a file\n");
 }
 
 // A pipe's end comes when its writer closes it, before, while or after the
@@ -131,6 +138,56 @@ INSTANTIATE_TEST_SUITE_P(Ends, E2ePipeInputEnd,
                                          EndCase{"EmptyAfterThePrompt", "", true},
                                          EndCase{"TypedAheadAtOnce", "12", false},
                                          EndCase{"AnswerTypedAheadAtOnce", "7\r", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Input without end before the first prompt: the prompt throws away what
+// was waiting when it started, says so once, and asks; the run goes on
+// reading until it is ended. As `yes` writes, a pipe holds more than one
+// read takes before the program starts (a FIFO kept open, filled first).
+struct EndlessCase {
+  const char* name;
+  bool fifo;  // else /dev/zero
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) { *out << c.name; }
+
+class E2eEndlessInput : public testing::TestWithParam<EndlessCase> {};
+
+TEST_P(E2eEndlessInput, TheFirstPromptAsksAfterSayingTheTypedAheadIsThrownAway) {
+  PipeOptions options;
+  options.input = InputKind::kPath;
+  options.inputPath = "/dev/zero";
+  std::string folder;
+  int writer = -1;
+  if (GetParam().fifo) {
+    char name[] = "/tmp/brasswick-yes-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    folder = name;
+    options.inputPath = folder + "/yes";
+    ASSERT_EQ(mkfifo(options.inputPath.c_str(), 0600), 0);
+    writer = open(options.inputPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    std::string lines;
+    for (int i = 0; i < 30000; ++i) lines += "y\n";
+    ASSERT_EQ(write(writer, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  }
+  PipeSession session(options);
+  EXPECT_TRUE(session.expect(choicePrompt(" 1"))) << session.output();
+  session.sendSignal(SIGTERM);
+  const ExitStatus end = session.waitForExit();
+  EXPECT_EQ(end.signal, SIGTERM) << end;
+  EXPECT_EQ(session.errors(),
+            "brasswick: the dialogue throws typed-ahead answers away; use 'brasswick --batch' to "
+            "answer its prompts from a file\n");
+  if (writer >= 0) {
+    close(writer);
+    unlink(options.inputPath.c_str());
+    rmdir(folder.c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, E2eEndlessInput,
+                         testing::Values(EndlessCase{"DevZero", false}, EndlessCase{"Yes", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file, and /dev/null, end where their content ends: the first prompt's

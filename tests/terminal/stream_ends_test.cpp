@@ -160,7 +160,22 @@ TEST(StreamKeyboard, DiscardDropsWhatWasReadIn) {
   keyboard.discardTypeAhead();
   EXPECT_EQ(keyboard.readKey(false).status, KeyStatus::kNone);
   in.put("d");
-  EXPECT_EQ(keyText(keyboard.readKey(false)), "d");
+  EXPECT_EQ(keyText(keyboard.readKey(true)), "d");
+}
+
+// Input without end (/dev/zero, `yes`): a run of polls ends all the same,
+// and the next wait goes on where the polls stopped.
+TEST(StreamKeyboard, PollsBetweenTwoWaitsEndOnEndlessInput) {
+  Pipe in;
+  StreamKeyboard keyboard(in.read);
+  in.put(std::string(60000, 'y'));
+  std::size_t polled = 0;
+  while (keyboard.readKey(false).status == KeyStatus::kKey) ++polled;
+  EXPECT_GT(polled, 0u);
+  EXPECT_LT(polled, 60000u);
+  std::size_t waited = 0;
+  while (polled + waited < 60000 && keyText(keyboard.readKey(true)) == "y") ++waited;
+  EXPECT_EQ(polled + waited, 60000u);
 }
 
 TEST(StreamKeyboard, FlushesBeforeItWaits) {
