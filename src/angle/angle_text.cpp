@@ -1,6 +1,7 @@
 #include "angle/angle_text.h"
 
 #include <array>
+#include <optional>
 
 #include "angle/exact_angle.h"
 #include "numeric/number_text.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::string_view kNotAnAngle = "is not an angle";
 constexpr std::string_view kNotDegreesAndMinutes = "is not degrees and minutes";
+constexpr std::string_view kNotANumber = "is not a number";
 
 // What may follow the degrees: the degree sign in UTF-8 and in Latin-1, the
 // masculine ordinal typed for it, a colon.
@@ -63,54 +65,25 @@ bool isPlainNumber(std::string_view text) {
   return digit;
 }
 
-// A number of the program's syntax that has its digits: in its mantissa,
-// after an exponent mark and after a radix mark, so that "-", "." and "1e"
-// are no numbers.
-bool hasItsDigits(std::string_view text) {
-  std::size_t at = 0;
-  if (text.starts_with('&')) {
-    at = 1;
-    if (at < text.size() &&
-        (text[at] == 'h' || text[at] == 'H' || text[at] == 'o' || text[at] == 'O')) {
-      ++at;
-    }
-    return at < text.size() && (isDigit(text[at]) || (text[at] >= 'a' && text[at] <= 'f') ||
-                                (text[at] >= 'A' && text[at] <= 'F'));
-  }
-  bool digit = false;
-  for (; at < text.size(); ++at) {
-    const char c = text[at];
-    if (isDigit(c)) {
-      digit = true;
-    } else if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
-      std::size_t next = at + 1;
-      if (next < text.size() && (text[next] == '+' || text[next] == '-')) ++next;
-      return digit && next < text.size() && isDigit(text[next]);
-    }
-  }
-  return digit;
-}
-
 // One number of the angle, or nothing when the text is none.
 bool readNumber(std::string_view text, AngleNumbers numbers, Decimal& out) {
   if (numbers == AngleNumbers::kNavigators) {
     if (!isPlainNumber(text)) return false;
-  } else if (text.empty() || text.front() == '+' || text.front() == '-' || !hasItsDigits(text)) {
+  } else if (text.empty() || text.front() == '+' || text.front() == '-') {
     return false;
   }
-  const ParsedNumber parsed = parseNumber(text);
-  if (parsed.next != text.size()) return false;
-  out = parsed.decimal;
-  return true;
+  const std::optional<ParsedNumber> parsed = parseWholeNumber(text);
+  if (parsed) out = parsed->decimal;
+  return parsed.has_value();
 }
 
 }  // namespace
 
 AngleReading readAngleText(std::string_view text, AngleNumbers numbers) {
-  // A navigator's angle that is none is no angle; the command line's angle
-  // of any number, whose pieces are numbers, is no degrees and minutes.
-  const std::string_view malformed =
-      numbers == AngleNumbers::kNavigators ? kNotAnAngle : kNotDegreesAndMinutes;
+  // A navigator's angle that is none is no angle; an angle of any number is
+  // a number, or degrees and minutes, that is none.
+  const bool navigators = numbers == AngleNumbers::kNavigators;
+  const std::string_view malformed = navigators ? kNotAnAngle : kNotDegreesAndMinutes;
   AngleReading reading;
   AngleText& angle = reading.angle;
   std::string_view rest = trimmed(text);
@@ -131,7 +104,8 @@ AngleReading readAngleText(std::string_view text, AngleNumbers numbers) {
   if (end == rest.size() || (after.empty() && !colon && degreeMark)) {
     // Degrees alone, or minutes alone with their mark.
     Decimal& number = minuteMark && !degreeMark ? angle.minutes : angle.degrees;
-    if (!readNumber(degrees, numbers, number)) reading.refusal = kNotAnAngle;
+    if (!readNumber(degrees, numbers, number))
+      reading.refusal = navigators ? kNotAnAngle : kNotANumber;
     if (minuteMark && degreeMark) reading.refusal = malformed;
     return reading;
   }

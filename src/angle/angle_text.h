@@ -29,10 +29,10 @@ enum class AngleNumbers {
   kNavigators,
 };
 
-// The angle, or why the text is none: "is not an angle" (a navigator's),
-// "is not degrees and minutes" (of any number), "has a fraction of a degree
-// before its minutes", "has minutes of 60 or more". The refusal is empty
-// when the angle was read.
+// The angle, or why the text is none: "is not an angle" (a navigator's);
+// "is not a number" or "is not degrees and minutes" (of any number); "has a
+// fraction of a degree before its minutes", "has minutes of 60 or more".
+// The refusal is empty when the angle was read.
 struct AngleReading {
   AngleText angle;
   std::string_view refusal;

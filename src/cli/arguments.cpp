@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "angle/angle_text.h"
 #include "console/code_page.h"
 #include "numeric/number_text.h"
 #include "numeric/run_error.h"
@@ -97,63 +98,12 @@ std::string_view trimmed(std::string_view text) {
 
 namespace {
 
-// What may stand between degrees and minutes: the degree sign in UTF-8, a
-// colon, the degree sign in Latin-1, blanks.
-constexpr std::array<std::string_view, 4> kSeparators = {kUtf8DegreeSign, ":", "\xB0", " "};
-
-bool isDigitOf(char c, int base) {
-  const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  if (base == 16) return (lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'f');
-  return lower >= '0' && lower <= (base == 8 ? '7' : '9');
-}
-
-// Whether the digits run from `at` on, blanks before them skipped: the
-// number reader takes a sign, a point or an exponent mark without digits
-// as 0, and a command line means no 0 by "-", "." or "1e".
-bool digitsFollow(std::string_view text, std::size_t at, int base) {
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-  return at < text.size() && isDigitOf(text[at], base);
-}
-
-// A number has digits: in its mantissa, after its exponent mark and after
-// its radix mark ("&H1F", "&O17", "&17").
-bool hasItsDigits(std::string_view number) {
-  std::size_t at = 0;
-  if (number[0] == '&') {
-    at = 1;
-    int base = 8;
-    if (at < number.size() && (number[at] == 'h' || number[at] == 'H')) base = 16;
-    if (at < number.size() &&
-        (number[at] == 'h' || number[at] == 'H' || number[at] == 'o' || number[at] == 'O')) {
-      ++at;
-    }
-    if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
-    return digitsFollow(number, at, base);
-  }
-  const std::size_t mark = number.find_first_of("eEdD");
-  const std::string_view mantissa = number.substr(0, mark);
-  if (mantissa.find_first_of("0123456789") == std::string_view::npos) return false;
-  if (mark == std::string_view::npos) return true;
-  at = mark + 1;
-  if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
-  return digitsFollow(number, at, 10);
-}
-
 ParsedNumber readWholeNumber(std::string_view text, std::string_view what) {
   const std::string_view number = trimmed(text);
   if (number.empty()) throw UsageError{std::string(what) + " is empty"};
-  if (!hasItsDigits(number)) {
-    throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
-  }
-  const ParsedNumber parsed = parseNumber(number);
-  if (parsed.next != number.size()) {
-    throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
-  }
-  return parsed;
-}
-
-AngleArgument anglePart(const Decimal& degrees, const Decimal& minutes) {
-  return {degrees, minutes};
+  const std::optional<ParsedNumber> parsed = parseWholeNumber(number);
+  if (!parsed) throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
+  return *parsed;
 }
 
 }  // namespace
@@ -167,34 +117,14 @@ double readNumber(std::string_view text, std::string_view what) {
 }
 
 AngleArgument readAngle(std::string_view text, std::string_view what) {
-  std::string_view angle = trimmed(text);
-  const bool minuteSign = !angle.empty() && angle.back() == '\'';
-  if (minuteSign) angle = trimmed(angle.substr(0, angle.size() - 1));
-
-  // The first of the separators that the angle holds, in this order.
-  std::size_t at = std::string_view::npos;
-  std::size_t length = 0;
-  for (const std::string_view separator : kSeparators) {
-    at = separator == " " ? angle.find_first_of(" \t") : angle.find(separator);
-    length = separator.size();
-    if (at != std::string_view::npos) break;
+  const AngleReading reading = readAngleText(text, AngleNumbers::kAnyNumber);
+  if (!reading.refusal.empty()) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " " + std::string(reading.refusal)};
   }
-  if (at == std::string_view::npos) {
-    const Decimal number = readExactNumber(angle, what);
-    return minuteSign ? anglePart({}, number) : anglePart(number, {});  // "13.4'"
-  }
-
-  const std::string_view degrees = angle.substr(0, at);
-  const std::string_view minutes = trimmed(angle.substr(at + length));
-  if (minutes.empty() && angle[at] != ':') return anglePart(readExactNumber(degrees, what), {});
-  if (minutes.empty() || minutes.find_first_of(":\t \xB0") != std::string_view::npos ||
-      minutes.starts_with('-')) {
-    throw UsageError{std::string(what) + " " + quoted(text) + " is not degrees and minutes"};
-  }
-  const Decimal minuteValue = readExactNumber(minutes, what);
   // The sign in front is the whole angle's.
-  const bool negative = trimmed(degrees).starts_with('-');
-  return anglePart(readExactNumber(degrees, what), negative ? negated(minuteValue) : minuteValue);
+  const AngleText& angle = reading.angle;
+  if (!angle.negative) return {angle.degrees, angle.minutes};
+  return {negated(angle.degrees), negated(angle.minutes)};
 }
 
 TrigFunction readFunction(std::string_view name) {

@@ -397,7 +397,52 @@ void takeTypeMark(Reader& in, double value, const Mantissa& m, bool exponentLett
   }
 }
 
+bool isDigitOf(char c, int base) {
+  const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (base == 16) return (lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'f');
+  return lower >= '0' && lower <= (base == 8 ? '7' : '9');
+}
+
+// Whether the digits run from `at` on, blanks before them skipped: the
+// number reader takes a sign, a point or an exponent mark without digits
+// as 0, and a command line means no 0 by "-", "." or "1e".
+bool digitsFollow(std::string_view text, std::size_t at, int base) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at < text.size() && isDigitOf(text[at], base);
+}
+
+// A number has digits: in its mantissa, after its exponent mark and after
+// its radix mark ("&H1F", "&O17", "&17").
+bool hasItsDigits(std::string_view number) {
+  std::size_t at = 0;
+  if (!number.empty() && number[0] == '&') {
+    at = 1;
+    int base = 8;
+    if (at < number.size() && (number[at] == 'h' || number[at] == 'H')) base = 16;
+    if (at < number.size() &&
+        (number[at] == 'h' || number[at] == 'H' || number[at] == 'o' || number[at] == 'O')) {
+      ++at;
+    }
+    if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+    return digitsFollow(number, at, base);
+  }
+  const std::size_t mark = number.find_first_of("eEdD");
+  const std::string_view mantissa = number.substr(0, mark);
+  if (mantissa.find_first_of("0123456789") == std::string_view::npos) return false;
+  if (mark == std::string_view::npos) return true;
+  at = mark + 1;
+  if (at < number.size() && (number[at] == '+' || number[at] == '-')) ++at;
+  return digitsFollow(number, at, 10);
+}
+
 }  // namespace
+
+std::optional<ParsedNumber> parseWholeNumber(std::string_view text) {
+  if (!hasItsDigits(text)) return std::nullopt;
+  const ParsedNumber parsed = parseNumber(text);
+  if (parsed.next != text.size()) return std::nullopt;
+  return parsed;
+}
 
 ParsedNumber parseNumber(std::string_view text, std::size_t start) {
   Reader in{text, start < text.size() ? start : text.size()};

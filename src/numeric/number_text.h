@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,13 @@ struct ParsedNumber {
   // number.
   Decimal decimal;
 };
+
+// The whole text as one number that has its digits: in its mantissa,
+// after an exponent mark and after a radix mark ("&H1F", "&O17", "&17"), so
+// that "-", ".", "+" and "1e" are none. Nothing for text that is not one
+// such number (blanks around it are the caller's to trim). Raises what
+// parseNumber raises.
+std::optional<ParsedNumber> parseWholeNumber(std::string_view text);
 
 // Reads one number from text[start...]. Text without a number gives 0.
 // Raises "Overflow" for a number beyond the double range and "Type mismatch"
