@@ -11,9 +11,6 @@
 namespace brasswick {
 namespace {
 
-constexpr int kUsageStatus = 2;
-constexpr int kReadFailedStatus = 1;
-
 class ItemWriter {
  public:
   ItemWriter(const CommandStreams& streams, BlockOutput& out, std::string_view between,
@@ -107,7 +104,7 @@ void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
   }
   if (readError != 0) {
     std::fprintf(err, "brasswick: standard input: %s\n", std::strerror(readError));
-    writer.refused(kReadFailedStatus);
+    writer.refused(kStatusStreamFailed);
   }
 }
 
@@ -116,14 +113,14 @@ void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
 int reportUsage(std::FILE* err, std::string_view where, const std::string& message) {
   std::fprintf(err, "brasswick: %.*s%s\n", static_cast<int>(where.size()), where.data(),
                message.c_str());
-  return kUsageStatus;
+  return kStatusUsage;
 }
 
 int reportCommandLine(std::FILE* err, std::string_view command, const std::string& message) {
   const std::string usage = command.empty() ? "brasswick" : "brasswick " + std::string(command);
   std::fprintf(err, "brasswick: %s\nTry '%s --help' for more information.\n", message.c_str(),
                usage.c_str());
-  return kUsageStatus;
+  return kStatusUsage;
 }
 
 int writeItems(std::span<const std::string_view> operands, const CommandStreams& streams,
