@@ -34,8 +34,8 @@ constexpr std::string_view kUsage =
     "       brasswick table [-s STEP] [-p PLACES] [--csv] FUNCTION FROM TO\n"
     "       brasswick book [FROM [TO]] [-f FUNCTIONS | --haversine] [-p PLACES]\n"
     "                      [-s 1|0.5|0.1] [--natural] [--pdf FILE [--paper a4|letter]]\n"
-    "       brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO]\n"
-    "                       [-p PLACES] [--csv]\n"
+    "       brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON)\n"
+    "                       [--ho HO | --hs HS ...] [-p PLACES] [--csv]\n"
     "       brasswick track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]\n"
     "       brasswick --batch < ANSWERS\n"
     "       brasswick --help | --version\n"
@@ -89,6 +89,14 @@ constexpr KnownOption kLha{0, "lha", true};
 constexpr KnownOption kGha{0, "gha", true};
 constexpr KnownOption kLongitude{0, "lon", true};
 constexpr KnownOption kObserved{0, "ho", true};
+constexpr KnownOption kSextant{0, "hs", true};
+constexpr KnownOption kIndex{0, "ic", true};
+constexpr KnownOption kEye{0, "eye", true};
+constexpr KnownOption kLimb{0, "limb", true};
+constexpr KnownOption kSemiDiameter{0, "sd", true};
+constexpr KnownOption kParallax{0, "hp", true};
+constexpr KnownOption kTemperature{0, "temp", true};
+constexpr KnownOption kPressure{0, "pressure", true};
 
 int writeText(const std::string& text, const CommandStreams& streams) {
   BlockOutput out(streams.encode, streams.out);
@@ -171,8 +179,9 @@ constexpr std::array<KnownOption, 4> kArcOptions = {kHelp, kPlaces, kNotation, k
 constexpr std::array<KnownOption, 4> kTableOptions = {kHelp, kPlaces, kStep, kCsv};
 constexpr std::array<KnownOption, 8> kBookOptions = {kHelp,      kPlaces,  kStep, kFunctions,
                                                      kHaversine, kNatural, kPdf,  kPaper};
-constexpr std::array<KnownOption, 7> kSightOptions = {kHelp, kPlaces,    kCsv,     kLha,
-                                                      kGha,  kLongitude, kObserved};
+constexpr std::array<KnownOption, 15> kSightOptions = {
+    kHelp,  kPlaces, kCsv,  kLha,          kGha,      kLongitude,   kObserved, kSextant,
+    kIndex, kEye,    kLimb, kSemiDiameter, kParallax, kTemperature, kPressure};
 constexpr std::array<KnownOption, 3> kTrackOptions = {kHelp, kPlaces, kCsv};
 
 constexpr std::array<Command, 6> kCommands = {{

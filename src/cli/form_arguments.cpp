@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -142,6 +143,12 @@ long double magnitudeWithin(const AngleReader& reader, const WrittenAngle& angle
 
 }  // namespace
 
+std::string shortNumber(long double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10Lg", value);
+  return text;
+}
+
 long double readNamedAngle(std::string_view text, std::string_view what, char positive,
                            char negative, long double limit) {
   const AngleReader reader(text, what);
@@ -182,6 +189,51 @@ long double readHourAngle(std::string_view text, std::string_view what) {
   long double degrees = std::fmod(whole + written.fraction + written.minutes / 60, 360.0L);
   if (written.negative && degrees != 0) degrees = 360 - degrees;
   return degrees < 360 ? degrees : 0;
+}
+
+DecimalWithUnit readDecimalWithUnit(std::string_view text, std::string_view what,
+                                    std::initializer_list<std::string_view> units) {
+  const auto refusal = [&](std::string_view why) {
+    return UsageError{std::string(what) + " " + quoted(text) + " " + std::string(why)};
+  };
+  std::string_view rest = trimmed(text);
+  DecimalWithUnit result;
+  int index = 0;
+  for (const std::string_view unit : units) {
+    if (!unit.empty() && rest.ends_with(unit)) {
+      rest = trimmed(rest.substr(0, rest.size() - unit.size()));
+      result.unit = index;
+      break;
+    }
+    ++index;
+  }
+  std::string number(rest);
+  std::size_t at = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; at < number.size(); ++at) {
+    if (std::isdigit(static_cast<unsigned char>(number[at]))) {
+      ++digits;
+    } else if (number[at] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0 || at != number.size()) throw refusal("is not a number");
+  if (digits > 12) throw refusal("is too long a number");
+  result.value = std::strtold(number.c_str(), nullptr);
+  return result;
+}
+
+long double readDecimal(std::string_view text, std::string_view what, long double least,
+                        long double most) {
+  const long double value = readDecimalWithUnit(text, what, {}).value;
+  if (value < least || value > most) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " is not from " + shortNumber(least) +
+                     " to " + shortNumber(most)};
+  }
+  return value;
 }
 
 }  // namespace brasswick

@@ -1,6 +1,7 @@
 // The forms for scripts: the names of the fields on one line and their
 // values on the next.
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,51 @@ void agreementFields(Fields& f, const Agreement& a, Undefined undefined, long do
   f.add("ill_conditioned", spread > kIllConditioned ? "yes" : "no");
 }
 
+// The sextant altitude, what its corrections were worked with and each
+// correction as written in minutes (signed as added), empty without --hs.
+void correctionFields(Fields& f, const std::optional<AltitudeCorrections>& c) {
+  const char* names[] = {"hs",           "ic",         "eye",        "eye_unit", "limb",
+                         "sd",           "hp",         "temp",       "pressure", "index_corr",
+                         "dip",          "apparent",   "refraction", "sd_corr",  "parallax",
+                         "low_altitude", "ho_straight"};
+  if (!c) {
+    for (const char* name : names) f.add(name, "");
+    return;
+  }
+  const SextantRequest& r = c->request;
+  auto minutes = [&](std::string_view name, const std::optional<long>& tenths) {
+    f.add(name, tenths ? milesNumber(*tenths) : "");
+  };
+  auto given = [&](std::string_view name, const std::optional<long double>& value) {
+    if (value) {
+      f.addDegrees(name, *value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  f.addDegrees("hs", r.sextant.degrees);
+  given("ic", r.indexCorrection);
+  given("eye", r.eye ? std::optional(r.eye->value) : std::nullopt);
+  f.add("eye_unit", !r.eye ? "" : r.eye->feet ? "ft" : "m");
+  f.add("limb", r.limb == Limb::kLower    ? "lower"
+                : r.limb == Limb::kUpper  ? "upper"
+                : r.limb == Limb::kCentre ? "centre"
+                                          : "");
+  given("sd", r.limb == Limb::kLower || r.limb == Limb::kUpper ? std::optional(r.semiDiameter)
+                                                               : std::nullopt);
+  given("hp", r.horizontalParallax);
+  f.addDegrees("temp", r.temperature);
+  f.addDegrees("pressure", r.pressure);
+  minutes("index_corr", c->index);
+  minutes("dip", c->dip);
+  f.addTenths("apparent", c->apparent);
+  minutes("refraction", c->refraction);
+  minutes("sd_corr", c->semiDiameter);
+  minutes("parallax", c->parallax);
+  f.add("low_altitude", c->low ? "yes" : "no");
+  f.addDegrees("ho_straight", c->straightObserved);
+}
+
 }  // namespace
 
 std::string sightCsv(const SightForm& form) {
@@ -129,7 +175,9 @@ std::string sightCsv(const SightForm& form) {
     f.add("lon", "");
   }
   f.addDegrees("lha", r.hourAngle.degrees);
-  if (r.observed) {
+  if (form.corrections) {
+    f.addTenths("ho", form.corrections->observed);
+  } else if (r.observed) {
     f.addDegrees("ho", r.observed->degrees);
   } else {
     f.add("ho", "");
@@ -162,6 +210,7 @@ std::string sightCsv(const SightForm& form) {
     f.add("intercept_straight_nm", "");
   }
   agreementFields(f, form.agreement, form.azimuth.undefined, form.azimuthSpread);
+  correctionFields(f, form.corrections);
   return f.text();
 }
 

@@ -48,8 +48,10 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/book.pdf"
 completes "brasswick book --pdf $folder/bo" "$folder/book.pdf"
-completes "brasswick sight 50N 20S --l" "--lha --lon"
-completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --places --csv --help"
+completes "brasswick sight 50N 20S --l" "--lha --lon --limb"
+completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --hs --ic --eye --limb --sd --hp --temp --pressure --places --csv --help"
+completes "brasswick sight 50N 20S --hs 30 --limb " "lower upper centre"
+completes "brasswick sight 50N --eye 3 " ""
 completes "brasswick sight 50N --ho " ""
 completes "brasswick track -- -50 " ""
 completes "brasswick track --" "--places --csv --help"

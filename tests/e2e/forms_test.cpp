@@ -142,6 +142,38 @@ TEST(E2eSight, GhaAndLongitudeGiveTheHourAngle) {
   expectRows(linesOf(across.output), {{"LHA", {"10\u00b000.0'", "GHA + long. E - 360\u00b0"}}});
 }
 
+// The value of each field of a comma-separated form, by its name.
+class CsvFields {
+ public:
+  explicit CsvFields(const std::string& output) {
+    const std::vector<std::string> lines = linesOf(output);
+    if (lines.size() != 2) return;
+    names_ = split(lines[0]);
+    values_ = split(lines[1]);
+  }
+  std::size_t size() const { return names_.size() == values_.size() ? names_.size() : 0; }
+  std::string operator[](std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size() && i < values_.size(); ++i) {
+      if (names_[i] == name) return values_[i];
+    }
+    return "missing";
+  }
+
+ private:
+  static std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', from);
+      out.push_back(line.substr(from, comma - from));
+      if (comma == std::string::npos) return out;
+      from = comma + 1;
+    }
+  }
+  std::vector<std::string> names_;
+  std::vector<std::string> values_;
+};
+
 TEST(E2eSight, CsvHasOneFieldForEveryName) {
   const RunResult run = runWords({"sight", "50:12.3N", "-20:05.1", "--lha", "310:12", "--csv"});
   EXPECT_EQ(run.status, exitedWith(0));
@@ -258,7 +290,9 @@ TEST(E2eForms, ThePrimeAndTheOrdinalAreTheMinuteAndDegreeMarks) {
 
 TEST(E2eForms, EachCommandsHelpIsItsOwn) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> helps = {
-      {"sight", {"--lha", "--gha", "--lon", "--ho", "--places", "--csv", "--help"}},
+      {"sight",
+       {"--lha", "--gha", "--lon", "--ho", "--hs", "--ic", "--eye", "--limb", "--sd", "--hp",
+        "--temp", "--pressure", "--places", "--csv", "--help"}},
       {"track", {"LAT1 LON1 LAT2 LON2", "--places", "--csv", "--help"}},
   };
   for (const auto& [command, options] : helps) {
@@ -279,6 +313,91 @@ TEST(E2eSight, AnAzimuthWithoutValueIsSaid) {
   const RunResult zenith = runWords({"sight", "20N", "20N", "--lha", "0"});
   EXPECT_NE(zenith.output.find("Z and Zn undefined: the body is at the zenith"), std::string::npos)
       << zenith.output;
+}
+
+// The worked case of the almanac's corrections: Hs 41°22.8', I +0.5',
+// 2.4 m, upper limb SD 15.9', HP 0.1'. Reference (50 digits): dip 2.73',
+// R 1.13', PA 0.075'; by the lines Ho 41°03.7', straight through 41°03.6'.
+const std::vector<std::string> kCorrectedWords = {
+    "sight", "50:12.3N", "20:05.1S", "--lha", "310:12", "--hs", "41:22.8", "--ic", "+0.5",
+    "--eye", "2.4",      "--limb",   "upper", "--sd",   "15.9", "--hp",    "0.1"};
+
+TEST(E2eSight, FromTheSextantAltitudeToTheIntercept) {
+  const RunResult run = runWords(kCorrectedWords);
+  EXPECT_EQ(run.status, exitedWith(0)) << run.errors;
+  const std::vector<std::string> lines = linesOf(run.output);
+  expectRows(lines, {{"Hs", {"41\u00b022.8'", "sextant altitude"}},
+                     {"I", {"+0.5'", "index correction"}},
+                     {"dip", {"-2.7'", "height of eye 2.4 m"}},
+                     {"H", {"41\u00b020.6'", "apparent altitude"}},
+                     {"refraction", {"-1.1'", "f 0.999 (10\u00b0C, 1010 hPa)"}},
+                     {"SD", {"-15.9'", "upper limb"}},
+                     {"parallax", {"+0.1'", "HP 0.1' cos H"}},
+                     {"Ho", {"41\u00b003.7'", "the lines added"}}});
+  // Ho 41°03.7' - Hc 7°07.9' = 33°55.8', 2035.8 nm toward.
+  expectRows(lines, {{"Intercept Ho - Hc", {"2035.8 nm", "toward"}}});
+  EXPECT_TRUE(lines.back().starts_with("Straight through: Ho   41\u00b003.6'   Hc    7\u00b007.9'"))
+      << lines.back();
+}
+
+TEST(E2eSight, FeetLowAltitudesAndTheCorrectionsInTheCommaSeparatedForm) {
+  // Reference: Hs 3°15.0', 10 ft (dip 3.07'), lower limb 15.2', HP 56.4',
+  // 25 °C 1020 hPa: H 3°11.9', R 13.2', PA 56.3', Ho 4°10.2' by the lines.
+  std::vector<std::string> words = {
+      "sight", "50N",  "20S",   "--lha", "300",  "--hs",   "3:15", "--eye",      "10ft", "--limb",
+      "lower", "--sd", "15.2'", "--hp",  "56.4", "--temp", "25",   "--pressure", "1020"};
+  const RunResult run = runWords(words);
+  EXPECT_EQ(run.status, exitedWith(0)) << run.errors;
+  expectRows(linesOf(run.output), {{"dip", {"-3.1'", "height of eye 10 ft"}},
+                                   {"H", {"3\u00b011.9'", "below 5\u00b0"}},
+                                   {"refraction", {"-13.2'", "(25\u00b0C, 1020 hPa)"}},
+                                   {"SD", {"+15.2'", "lower limb"}},
+                                   {"parallax", {"+56.3'"}},
+                                   {"Ho", {"4\u00b010.2'"}}});
+  EXPECT_NE(run.output.find("is below 5\u00b0: refraction there is uncertain"), std::string::npos)
+      << run.output;
+  words.push_back("--csv");
+  const CsvFields csv(runWords(words).output);
+  ASSERT_GT(csv.size(), 0u);
+  EXPECT_EQ(csv["hs"], "3.25");
+  EXPECT_EQ(csv["eye"], "10");
+  EXPECT_EQ(csv["eye_unit"], "ft");
+  EXPECT_EQ(csv["limb"], "lower");
+  EXPECT_EQ(csv["dip"], "-3.1");
+  EXPECT_EQ(csv["refraction"], "-13.2");
+  EXPECT_EQ(csv["sd_corr"], "15.2");
+  EXPECT_EQ(csv["parallax"], "56.3");
+  EXPECT_EQ(csv["low_altitude"], "yes");
+  EXPECT_EQ(csv["index_corr"], "");
+  EXPECT_NEAR(std::stod(csv["ho"]), 4 + 10.2 / 60, 1e-12);
+}
+
+// Each command line of corrections that cannot be run: status 2, one
+// line, nothing written.
+TEST(E2eSight, CorrectionsThatCannotBeWorkedAreRefused) {
+  const std::vector<std::string> sight = {"sight", "50N", "20S", "--lha", "300"};
+  const std::vector<std::pair<std::vector<std::string>, std::string>> refusals = {
+      {{"--hs", "30", "--limb", "lower"}, "--limb lower needs --sd, the semi-diameter"},
+      {{"--hs", "30", "--sd", "16"}, "--sd needs --limb lower or upper"},
+      {{"--hs", "30", "--limb", "centre", "--sd", "16"}, "--sd needs --limb lower or upper"},
+      {{"--hs", "30", "--ho", "30"}, "sight takes --ho or --hs, not both"},
+      {{"--ic", "0.5"}, "--ic needs --hs"},
+      {{"--eye", "3"}, "--eye needs --hs"},
+      {{"--hs", "30", "--eye", "10yd"}, "the height of eye \"10yd\" is not a number"},
+      {{"--hs", "30", "--eye", "-2"}, "the height of eye \"-2\" is not from 0 to 1000 m"},
+      {{"--hs", "30", "--limb", "left"}, "the limb \"left\" is not lower, upper or centre"},
+      {{"--hs", "-1"}, "Hs \"-1\" is below 0 degrees"},
+      {{"--hs", "30", "--ic", "1e1"}, "the index correction \"1e1\" is not a number"},
+      {{"--hs", "30", "--temp", "100"}, "the temperature \"100\" is not from -60 to 60"},
+  };
+  for (const auto& [extra, message] : refusals) {
+    std::vector<std::string> words = sight;
+    words.insert(words.end(), extra.begin(), extra.end());
+    const RunResult run = runWords(words);
+    EXPECT_EQ(run.status, exitedWith(2)) << message;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "brasswick: " + message + "; see 'brasswick --help'\n");
+  }
 }
 
 TEST(E2eTrack, AcrossTheDateLine) {
