@@ -36,7 +36,8 @@ constexpr std::string_view kUsage =
     "                      [-s 1|0.5|0.1] [--natural] [--pdf FILE [--paper a4|letter]]\n"
     "       brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON)\n"
     "                       [--ho HO | --hs HS ...] [-p PLACES] [--csv]\n"
-    "       brasswick track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]\n"
+    "       brasswick track LAT1 LON1 LAT2 LON2 [--waypoints DEGREES] [-p PLACES]\n"
+    "                       [--csv]\n"
     "       brasswick --batch < ANSWERS\n"
     "       brasswick --help | --version\n"
     "\n"
@@ -47,7 +48,8 @@ constexpr std::string_view kUsage =
     "  book     pages of printed tables, a degree a page, from FROM to TO degrees\n"
     "           (default 0 89, haversines 0 179); --pdf writes them as a PDF\n"
     "  sight    a sight reduced by haversines, line by line as the tables give it\n"
-    "  track    the great-circle distance and initial course, line by line\n"
+    "  track    the great-circle distance and initial course, line by line, and\n"
+    "           the whole track\n"
     "  --batch  the dialogue, its answers read from standard input in order\n"
     "\n"
     "Options, before or after the operands; -- ends them:\n"
@@ -97,6 +99,7 @@ constexpr KnownOption kSemiDiameter{0, "sd", true};
 constexpr KnownOption kParallax{0, "hp", true};
 constexpr KnownOption kTemperature{0, "temp", true};
 constexpr KnownOption kPressure{0, "pressure", true};
+constexpr KnownOption kWaypoints{0, "waypoints", true};
 
 int writeText(const std::string& text, const CommandStreams& streams) {
   BlockOutput out(streams.encode, streams.out);
@@ -182,7 +185,7 @@ constexpr std::array<KnownOption, 8> kBookOptions = {kHelp,      kPlaces,  kStep
 constexpr std::array<KnownOption, 15> kSightOptions = {
     kHelp,  kPlaces, kCsv,  kLha,          kGha,      kLongitude,   kObserved, kSextant,
     kIndex, kEye,    kLimb, kSemiDiameter, kParallax, kTemperature, kPressure};
-constexpr std::array<KnownOption, 3> kTrackOptions = {kHelp, kPlaces, kCsv};
+constexpr std::array<KnownOption, 4> kTrackOptions = {kHelp, kPlaces, kCsv, kWaypoints};
 
 constexpr std::array<Command, 6> kCommands = {{
     {"page", kPageOptions, runPage},

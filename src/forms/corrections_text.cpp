@@ -1,6 +1,5 @@
 #include "forms/corrections_text.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,12 +13,6 @@ std::string_view limbText(Limb limb) { return limb == Limb::kLower ? "lower limb
 std::string signedMinutes(long tenths) {
   const std::string sign = tenths > 0 ? "+" : tenths < 0 ? "-" : "";
   return sign + milesNumber(std::labs(tenths)) + "'";
-}
-
-std::string shortestDecimal(long double value) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value)).ptr;
-  return std::string(text, end);
 }
 
 void correctionLines(FormWriter& out, const AltitudeCorrections& c) {

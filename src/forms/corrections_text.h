@@ -16,7 +16,5 @@ void lowAltitudeNote(FormWriter& out, const AltitudeCorrections& c);
 // Tenths of a minute with their sign, as a correction is added: "+0.5'",
 // "-15.9'", "0.0'".
 std::string signedMinutes(long tenths);
-// A number as typed, in its shortest decimal: "2.4", "10".
-std::string shortestDecimal(long double value);
 
 }  // namespace brasswick

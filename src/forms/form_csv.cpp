@@ -1,6 +1,5 @@
 // The forms for scripts: the names of the fields on one line and their
 // values on the next.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +28,7 @@ class Fields {
     }
   }
   void addDegrees(std::string_view name, long double degrees) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(degrees)).ptr;
-    add(name, std::string(text, end));
+    add(name, shortestDecimal(degrees));
   }
   void addTenths(std::string_view name, long tenths) {
     addDegrees(name, static_cast<long double>(tenths) / kTenthsPerDegree);
@@ -160,6 +157,45 @@ void correctionFields(Fields& f, const std::optional<AltitudeCorrections>& c) {
   f.addDegrees("ho_straight", c->straightObserved);
 }
 
+// The whole track straight through, in degrees and nautical miles; the
+// waypoints and legs as lists separated by semicolons.
+void extrasFields(Fields& f, const TrackExtras& e) {
+  auto degrees = [&](std::string_view name, std::optional<long double> value) {
+    if (value) {
+      f.addDegrees(name, *value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  const Vertex& v = e.vertex;
+  const bool vertex = e.worked && !v.none;
+  degrees("final_course", e.worked ? e.finalCourse : std::nullopt);
+  degrees("vertex_lat", vertex ? std::optional(v.position.latitude) : std::nullopt);
+  degrees("vertex_lon", vertex && !v.pole ? std::optional(v.position.longitude) : std::nullopt);
+  f.add("vertex_place", !vertex                                ? ""
+                        : v.place == VertexPlace::kBetween     ? "between"
+                        : v.place == VertexPlace::kAtStart     ? "start"
+                        : v.place == VertexPlace::kBehindFirst ? "behind"
+                                                               : "beyond");
+  degrees("rhumb_course", e.worked ? std::optional(e.rhumb.course) : std::nullopt);
+  degrees("rhumb_distance_nm", e.worked ? std::optional(e.rhumb.distance) : std::nullopt);
+  degrees("rhumb_longer_nm", e.worked ? std::optional(e.longer) : std::nullopt);
+  auto list = [&](std::string_view name, auto value, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += (i > 0 ? ";" : "") + shortestDecimal(value(i));
+    f.add(name, text);
+  };
+  const std::size_t points = e.waypoints.size();
+  list(
+      "waypoint_lats", [&](std::size_t i) { return e.waypoints[i].latitude; }, points);
+  list(
+      "waypoint_lons", [&](std::size_t i) { return e.waypoints[i].longitude; }, points);
+  list(
+      "leg_courses", [&](std::size_t i) { return e.legs[i].course; }, e.legs.size());
+  list(
+      "leg_distances_nm", [&](std::size_t i) { return e.legs[i].distance; }, e.legs.size());
+}
+
 }  // namespace
 
 std::string sightCsv(const SightForm& form) {
@@ -214,7 +250,7 @@ std::string sightCsv(const SightForm& form) {
   return f.text();
 }
 
-std::string trackCsv(const TrackForm& form) {
+std::string trackCsv(const TrackForm& form, const TrackExtras& extras) {
   const TrackRequest& r = form.request;
   Fields f;
   f.addDegrees("lat1", r.fromLatitude.degrees);
@@ -241,6 +277,7 @@ std::string trackCsv(const TrackForm& form) {
   }
   f.add("course_straight_undefined", undefinedField(form.straight.undefined, true));
   agreementFields(f, form.agreement, form.azimuth.undefined, form.azimuthSpread);
+  extrasFields(f, extras);
   return f.text();
 }
 

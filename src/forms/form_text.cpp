@@ -8,6 +8,7 @@
 #include "forms/corrections_text.h"
 #include "forms/form_notes.h"
 #include "forms/form_writer.h"
+#include "forms/track_extras_text.h"
 
 namespace brasswick {
 namespace {
@@ -212,7 +213,7 @@ std::string sightText(const SightForm& form) {
   return out.take();
 }
 
-std::string trackText(const TrackForm& form) {
+std::string trackText(const TrackForm& form, const TrackExtras& extras) {
   const TrackRequest& r = form.request;
   FormWriter out(r.places);
   out.text(placesHeading("GREAT-CIRCLE TRACK", r.places));
@@ -262,6 +263,7 @@ std::string trackText(const TrackForm& form) {
                        s.zenithDistance < 90 ? "with the positions close together"
                                              : "with the positions nearly antipodal",
                        "with the course near north or south"));
+  trackExtrasLines(out, form, extras);
   return out.take();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/sight_form.h"
+#include "forms/track_extras.h"
 #include "forms/track_form.h"
 
 namespace brasswick {
@@ -14,7 +15,8 @@ namespace brasswick {
 std::string sightText(const SightForm& form);
 std::string sightCsv(const SightForm& form);
 
-std::string trackText(const TrackForm& form);
-std::string trackCsv(const TrackForm& form);
+// The track's form, then the whole track.
+std::string trackText(const TrackForm& form, const TrackExtras& extras);
+std::string trackCsv(const TrackForm& form, const TrackExtras& extras);
 
 }  // namespace brasswick

@@ -54,7 +54,8 @@ completes "brasswick sight 50N 20S --hs 30 --limb " "lower upper centre"
 completes "brasswick sight 50N --eye 3 " ""
 completes "brasswick sight 50N --ho " ""
 completes "brasswick track -- -50 " ""
-completes "brasswick track --" "--places --csv --help"
+completes "brasswick track --" "--waypoints --places --csv --help"
+completes "brasswick track --waypoints 5 " ""
 
 complete -p brasswick > /dev/null || { echo "no completion for brasswick" >&2; exit 1; }
 exit $((failures > 0))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -293,7 +294,7 @@ TEST(E2eForms, EachCommandsHelpIsItsOwn) {
       {"sight",
        {"--lha", "--gha", "--lon", "--ho", "--hs", "--ic", "--eye", "--limb", "--sd", "--hp",
         "--temp", "--pressure", "--places", "--csv", "--help"}},
-      {"track", {"LAT1 LON1 LAT2 LON2", "--places", "--csv", "--help"}},
+      {"track", {"LAT1 LON1 LAT2 LON2", "--waypoints", "--places", "--csv", "--help"}},
   };
   for (const auto& [command, options] : helps) {
     const RunResult run = runWords({command, "--help"});
@@ -410,6 +411,62 @@ TEST(E2eTrack, AcrossTheDateLine) {
   EXPECT_NE(run.output.find("Straight through: distance 1200.0 nm   course 45.3\u00b0"),
             std::string::npos)
       << run.output;
+}
+
+TEST(E2eTrack, TheWholeTrackAcrossTheDateLine) {
+  // Reference (50 digits, by vectors): final course 38.309°, the vertex
+  // 54.372°S 115.120°E behind the first position; waypoints 30.6404°S at
+  // 180° and 25.6404°S at 175°W, legs 43.93° 363.22 nm, 41.39° 399.89 nm,
+  // 39.24° 436.93 nm; rhumb line 41.447° 1200.699 nm, 0.745 nm longer.
+  std::vector<std::string> words = {"track", "35S", "175E", "20S", "170W", "--waypoints", "5"};
+  const RunResult run = runWords(words);
+  EXPECT_EQ(run.status, exitedWith(0)) << run.errors;
+  const std::vector<std::string> lines = linesOf(run.output);
+  expectRows(lines, {{"Final course", {"38.3\u00b0", "reverse course + 180\u00b0"}},
+                     {"Vertex latitude", {"54\u00b022.3'S"}},
+                     {"Vertex longitude", {"115\u00b007.2'E"}}});
+  EXPECT_NE(run.output.find("\nThe vertex lies behind the first position.\n"), std::string::npos);
+  const std::vector<std::string> waypoints = {
+      "   0    35\u00b000.0'S    175\u00b000.0'E",
+      "   1    30\u00b038.4'S    180\u00b000.0'E     43.9\u00b0     363.2 nm",
+      "   2    25\u00b038.4'S    175\u00b000.0'W     41.4\u00b0     399.9 nm",
+      "   3    20\u00b000.0'S    170\u00b000.0'W     39.2\u00b0     436.9 nm"};
+  auto at = std::find(lines.begin(), lines.end(), waypoints[0]);
+  ASSERT_NE(at, lines.end()) << run.output;
+  for (const std::string& waypoint : waypoints) {
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*at++, waypoint);
+  }
+  expectRows(lines, {{"Rhumb line course", {"41.4\u00b0", "Mercator sailing"}},
+                     {"Rhumb line distance", {"1200.7 nm"}},
+                     {"Rhumb line longer by", {"0.7 nm", "0.1% longer"}}});
+
+  words.push_back("--csv");
+  const CsvFields csv(runWords(words).output);
+  ASSERT_GT(csv.size(), 0u);
+  EXPECT_NEAR(std::stod(csv["final_course"]), 38.309184503637025, 1e-9);
+  EXPECT_NEAR(std::stod(csv["vertex_lat"]), -54.372018928884120, 1e-9);
+  EXPECT_NEAR(std::stod(csv["vertex_lon"]), 115.12026931287307, 1e-9);
+  EXPECT_EQ(csv["vertex_place"], "behind");
+  EXPECT_NEAR(std::stod(csv["rhumb_distance_nm"]), 1200.6989340616705, 1e-7);
+  EXPECT_TRUE(csv["waypoint_lons"].starts_with("175;180;-175;-170")) << csv["waypoint_lons"];
+  const std::string legs = csv["leg_distances_nm"];
+  EXPECT_EQ(std::count(legs.begin(), legs.end(), ';'), 2) << legs;
+}
+
+TEST(E2eTrack, WaypointStepsThatCannotBeUsedAreRefused) {
+  const std::vector<std::pair<std::string, std::string>> refusals = {
+      {"0", "the waypoints' step \"0\" is not above 0"},
+      {"-5", "the waypoints' step \"-5\" is not above 0"},
+      {"0:00.1", "the waypoints' step \"0:00.1\" makes more than 1000 waypoints"},
+      {"5x", "the waypoints' step \"5x\" is not an angle"},
+  };
+  for (const auto& [step, message] : refusals) {
+    const RunResult run = runWords({"track", "35S", "175E", "20S", "170W", "--waypoints", step});
+    EXPECT_EQ(run.status, exitedWith(2)) << message;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "brasswick: " + message + "; see 'brasswick --help'\n");
+  }
 }
 
 TEST(E2eTrack, OppositePointsHaveNoCourse) {

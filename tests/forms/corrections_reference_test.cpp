@@ -29,10 +29,7 @@ struct CorrectionReference {
   long double straightObserved;  // degrees
 };
 
-struct FixReference;
-struct TrackExtrasReference;
-
-#include "forms/passage_references.h"
+#include "forms/correction_references.h"
 
 std::optional<long double> given(long double value) {
   return value == kNone ? std::nullopt : std::optional(value);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes passage_references.h: references for a passage's ends, the altitude
-corrections from the sextant to Ho, the whole great-circle track and the fix
-from several lines of position.
+"""Writes the references for a passage's ends: the altitude corrections from
+the sextant to Ho (correction_references.h), the whole great-circle track
+(track_extras_references.h) and the fix from several lines of position
+(fix_references.h).
 
 Everything in 50-digit mpmath arithmetic, independent of the program, from
 the nautical almanac's formulas:
@@ -13,9 +14,12 @@ the nautical almanac's formulas:
 - fixes: every line's intercept at the reference point, A to G, the fix and
   the distance of the fix from each line.
 
-Run: python3 tests/forms/make_passage_references.py > tests/forms/passage_references.h
-and clang-format -i the header.
+Run: python3 tests/forms/make_passage_references.py corrections|tracks|fixes
+> tests/forms/correction_references.h (track_extras_references.h,
+fix_references.h) and clang-format -i the header.
 """
+import sys
+
 from mpmath import mp, mpf, sin, cos, tan, atan, atan2, acos, sqrt, log, pi, floor, fabs
 
 mp.dps = 50
@@ -123,13 +127,146 @@ def corrections_header():
         print(f'     {nstr(r["straight"])}}},')
     print('};\n')
 
+# ---------------------------------------------------------------- the whole track
+
+def vec(lat, lon):
+    return [cos(rad(lat)) * cos(rad(lon)), cos(rad(lat)) * sin(rad(lon)), sin(rad(lat))]
+
+
+def cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def dot(a, b):
+    return sum(x * y for x, y in zip(a, b))
+
+
+def unit(a):
+    n = sqrt(dot(a, a))
+    return [x / n for x in a]
+
+
+def normal_lon(d):
+    d = d % 360
+    return d - 360 if d > 180 else d
+
+
+def course(lat1, lon1, lat2, lon2):
+    dlo = rad(lon2 - lon1)
+    c = deg(atan2(sin(dlo) * cos(rad(lat2)),
+                  cos(rad(lat1)) * sin(rad(lat2)) - sin(rad(lat1)) * cos(rad(lat2)) * cos(dlo)))
+    return c % 360
+
+
+def rhumb(lat1, lon1, lat2, lon2):
+    dlo = normal_lon(lon2 - lon1)
+    dpsi = log(tan(pi / 4 + rad(lat2) / 2) / tan(pi / 4 + rad(lat1) / 2))
+    c = deg(atan2(rad(dlo), dpsi)) % 360
+    if lat1 == lat2:
+        return c, 60 * fabs(dlo) * cos(rad(lat1))
+    return c, fabs(60 * (lat2 - lat1) / cos(rad(c)))
+
+
+def whole_track(lat1, lon1, lat2, lon2, step):
+    """Degrees in. The vertex by vectors: the points of the track's circle
+    nearest the poles, measured along the direction of travel from the
+    first position; the one between the points, else the one within 90
+    degrees of the first."""
+    p1, p2 = vec(lat1, lon1), vec(lat2, lon2)
+    d = deg(atan2(sqrt(dot(cross(p1, p2), cross(p1, p2))), dot(p1, p2)))
+    n = unit(cross(p1, p2))
+    r = {'final': (course(lat2, lon2, lat1, lon1) + 180) % 360}
+    pole = [mpf(0), mpf(0), mpf(1)]
+    along_pole = dot(pole, n)
+    if fabs(fabs(along_pole) - 1) < mpf(10) ** -40:
+        r['vertex'] = ('none', 0, 0, 'kBetween')
+    else:
+        v = unit([pole[i] - along_pole * n[i] for i in range(3)])
+        candidates = []
+        for w in (v, [-x for x in v]):
+            theta = deg(atan2(dot(cross(p1, w), n), dot(p1, w)))
+            candidates.append((w, 0 < theta < d, theta))
+        between = [c for c in candidates if c[1]]
+        best = between[0] if between else [c for c in candidates if fabs(c[2]) <= 90][0]
+        w, between, theta = best
+        lat = deg(atan2(w[2], sqrt(w[0] ** 2 + w[1] ** 2)))
+        is_pole = fabs(fabs(lat) - 90) < mpf(10) ** -30
+        lon = 0 if is_pole else deg(atan2(w[1], w[0]))
+        place = ('kAtStart' if fabs(theta) < mpf(10) ** -20 else 'kBetween' if between
+                 else 'kBehindFirst' if theta < 0 else 'kBeyondSecond')
+        r['vertex'] = ('pole' if is_pole else 'point', lat, lon, place)
+    # Waypoints where the circle crosses every step of longitude.
+    dlo = normal_lon(lon2 - lon1)
+    points = []
+    if step and dlo not in (0, 180, -180):
+        sign = 1 if dlo > 0 else -1
+        points.append((mpf(lat1), mpf(lon1)))
+        k = 1
+        while k * step < fabs(dlo) - mpf(10) ** -9:
+            lon = normal_lon(lon1 + sign * k * mpf(step))
+            lat = deg(atan(-(n[0] * cos(rad(lon)) + n[1] * sin(rad(lon))) / n[2]))
+            points.append((lat, lon))
+            k += 1
+        points.append((mpf(lat2), mpf(lon2)))
+    r['points'] = points
+    r['legs'] = [rhumb(a[0], a[1], b[0], b[1]) for a, b in zip(points, points[1:])]
+    r['rhumb'] = rhumb(lat1, lon1, lat2, lon2)
+    r['longer'] = r['rhumb'][1] - 60 * d
+    return r
+
+
+WHOLE_TRACKS = [
+    # name, lat1, lon1, lat2, lon2 (tenths, east positive), waypoints every (degrees)
+    ('AcrossTheAtlantic', dm(50, '12.3'), dm(-4, '30.0'), dm(40, '40.0'), dm(-73, '50.0'), 10),
+    ('EastAcrossTheDateLine', dm(-35, '0.0'), dm(175, '0.0'), dm(-20, '0.0'), dm(-170, '0.0'), 5),
+    ('WestAcrossTheDateLine', dm(10, '0.0'), dm(-170, '0.0'), dm(20, '0.0'), dm(160, '0.0'), 7),
+    ('NorthPacificOverTheDateLine', dm(35, '0.0'), dm(140, '0.0'), dm(37, '48.0'),
+     dm(-122, '30.0'), 10),
+    ('SydneyToCallao', dm(-33, '51.6'), dm(151, '12.0'), dm(-12, '3.0'), dm(-77, '9.0'), 15),
+    ('AcrossTheEquator', dm(-10, '0.0'), dm(-20, '0.0'), dm(50, '0.0'), dm(10, '0.0'), 7.5),
+    ('FromTheEquator', dm(0, '0.0'), dm(0, '0.0'), dm(30, '0.0'), dm(60, '0.0'), 20),
+    ('AlongAParallel', dm(30, '0.0'), dm(-10, '0.0'), dm(30, '0.0'), dm(-40, '0.0'), 10),
+    ('AlongTheEquator', dm(0, '0.0'), dm(10, '0.0'), dm(0, '0.0'), dm(40, '0.0'), 20),
+    ('DueSouthOnAMeridian', dm(50, '0.0'), dm(-10, '0.0'), dm(30, '0.0'), dm(-10, '0.0'), 0),
+    ('OverThePole', dm(70, '0.0'), dm(0, '0.0'), dm(80, '0.0'), dm(180, '0.0'), 0),
+]
+
+MOST_POINTS = 16
+
+
+def array(values):
+    values = list(values)
+    values += [0] * (MOST_POINTS - len(values))
+    return '{' + ', '.join(nstr(mpf(v)) for v in values) + '}'
+
+
+def whole_tracks_header():
+    print('inline constexpr TrackExtrasReference kTrackExtrasReferences[] = {')
+    for name, lat1, lon1, lat2, lon2, step in WHOLE_TRACKS:
+        r = whole_track(mpf(lat1) / TENTHS, mpf(lon1) / TENTHS, mpf(lat2) / TENTHS,
+                        mpf(lon2) / TENTHS, mpf(step))
+        kind, vlat, vlon, place = r['vertex']
+        assert len(r['points']) <= MOST_POINTS
+        print(f'    {{"{name}", {lat1}, {lon1}, {lat2}, {lon2}, {step}L, {nstr(r["final"])},')
+        print(f'     VertexKind::k{kind.capitalize()}, {nstr(vlat)}, {nstr(vlon)}, VertexPlace::{place},')
+        print(f'     {len(r["points"])}, {array(p[0] for p in r["points"])},')
+        print(f'     {array(p[1] for p in r["points"])},')
+        print(f'     {array(leg[0] for leg in r["legs"])},')
+        print(f'     {array(leg[1] for leg in r["legs"])},')
+        print(f'     {nstr(r["rhumb"][0])}, {nstr(r["rhumb"][1])}, {nstr(r["longer"])}}},')
+    print('};\n')
+
+
+
+HEADERS = {'corrections': lambda: corrections_header(), 'tracks': lambda: whole_tracks_header()}
+
 
 def main():
     print('// Made by make_passage_references.py beside this file (50-digit mpmath); do')
     print('// not edit. Angles and written corrections in tenths of a minute (kNone: no')
-    print('// such line), straight-through results in degrees or minutes as named.')
+    print('// such line), straight-through results in degrees or nautical miles.')
     print('#pragma once\n')
-    corrections_header()
+    HEADERS[sys.argv[1]]()
 
 
 if __name__ == '__main__':

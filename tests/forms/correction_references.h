@@ -1,6 +1,6 @@
 // Made by make_passage_references.py beside this file (50-digit mpmath); do
 // not edit. Angles and written corrections in tenths of a minute (kNone: no
-// such line), straight-through results in degrees or minutes as named.
+// such line), straight-through results in degrees or nautical miles.
 #pragma once
 
 inline constexpr CorrectionReference kCorrectionReferences[] = {
