@@ -9,6 +9,7 @@
 
 #include "cli/arguments.h"
 #include "cli/book_command.h"
+#include "cli/fix_command.h"
 #include "cli/items.h"
 #include "cli/notations.h"
 #include "cli/one_shot.h"
@@ -38,6 +39,7 @@ constexpr std::string_view kUsage =
     "                       [--ho HO | --hs HS ...] [-p PLACES] [--csv]\n"
     "       brasswick track LAT1 LON1 LAT2 LON2 [--waypoints DEGREES] [-p PLACES]\n"
     "                       [--csv]\n"
+    "       brasswick fix [FILE|-] [-p PLACES] [--csv]\n"
     "       brasswick --batch < ANSWERS\n"
     "       brasswick --help | --version\n"
     "\n"
@@ -50,6 +52,7 @@ constexpr std::string_view kUsage =
     "  sight    a sight reduced by haversines, line by line as the tables give it\n"
     "  track    the great-circle distance and initial course, line by line, and\n"
     "           the whole track\n"
+    "  fix      a fix from lines of position, LAT LON ZN INTERCEPT a line\n"
     "  --batch  the dialogue, its answers read from standard input in order\n"
     "\n"
     "Options, before or after the operands; -- ends them:\n"
@@ -186,14 +189,16 @@ constexpr std::array<KnownOption, 15> kSightOptions = {
     kHelp,  kPlaces, kCsv,  kLha,          kGha,      kLongitude,   kObserved, kSextant,
     kIndex, kEye,    kLimb, kSemiDiameter, kParallax, kTemperature, kPressure};
 constexpr std::array<KnownOption, 4> kTrackOptions = {kHelp, kPlaces, kCsv, kWaypoints};
+constexpr std::array<KnownOption, 3> kFixOptions = {kHelp, kPlaces, kCsv};
 
-constexpr std::array<Command, 6> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
     {"page", kPageOptions, runPage},
     {"arc", kArcOptions, runArc},
     {"table", kTableOptions, runTable},
     {"book", kBookOptions, runBook},
     {"sight", kSightOptions, runSight, sightUsage},
     {"track", kTrackOptions, runTrack, trackUsage},
+    {"fix", kFixOptions, runFix, fixUsage},
 }};
 
 const Command* findCommand(std::string_view name) {

@@ -221,7 +221,7 @@ DecimalWithUnit readDecimalWithUnit(std::string_view text, std::string_view what
     }
   }
   if (digits == 0 || at != number.size()) throw refusal("is not a number");
-  if (digits > 12) throw refusal("is too long a number");
+  if (digits > 40) throw refusal("is too long a number");
   result.value = std::strtold(number.c_str(), nullptr);
   return result;
 }

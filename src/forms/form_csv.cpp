@@ -281,4 +281,46 @@ std::string trackCsv(const TrackForm& form, const TrackExtras& extras) {
   return f.text();
 }
 
+std::string fixCsv(const PositionFix& fix) {
+  Fields f;
+  const bool any = !fix.lines.empty();
+  const bool fixed = fix.noFix == NoFix::kNone;
+  auto number = [&](std::string_view name, bool has, long double value) {
+    if (has) {
+      f.addDegrees(name, value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  number("ref_lat", any, fix.reference.latitude);
+  number("ref_lon", any, fix.reference.longitude);
+  f.add("lines", std::to_string(fix.lines.size()));
+  number("a", any, fix.a);
+  number("b", any, fix.b);
+  number("c", any, fix.c);
+  number("d", any, fix.d);
+  number("e", any, fix.e);
+  number("g", any, fix.g);
+  f.add("fix", fixed ? "yes" : fix.noFix == NoFix::kParallel ? "parallel" : "too_few");
+  number("dlat_min", fixed, fix.latitudeMinutes);
+  number("dlon_min", fixed, fix.longitudeMinutes);
+  number("fix_lat", fixed, fix.fix.latitude);
+  number("fix_lon", fixed, fix.fix.longitude);
+  number("from_reference_nm", fixed, fix.fromReference);
+  number("largest_nm", fixed && fix.lines.size() > 2, fix.largest);
+  std::string numbers;
+  std::string intercepts;
+  std::string distances;
+  for (const ReducedLine& r : fix.lines) {
+    const std::string between = numbers.empty() ? "" : ";";
+    numbers += between + std::to_string(r.line.number);
+    intercepts += between + shortestDecimal(r.intercept);
+    if (fixed) distances += between + shortestDecimal(r.fromFix);
+  }
+  f.add("line_numbers", numbers);
+  f.add("intercepts_at_ref_nm", intercepts);
+  f.add("distances_nm", distances);
+  return f.text();
+}
+
 }  // namespace brasswick

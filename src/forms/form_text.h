@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "forms/position_fix.h"
 #include "forms/sight_form.h"
 #include "forms/track_extras.h"
 #include "forms/track_form.h"
@@ -18,5 +19,9 @@ std::string sightCsv(const SightForm& form);
 // The track's form, then the whole track.
 std::string trackText(const TrackForm& form, const TrackExtras& extras);
 std::string trackCsv(const TrackForm& form, const TrackExtras& extras);
+
+// A fix, its sums written to `places` decimals.
+std::string fixText(const PositionFix& fix, int places);
+std::string fixCsv(const PositionFix& fix);
 
 }  // namespace brasswick

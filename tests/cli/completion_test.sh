@@ -22,7 +22,7 @@ completes() {
   fi
 }
 
-completes "brasswick " "page arc table book sight track"
+completes "brasswick " "page arc table book sight track fix"
 completes "brasswick ta" "table"
 completes "brasswick --v" "--version"
 completes "brasswick arc " "haversine hav sine sin cosecant csc cosec tangent tan cotangent cot cotan secant sec cosine cos"
@@ -48,6 +48,8 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/book.pdf"
 completes "brasswick book --pdf $folder/bo" "$folder/book.pdf"
+completes "brasswick fix $folder/bo" "$folder/book.pdf"
+completes "brasswick fix --" "--places --csv --help"
 completes "brasswick sight 50N 20S --l" "--lha --lon --limb"
 completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --hs --ic --eye --limb --sd --hp --temp --pressure --places --csv --help"
 completes "brasswick sight 50N 20S --hs 30 --limb " "lower upper centre"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -295,6 +296,7 @@ TEST(E2eForms, EachCommandsHelpIsItsOwn) {
        {"--lha", "--gha", "--lon", "--ho", "--hs", "--ic", "--eye", "--limb", "--sd", "--hp",
         "--temp", "--pressure", "--places", "--csv", "--help"}},
       {"track", {"LAT1 LON1 LAT2 LON2", "--waypoints", "--places", "--csv", "--help"}},
+      {"fix", {"LAT LON ZN INTERCEPT", "--run", "--places", "--csv", "--help"}},
   };
   for (const auto& [command, options] : helps) {
     const RunResult run = runWords({command, "--help"});
@@ -466,6 +468,113 @@ TEST(E2eTrack, WaypointStepsThatCannotBeUsedAreRefused) {
     EXPECT_EQ(run.status, exitedWith(2)) << message;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "brasswick: " + message + "; see 'brasswick --help'\n");
+  }
+}
+
+// The almanac's worked fix: three lines from 41°N 50°W. Reference (50
+// digits): A 1.5, B 0, C 1.5, D 5.25, E 2.16506, G 2.25; DLat 3.5' N, DLo
+// 1.912' E; fix 41°03.5'N 49°58.1'W, 1.0 nm from each line.
+TEST(E2eFix, TheWorkedFixFromStandardInput) {
+  const RunResult run = runWords(
+      {"fix"}, "# three sights\n41N 50W 060 4.0T\n41N 50W 180 2.5 A\n\n41N 50W 300 +1.5\n");
+  EXPECT_EQ(run.status, exitedWith(0)) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const std::vector<std::string> lines = linesOf(run.output);
+  expectRows(lines, {{"A = \u03a3 cos\u00b2 Zn", {"1.50000"}},
+                     {"B = \u03a3 sin Zn cos Zn", {"0.00000"}},
+                     {"C = \u03a3 sin\u00b2 Zn", {"1.50000"}},
+                     {"D = \u03a3 p cos Zn", {"5.25000"}},
+                     {"E = \u03a3 p sin Zn", {"2.16506"}},
+                     {"G = A\u00b7C - B\u00b2", {"2.25000"}},
+                     {"DLat", {"3.5' N"}},
+                     {"DLo", {"1.9' E"}},
+                     {"Fix latitude", {"41\u00b003.5'N"}},
+                     {"Fix longitude", {"49\u00b058.1'W"}},
+                     {"Fix from line 2", {"1.0 nm"}},
+                     {"Fix from line 3", {"1.0 nm"}},
+                     {"Fix from line 5", {"1.0 nm"}},
+                     {"Largest", {"1.0 nm"}}});
+  EXPECT_EQ(lines.back(), "Fix 41\u00b003.5'N 49\u00b058.1'W, 3.8 nm from the reference");
+  const CsvFields csv(runWords({"fix", "--csv"},
+                               "41N 50W 060 4.0T\n41N 50W 180 2.5A\n"
+                               "41N 50W 300 1.5T\n")
+                          .output);
+  ASSERT_GT(csv.size(), 0u);
+  EXPECT_EQ(csv["fix"], "yes");
+  EXPECT_EQ(csv["lines"], "3");
+  EXPECT_NEAR(std::stod(csv["dlon_min"]), 1.9124915209742201, 1e-12);
+  EXPECT_NEAR(std::stod(csv["fix_lon"]), -49.968125141317096, 1e-12);
+  EXPECT_EQ(csv["line_numbers"], "1;2;3");
+}
+
+// Sights worked from 41°N 50°W with the altitudes a navigator at 41°05'N
+// 49°55'W observes (50 digits: 56°53.6', 27°04.7', 26°17.2'), piped as the
+// sight command writes them: the fix is that position.
+TEST(E2eFix, SightsPipedFromTheSightCommand) {
+  std::string sights;
+  for (const auto& [dec, gha, ho] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"20N", "80", "56:53.6"}, {"10S", "10", "27:04.7"}, {"30N", "330", "26:17.2"}}) {
+    const RunResult sight =
+        runWords({"sight", "41N", dec, "--gha", gha, "--lon", "50W", "--ho", ho, "--csv"});
+    ASSERT_EQ(sight.status, exitedWith(0));
+    sights += sight.output;
+  }
+  const RunResult run = runWords({"fix", "-"}, sights);
+  EXPECT_EQ(run.status, exitedWith(0)) << run.errors;
+  expectRows(linesOf(run.output),
+             {{"Fix latitude", {"41\u00b005.0'N"}}, {"Fix longitude", {"49\u00b055.1'W"}}});
+}
+
+TEST(E2eFix, ARunningFixFromAFileWithABadLine) {
+  char path[] = "/tmp/brasswick-fix-XXXXXX";
+  const int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  const std::string lines =
+      "41N 50W 060 4.0T\n"
+      "41N 50W 400 2.5A\n"
+      "41:05N 50:10W 170 3.0A --run 090 12\n"
+      "41N 50W 300 1.5T\n";
+  ASSERT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  ::close(fd);
+  const RunResult run = runWords({"fix", path});
+  ::unlink(path);
+  // The second line is refused and the others kept; the third is moved
+  // -6.23 nm to 41°N 50°W and advanced 12 cos(90° - 170°) = +2.08 nm.
+  EXPECT_EQ(run.status, exitedWith(2));
+  EXPECT_EQ(run.errors,
+            "brasswick: line 2: the azimuth \"400\" lies beyond 360 degrees; see 'brasswick "
+            "--help'\n");
+  EXPECT_NE(run.output.find("   3  41\u00b005.0'N   50\u00b010.0'W  170.0\u00b0      3.0 A     -6.2"
+                            "      +2.1      7.2 A\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Line 3 advanced by the run 90.0\u00b0 12.0 nm."), std::string::npos);
+  EXPECT_NE(run.output.find("Fix from line 4"), std::string::npos);
+}
+
+TEST(E2eFix, NoFixAndNoInput) {
+  const RunResult parallel = runWords({"fix"}, "41N 50W 060 4.0T\n41N 50W 245 2.5A\n");
+  EXPECT_EQ(parallel.status, exitedWith(3));
+  EXPECT_NE(parallel.output.find("No fix: the lines of position are parallel"), std::string::npos);
+  EXPECT_EQ(parallel.errors, "brasswick: no fix: the lines of position are parallel\n");
+  const RunResult one = runWords({"fix"}, "41N 50W 060 4.0T\n");
+  EXPECT_EQ(one.status, exitedWith(3));
+  const RunResult missing = runWords({"fix", "/nonexistent/lines"});
+  EXPECT_EQ(missing.status, exitedWith(1));
+  EXPECT_EQ(missing.errors, "brasswick: /nonexistent/lines: No such file or directory\n");
+  const std::vector<std::pair<std::string, std::string>> refusals = {
+      {"41 50W 060 4.0T", "the latitude \"41\" needs its name, N or S"},
+      {"41N 50W 060 4.0X", "the intercept \"4.0X\" is not a number"},
+      {"41N 50W 060 -4.0T", "the intercept \"-4.0T\" has both a sign and T or A"},
+      {"41N 50W 060", "a line of position is LAT LON ZN INTERCEPT"},
+      {"41N 50W 060 4.0T 5", "unexpected \"5\""},
+      {"41N 50W 060 4.0T --run 090", "--run needs a COURSE and a DISTANCE"},
+      {"90N 50W 060 4.0T", "the assumed position is at a pole"},
+  };
+  for (const auto& [line, message] : refusals) {
+    const RunResult run = runWords({"fix"}, line + "\n");
+    EXPECT_EQ(run.status, exitedWith(2)) << line;
+    EXPECT_EQ(run.errors, "brasswick: line 1: " + message + "; see 'brasswick --help'\n");
   }
 }
 

@@ -258,7 +258,94 @@ def whole_tracks_header():
 
 
 
-HEADERS = {'corrections': lambda: corrections_header(), 'tracks': lambda: whole_tracks_header()}
+
+# ---------------------------------------------------------------- the fix
+
+def fix(lines):
+    """lines: (lat, lon, zn, p, run or None), degrees and miles. Every line
+    brought to the first line's assumed position; the fix by solving the
+    normal equations of the least squares in x = DLat and y = DLo cos L0
+    (minutes), the distance of the fix from each line."""
+    from mpmath import matrix, lu_solve
+    lat0, lon0 = mpf(lines[0][0]), mpf(lines[0][1])
+    reduced = []
+    for lat, lon, zn, p, run in lines:
+        z = rad(mpf(zn))
+        dlo = normal_lon(mpf(lon) - lon0)
+        moved = 60 * ((mpf(lat) - lat0) * cos(z) + dlo * cos(rad(lat0)) * sin(z))
+        advanced = 0 if run is None else mpf(run[1]) * cos(rad(mpf(run[0])) - z)
+        reduced.append((z, mpf(p) + moved + advanced))
+    r = {'p': [q for _, q in reduced]}
+    r['a'] = sum(cos(z) ** 2 for z, _ in reduced)
+    r['b'] = sum(sin(z) * cos(z) for z, _ in reduced)
+    r['c'] = sum(sin(z) ** 2 for z, _ in reduced)
+    r['d'] = sum(q * cos(z) for z, q in reduced)
+    r['e'] = sum(q * sin(z) for z, q in reduced)
+    r['g'] = r['a'] * r['c'] - r['b'] ** 2
+    zs = [float(zn) for _, _, zn, _, _ in lines]
+    parallel = all(min(abs(x - y) % 180, 180 - abs(x - y) % 180) <= 10
+                   for i, x in enumerate(zs) for y in zs[i + 1:])
+    r['nofix'] = 'kTooFew' if len(lines) < 2 else 'kParallel' if parallel else 'kNone'
+    if r['nofix'] != 'kNone':
+        r.update(dlat=0, dlon=0, lat=0, lon=0, far=0, dist=[0] * len(lines))
+        return r
+    normal = matrix([[r['a'], r['b']], [r['b'], r['c']]])
+    x, y = lu_solve(normal, matrix([r['d'], r['e']]))
+    r['dlat'] = x
+    r['dlon'] = y / cos(rad(lat0))
+    r['lat'] = lat0 + x / 60
+    r['lon'] = normal_lon(lon0 + r['dlon'] / 60)
+    r['far'] = sqrt(x ** 2 + y ** 2)
+    r['dist'] = [q - (x * cos(z) + y * sin(z)) for z, q in reduced]
+    return r
+
+
+FIXES = [
+    # name, lines: (lat, lon, Zn, intercept toward positive, run (course, miles) or None)
+    ('WorkedCaseThreeLines', [(41, -50, 60, '4.0', None), (41, -50, 180, '-2.5', None),
+                              (41, -50, 300, '1.5', None)]),
+    ('TwoLinesCross', [(41, -50, 45, '3.0', None), (41, -50, 135, '-2.0', None)]),
+    ('ThreeLinesFromSeveralPositions',
+     [(41, -50, 60, '4.0', None), ('41.083333333333333333', '-50.166666666666666667', 170, '-3.0', None),
+      ('40.916666666666666667', '-49.833333333333333333', 300, '1.5', None)]),
+    ('RunningFixOfTwoSights', [(-33.5, 151.25, 95, '6.2', (20, 18.5)),
+                               ('-33.25', '151.5', 350, '-3.1', None)]),
+    ('FiveLinesWithARun',
+     [(50, -4.5, 20, '2.1', None), ('50.1', '-4.6', 95, '-1.4', None),
+      ('49.95', '-4.4', 160, '0.8', (45, 10)), (50, -4.5, 230, '3.3', None),
+      ('50.05', '-4.45', 310, '-0.6', None)]),
+    ('AcrossTheDateLine', [(10, 179.8, 40, '2.0', None), (10, -179.9, 150, '1.0', None),
+                           ('10.1', 179.9, 270, '-1.5', None)]),
+    ('FarFromTheReference', [(20, 30, 10, '30.0', None), (20, 30, 100, '25.0', None)]),
+    ('ParallelPair', [(41, -50, 60, '4.0', None), (41, -50, 245, '2.5', None)]),
+    ('OneLine', [(41, -50, 60, '4.0', None)]),
+]
+
+MOST_LINES = 5
+
+
+def fixes_header():
+    print('inline constexpr FixReference kFixReferences[] = {')
+    for name, lines in FIXES:
+        r = fix(lines)
+
+        def pad(values):
+            values = list(values)
+            values += [0] * (MOST_LINES - len(values))
+            return '{' + ', '.join(nstr(mpf(v)) for v in values) + '}'
+        entries = []
+        for lat, lon, zn, p, run in lines:
+            course, miles = run if run else (-1, 0)
+            entries.append(f'{{{nstr(mpf(lat))}, {nstr(mpf(lon))}, {zn}, {p}L, {course}, {miles}L}}')
+        print(f'    {{"{name}", {len(lines)}, {{{", ".join(entries)}}},')
+        print(f'     {pad(r["p"])},')
+        print(f'     {nstr(r["a"])}, {nstr(r["b"])}, {nstr(r["c"])}, {nstr(r["d"])}, {nstr(r["e"])},')
+        print(f'     {nstr(r["g"])}, NoFix::{r["nofix"]}, {nstr(mpf(r["dlat"]))}, {nstr(mpf(r["dlon"]))},')
+        print(f'     {nstr(mpf(r["lat"]))}, {nstr(mpf(r["lon"]))}, {nstr(mpf(r["far"]))}, {pad(r["dist"])}}},')
+    print('};\n')
+
+HEADERS = {'corrections': lambda: corrections_header(), 'tracks': lambda: whole_tracks_header(),
+           'fixes': lambda: fixes_header()}
 
 
 def main():
