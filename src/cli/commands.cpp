@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
     "                       [--ho HO | --hs HS ...] [-p PLACES] [--csv]\n"
     "       brasswick track LAT1 LON1 LAT2 LON2 [--waypoints DEGREES] [-p PLACES]\n"
     "                       [--csv]\n"
-    "       brasswick fix [FILE|-] [-p PLACES] [--csv]\n"
+    "       brasswick fix [FILE|-] [-p PLACES] [--csv] [--pdf FILE [--paper a4|letter]]\n"
     "       brasswick --batch < ANSWERS\n"
     "       brasswick --help | --version\n"
     "\n"
@@ -189,7 +189,7 @@ constexpr std::array<KnownOption, 15> kSightOptions = {
     kHelp,  kPlaces, kCsv,  kLha,          kGha,      kLongitude,   kObserved, kSextant,
     kIndex, kEye,    kLimb, kSemiDiameter, kParallax, kTemperature, kPressure};
 constexpr std::array<KnownOption, 4> kTrackOptions = {kHelp, kPlaces, kCsv, kWaypoints};
-constexpr std::array<KnownOption, 3> kFixOptions = {kHelp, kPlaces, kCsv};
+constexpr std::array<KnownOption, 5> kFixOptions = {kHelp, kPlaces, kCsv, kPdf, kPaper};
 
 constexpr std::array<Command, 7> kCommands = {{
     {"page", kPageOptions, runPage},

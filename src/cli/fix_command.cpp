@@ -13,6 +13,7 @@
 #include "cli/form_arguments.h"
 #include "cli/items.h"
 #include "forms/form_text.h"
+#include "forms/plotting_sheet.h"
 #include "forms/position_fix.h"
 
 namespace brasswick {
@@ -170,6 +171,29 @@ class LineReader {
   bool bad_ = false;
 };
 
+PdfWriterStart& plotWriterStart() {
+  static PdfWriterStart start;
+  return start;
+}
+
+// The plotting sheet through the plot writer: its exit status, 1 when there
+// is none.
+int writeSheet(const PositionFix& fix, std::string_view paper, std::string_view file,
+               std::FILE* err) {
+  Encoder encode;
+  std::unique_ptr<PdfPages> sheet;
+  if (plotWriterStart()) sheet = plotWriterStart()(paper, file, encode);
+  if (!sheet) {
+    std::fputs("brasswick: this build has no PDF output\n", err);
+    return kReadFailed;
+  }
+  std::string utf8;
+  encode(utf8, plottingSheet(fix));
+  const bool written = sheet->write(utf8);
+  const int status = sheet->finish();
+  return status != 0 ? status : (written ? 0 : 1);
+}
+
 // Every line of `in`; false when it cannot be read.
 bool readLines(std::FILE* in, LineReader& reader) {
   char* buffer = nullptr;
@@ -188,8 +212,10 @@ bool readLines(std::FILE* in, LineReader& reader) {
 
 }  // namespace
 
+void providePlotWriter(PdfWriterStart start) { plotWriterStart() = std::move(start); }
+
 std::string_view fixUsage() {
-  return "Usage: brasswick fix [FILE|-] [-p PLACES] [--csv]\n"
+  return "Usage: brasswick fix [FILE|-] [-p PLACES] [--csv] [--pdf FILE [--paper a4|letter]]\n"
          "\n"
          "A fix from lines of position by least squares, read one a line from FILE\n"
          "or standard input:\n"
@@ -205,12 +231,23 @@ std::string_view fixUsage() {
          "\n"
          "  -p, --places=PLACES      the sums' decimal places, 5 to 11 (default 5)\n"
          "      --csv                the names of the fields and their values\n"
+         "      --pdf=FILE           the plotting sheet as a PDF too (- for standard\n"
+         "                           output, instead of the form)\n"
+         "      --paper=PAPER        a4 (default) or letter\n"
          "  -h, --help               this usage\n";
 }
 
 int runFix(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 0, 1, "fix", "a FILE");
   const int places = placesOf(words);
+  const std::string_view paper = words.option("paper", "a4");
+  if (paper != "a4" && paper != "letter") {
+    throw UsageError{"the paper " + quoted(paper) + " is not a4 or letter"};
+  }
+  if (words.has("paper") && !words.has("pdf")) throw UsageError{"--paper needs --pdf"};
+  if (words.option("pdf", "") == "-" && words.has("csv")) {
+    throw UsageError{"fix writes --csv or --pdf - to standard output, not both"};
+  }
   const std::string name = words.operands.empty() ? "-" : std::string(words.operands[0]);
   LineReader reader(streams.err);
   std::FILE* in = name == "-" ? streams.in : std::fopen(name.c_str(), "r");
@@ -228,10 +265,17 @@ int runFix(const ParsedWords& words, const CommandStreams& streams) {
   }
 
   const PositionFix fix = workFix(reader.lines());
-  BlockOutput out(streams.encode, streams.out);
-  out.write(words.has("csv") ? fixCsv(fix) : fixText(fix, places));
-  const int written = out.finish();
-  if (written != 0) return written;
+  const std::string_view sheetFile = words.option("pdf", "");
+  if (sheetFile != "-") {
+    BlockOutput out(streams.encode, streams.out);
+    out.write(words.has("csv") ? fixCsv(fix) : fixText(fix, places));
+    const int written = out.finish();
+    if (written != 0) return written;
+  }
+  if (words.has("pdf") && !fix.lines.empty()) {
+    const int drawn = writeSheet(fix, paper, sheetFile, streams.err);
+    if (drawn != 0) return drawn;
+  }
   if (reader.bad()) return kBadLine;
   if (fix.noFix != NoFix::kNone) {
     std::fprintf(streams.err, "brasswick: no fix: %s\n",

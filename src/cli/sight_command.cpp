@@ -13,8 +13,9 @@ namespace brasswick {
 std::string_view sightUsage() {
   return "Usage: brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON)\n"
          "                       [--ho HO | --hs HS [--ic MINUTES] [--eye HEIGHT]\n"
-         "                       [--limb lower|upper|centre] [--sd MINUTES] [--hp MINUTES]\n"
-         "                       [--temp CELSIUS] [--pressure HPA]] [-p PLACES] [--csv]\n"
+         "                       [--limb lower|upper|centre] [--sd MINUTES]\n"
+         "                       [--hp MINUTES] [--temp CELSIUS] [--pressure HPA]]\n"
+         "                       [-p PLACES] [--csv]\n"
          "\n"
          "A sight reduced by haversines, every line as the tables give it, and the\n"
          "same straight through.\n"
