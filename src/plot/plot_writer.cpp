@@ -80,6 +80,19 @@ std::string restOf(std::istringstream& words) {
   return first == std::string::npos ? "" : rest.substr(first);
 }
 
+// A label beside a mark at (x, y): to its right, or to its left where it
+// would leave the sheet.
+void labelBeside(cairo_t* cr, const Scale& s, double x, double y, const std::string& text,
+                 double size) {
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  const double gap = 8;
+  const double left =
+      x + gap + extents.x_advance > s.right() ? x - gap - extents.x_advance : x + gap;
+  label(cr, left, y, text, size);
+}
+
 void segment(cairo_t* cr, const Scale& s, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, s.x(x0), s.y(y0));
   cairo_line_to(cr, s.x(x1), s.y(y1));
@@ -149,7 +162,7 @@ bool drawSheet(cairo_t* cr, const Paper& paper, std::istream& in) {
       cairo_set_line_width(cr, 0.8);
       cairo_arc(cr, s.x(a), s.y(b), 2.5, 0, 2 * kPi);
       cairo_stroke(cr);
-      label(cr, s.x(a) + 4, s.y(b) + 10, restOf(words));
+      labelBeside(cr, s, s.x(a) - 4, s.y(b) + 10, restOf(words), kLabelSize);
     } else if (command == "azimuth" && words >> a >> b >> c >> d) {
       cairo_set_line_width(cr, 0.5);
       segment(cr, s, a, b, c, d);
@@ -164,16 +177,20 @@ bool drawSheet(cairo_t* cr, const Paper& paper, std::istream& in) {
       }
       segment(cr, s, a, b, c, d);
       // The label where the line leaves the sheet toward its first end.
-      const double fx = std::clamp(s.x(a), s.left() + 4, s.right() - 60);
+      const std::string text = restOf(words);
+      cairo_set_font_size(cr, kLabelSize + 2);
+      cairo_text_extents_t extents;
+      cairo_text_extents(cr, text.c_str(), &extents);
+      const double fx = std::clamp(s.x(a), s.left() + 4, s.right() - 4 - extents.x_advance);
       const double fy = std::clamp(s.y(b), s.top() + 12, s.bottom() - 14);
-      label(cr, fx, fy, restOf(words), kLabelSize + 2);
+      label(cr, fx, fy, text, kLabelSize + 2);
     } else if (command == "fix" && words >> a >> b) {
       cairo_set_line_width(cr, 1);
       cairo_arc(cr, s.x(a), s.y(b), 5, 0, 2 * kPi);
       cairo_stroke(cr);
       cairo_arc(cr, s.x(a), s.y(b), 1.5, 0, 2 * kPi);
       cairo_fill(cr);
-      label(cr, s.x(a) + 8, s.y(b) - 8, restOf(words), kLabelSize + 2);
+      labelBeside(cr, s, s.x(a), s.y(b) - 8, restOf(words), kLabelSize + 2);
     } else {
       cairo_restore(cr);
       return false;
