@@ -11,9 +11,11 @@
 
 #include "cli/book_command.h"
 #include "cli/commands.h"
+#include "cli/fix_command.h"
 #include "menus/main_menu.h"
 #include "numeric/stops.h"
 #include "pdf_pages.h"
+#include "plot_sheet.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/platform.h"
 #include "terminal/signals.h"
@@ -38,6 +40,7 @@ int runMode(const std::vector<std::string_view>& words) {
   std::setlocale(LC_CTYPE, "");
   const GlyphEncoding encoding = GlyphEncoding::forCurrentLocale();
   providePdfWriter(startPdfPages);
+  providePlotWriter(startPlotSheet);
   const auto encode = [&encoding](std::string& out, std::string_view cp437) {
     encoding.appendLines(out, cp437);
   };

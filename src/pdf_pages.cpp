@@ -16,6 +16,7 @@ namespace {
 
 class ProcessPages : public PdfPages {
  public:
+  explicit ProcessPages(std::string_view name) : name_(name) {}
   int start(const std::string& program, std::vector<std::string> arguments) {
     return process_.start(program, std::move(arguments));
   }
@@ -26,19 +27,20 @@ class ProcessPages : public PdfPages {
   int endBook(std::string& failure) override {
     const WriterEnd end = process_.finish(written_);
     if (end.signal != 0) {
-      failure = "brasswick: brasswick-pdf was killed by signal " + std::to_string(end.signal);
+      failure = "brasswick: " + name_ + " was killed by signal " + std::to_string(end.signal);
       return 1;
     }
     // A writer that failed has said why.
     if (end.status != 0) return 1;
     if (!end.written) {
-      failure = "brasswick: brasswick-pdf ended without writing the PDF";
+      failure = "brasswick: " + name_ + " ended without writing the PDF";
       return 1;
     }
     return 0;
   }
 
  private:
+  std::string name_;
   PdfWriterProcess process_;
   bool written_ = true;
 };
@@ -59,10 +61,16 @@ std::unique_ptr<PdfPages> startPdfPages(std::string_view paper, std::string_view
     }
     return nullptr;
   }
-  auto pages = std::make_unique<ProcessPages>();
-  const int failed = pages->start(search.path, {"--paper", std::string(paper), std::string(file)});
+  return startWriterPages(search.path, "brasswick-pdf", paper, file, encode, failure);
+}
+
+std::unique_ptr<PdfPages> startWriterPages(const std::string& program, std::string_view name,
+                                           std::string_view paper, std::string_view file,
+                                           Encoder& encode, std::string& failure) {
+  auto pages = std::make_unique<ProcessPages>(name);
+  const int failed = pages->start(program, {"--paper", std::string(paper), std::string(file)});
   if (failed != 0) {
-    failure = "brasswick: " + search.path + ": " + std::strerror(failed);
+    failure = "brasswick: " + program + ": " + std::strerror(failed);
     return nullptr;
   }
   encode = [utf8 = GlyphEncoding()](std::string& out, std::string_view cp437) {

@@ -16,4 +16,11 @@ namespace brasswick {
 std::unique_ptr<PdfPages> startPdfPages(std::string_view paper, std::string_view file,
                                         Encoder& encode, std::string& failure);
 
+// Starts `program`, a writer that takes its pages as brasswick-pdf does,
+// for the paper and the file; `name` names it in a failure's line. Null,
+// with `failure` set, when it cannot run.
+std::unique_ptr<PdfPages> startWriterPages(const std::string& program, std::string_view name,
+                                           std::string_view paper, std::string_view file,
+                                           Encoder& encode, std::string& failure);
+
 }  // namespace brasswick

@@ -104,6 +104,8 @@ DegreesAndMinutes degreesAndMinutes(const Decimal& minutes, int decimals) {
   return {degrees, units};
 }
 
+long double degreesNear(const Decimal& minutes) { return approximate(minutes) / 60; }
+
 Decimal degreesOf(const Decimal& minutes, int places) {
   Decimal scaled = minutes;
   if (!scaled.isZero()) scaled.exponent += places;

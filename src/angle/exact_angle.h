@@ -66,6 +66,10 @@ struct DegreesAndMinutes {
 };
 DegreesAndMinutes degreesAndMinutes(const Decimal& minutes, int decimals);
 
+// minutes / 60 as a long double, for working that takes an angle in
+// degrees.
+long double degreesNear(const Decimal& minutes);
+
 // minutes / 60, the angle in decimal degrees, rounded to `places` decimals
 // (halves up, the sign kept).
 Decimal degreesOf(const Decimal& minutes, int places);

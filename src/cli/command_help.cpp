@@ -18,7 +18,9 @@ constexpr std::string_view kProgram =
     "  table    FUNCTION from FROM to TO, every STEP minutes\n"
     "  book     pages of printed tables, a degree a page, as text or as a PDF\n"
     "  sight    a sight reduced by haversines, line by line as the tables give it\n"
-    "  track    the great-circle distance and initial course, line by line\n"
+    "  track    the great-circle distance and initial course, line by line, and\n"
+    "           the whole track\n"
+    "  fix      a fix from lines of position, LAT LON ZN INTERCEPT a line\n"
     "\n"
     "'brasswick COMMAND --help' gives the usage of a command and every option it\n"
     "takes. Options go before or after the command and its operands, a long one\n"
@@ -105,7 +107,10 @@ constexpr std::string_view kBook =
     "  -h, --help            this usage\n";
 
 constexpr std::string_view kSight =
-    "Usage: brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON) [--ho HO]\n"
+    "Usage: brasswick sight LAT DEC (--lha LHA | --gha GHA --lon LON)\n"
+    "                       [--ho HO | --hs HS [--ic MINUTES] [--eye HEIGHT]\n"
+    "                       [--limb lower|upper|centre] [--sd MINUTES]\n"
+    "                       [--hp MINUTES] [--temp CELSIUS] [--pressure HPA]]\n"
     "                       [-p PLACES] [--csv]\n"
     "\n"
     "A sight reduced by haversines, every line as the tables give it, and the\n"
@@ -119,6 +124,16 @@ constexpr std::string_view kSight =
     "      --gha=GHA            the Greenwich hour angle, with --lon\n"
     "      --lon=LON            the longitude, named E or W or signed, east positive\n"
     "      --ho=HO              the observed altitude, -90 to 90: the intercept\n"
+    "      --hs=HS              the sextant altitude, 0 to 90, instead: its\n"
+    "                           corrections to Ho, then the intercept\n"
+    "      --ic=MINUTES         the index correction, signed, added (default none)\n"
+    "      --eye=HEIGHT         the height of eye in metres (2.4), or feet (10ft):\n"
+    "                           the dip\n"
+    "      --limb=LIMB          lower or upper (with --sd), or centre\n"
+    "      --sd=MINUTES         the semi-diameter of the Sun or the Moon\n"
+    "      --hp=MINUTES         the horizontal parallax: the parallax in altitude\n"
+    "      --temp=CELSIUS       the air temperature for refraction (default 10)\n"
+    "      --pressure=HPA       the pressure for refraction (default 1010)\n"
     "  -p, --places=PLACES      the tables' places, 5 to 11 (default 5)\n"
     "      --csv                the names of the fields and their values\n"
     "  -h, --help               this usage\n"
@@ -129,11 +144,13 @@ constexpr std::string_view kSight =
     "12.3', \"50 12.3\"), signed or named.\n";
 
 constexpr std::string_view kTrack =
-    "Usage: brasswick track LAT1 LON1 LAT2 LON2 [-p PLACES] [--csv]\n"
+    "Usage: brasswick track LAT1 LON1 LAT2 LON2 [--waypoints DEGREES] [-p PLACES]\n"
+    "                       [--csv]\n"
     "\n"
     "The great-circle distance and initial course from the first position to\n"
     "the second by haversines, every line as the tables give it, and the same\n"
-    "straight through.\n"
+    "straight through; then the whole track straight through: the final course,\n"
+    "the vertex, the rhumb line and the waypoints.\n"
     "\n"
     "  LAT1, LAT2               latitudes, named N or S (50:12.3N) or signed,\n"
     "                           north positive\n"
@@ -141,6 +158,8 @@ constexpr std::string_view kTrack =
     "\xF8"
     "30.0'W) or signed,\n"
     "                           east positive\n"
+    "      --waypoints=DEGREES  the positions every DEGREES of longitude from the\n"
+    "                           first, and the rhumb line of each leg\n"
     "  -p, --places=PLACES      the tables' places, 5 to 11 (default 5)\n"
     "      --csv                the names of the fields and their values\n"
     "  -h, --help               this usage\n"
@@ -150,13 +169,36 @@ constexpr std::string_view kTrack =
     "\xF8"
     "12.3', \"50 12.3\"), signed or named.\n";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kCommandHelp = {{
+constexpr std::string_view kFix =
+    "Usage: brasswick fix [FILE|-] [-p PLACES] [--csv] [--pdf FILE [--paper a4|letter]]\n"
+    "\n"
+    "A fix from lines of position by least squares, read one a line from FILE\n"
+    "or standard input:\n"
+    "\n"
+    "  LAT LON ZN INTERCEPT [--run COURSE DISTANCE]\n"
+    "\n"
+    "the assumed position, the azimuth in degrees and the intercept in miles,\n"
+    "T toward or A away (5.0T, 2.5A) or signed, toward positive (+5.0); --run\n"
+    "advances the line by the ship's run to the time of the last sight. The\n"
+    "two lines of 'brasswick sight ... --csv' are read as they are. Blank\n"
+    "lines and lines starting with # are skipped. Every line is brought to the\n"
+    "first line's assumed position.\n"
+    "\n"
+    "  -p, --places=PLACES      the sums' decimal places, 5 to 11 (default 5)\n"
+    "      --csv                the names of the fields and their values\n"
+    "      --pdf=FILE           the plotting sheet as a PDF too (- for standard\n"
+    "                           output, instead of the form)\n"
+    "      --paper=PAPER        a4 (default) or letter\n"
+    "  -h, --help               this usage\n";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kCommandHelp = {{
     {"page", kPage},
     {"arc", kArc},
     {"table", kTable},
     {"book", kBook},
     {"sight", kSight},
     {"track", kTrack},
+    {"fix", kFix},
 }};
 
 }  // namespace

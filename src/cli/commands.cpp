@@ -10,6 +10,7 @@
 #include "cli/arguments.h"
 #include "cli/book_command.h"
 #include "cli/command_help.h"
+#include "cli/fix_command.h"
 #include "cli/items.h"
 #include "cli/notations.h"
 #include "cli/one_shot.h"
@@ -45,6 +46,15 @@ constexpr KnownOption kLha{0, "lha", true};
 constexpr KnownOption kGha{0, "gha", true};
 constexpr KnownOption kLongitude{0, "lon", true};
 constexpr KnownOption kObserved{0, "ho", true};
+constexpr KnownOption kSextant{0, "hs", true};
+constexpr KnownOption kIndex{0, "ic", true};
+constexpr KnownOption kEye{0, "eye", true};
+constexpr KnownOption kLimb{0, "limb", true};
+constexpr KnownOption kSemiDiameter{0, "sd", true};
+constexpr KnownOption kParallax{0, "hp", true};
+constexpr KnownOption kTemperature{0, "temp", true};
+constexpr KnownOption kPressure{0, "pressure", true};
+constexpr KnownOption kWaypoints{0, "waypoints", true};
 
 int writeText(const std::string& text, const CommandStreams& streams) {
   BlockOutput out(streams.encode, streams.out);
@@ -129,24 +139,29 @@ constexpr std::array<KnownOption, 5> kArcOptions = {kHelp, kVersion, kPlaces, kN
 constexpr std::array<KnownOption, 5> kTableOptions = {kHelp, kVersion, kPlaces, kStep, kCsv};
 constexpr std::array<KnownOption, 9> kBookOptions = {
     kHelp, kVersion, kPlaces, kStep, kFunctions, kHaversine, kNatural, kPdf, kPaper};
-constexpr std::array<KnownOption, 8> kSightOptions = {kHelp, kVersion, kPlaces,    kCsv,
-                                                      kLha,  kGha,     kLongitude, kObserved};
-constexpr std::array<KnownOption, 4> kTrackOptions = {kHelp, kVersion, kPlaces, kCsv};
+constexpr std::array<KnownOption, 16> kSightOptions = {
+    kHelp,    kVersion, kPlaces, kCsv,  kLha,          kGha,      kLongitude,   kObserved,
+    kSextant, kIndex,   kEye,    kLimb, kSemiDiameter, kParallax, kTemperature, kPressure};
+constexpr std::array<KnownOption, 5> kTrackOptions = {kHelp, kVersion, kPlaces, kCsv, kWaypoints};
+constexpr std::array<KnownOption, 6> kFixOptions = {kHelp, kVersion, kPlaces, kCsv, kPdf, kPaper};
 
 // In front of the command word any command's option may stand, and those of
 // the program itself: the words there are read with all of them, so that
 // the word that names the command is found wherever getopt_long finds it.
-constexpr std::array<KnownOption, 16> kProgramOptions = {
-    kHelp,      kVersion, kBatch, kPlaces, kNotation, kStep,      kCsv, kFunctions,
-    kHaversine, kNatural, kPdf,   kPaper,  kLha,      kLongitude, kGha, kObserved};
+constexpr std::array<KnownOption, 25> kProgramOptions = {
+    kHelp,      kVersion,     kBatch,    kPlaces,   kNotation, kStep, kCsv,
+    kFunctions, kHaversine,   kNatural,  kPdf,      kPaper,    kLha,  kLongitude,
+    kGha,       kObserved,    kSextant,  kIndex,    kEye,      kLimb, kSemiDiameter,
+    kParallax,  kTemperature, kPressure, kWaypoints};
 
-constexpr std::array<Command, 6> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
     {"page", kPageOptions, runPage},
     {"arc", kArcOptions, runArc},
     {"table", kTableOptions, runTable},
     {"book", kBookOptions, runBook},
     {"sight", kSightOptions, runSight},
     {"track", kTrackOptions, runTrack},
+    {"fix", kFixOptions, runFix},
 }};
 
 const Command* findCommand(std::string_view name) {

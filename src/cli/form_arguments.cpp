@@ -1,6 +1,8 @@
 #include "cli/form_arguments.h"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "angle/angle_text.h"
@@ -68,6 +70,57 @@ Decimal readHourAngle(std::string_view text, std::string_view what) {
   const CircleAngle angle = onTheCircle(signedMinutes(written));
   if (!angle.negative || angle.minutes.isZero()) return angle.minutes;
   return sum(decimalOf(kMinutesPerCircle), negated(angle.minutes));
+}
+
+std::string shortNumber(long double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10Lg", value);
+  return text;
+}
+
+DecimalWithUnit readDecimalWithUnit(std::string_view text, std::string_view what,
+                                    std::initializer_list<std::string_view> units) {
+  const auto refusal = [&](std::string_view why) {
+    return UsageError{std::string(what) + " " + quoted(text) + " " + std::string(why)};
+  };
+  std::string_view rest = trimmed(text);
+  DecimalWithUnit result;
+  int index = 0;
+  for (const std::string_view unit : units) {
+    if (!unit.empty() && rest.ends_with(unit)) {
+      rest = trimmed(rest.substr(0, rest.size() - unit.size()));
+      result.unit = index;
+      break;
+    }
+    ++index;
+  }
+  std::string number(rest);
+  std::size_t at = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; at < number.size(); ++at) {
+    if (std::isdigit(static_cast<unsigned char>(number[at]))) {
+      ++digits;
+    } else if (number[at] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0 || at != number.size()) throw refusal("is not a number");
+  if (digits > 40) throw refusal("is too long a number");
+  result.value = std::strtold(number.c_str(), nullptr);
+  return result;
+}
+
+long double readDecimal(std::string_view text, std::string_view what, long double least,
+                        long double most) {
+  const long double value = readDecimalWithUnit(text, what, {}).value;
+  if (value < least || value > most) {
+    throw UsageError{std::string(what) + " " + quoted(text) + " is not from " + shortNumber(least) +
+                     " to " + shortNumber(most)};
+  }
+  return value;
 }
 
 }  // namespace brasswick

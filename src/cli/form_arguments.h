@@ -7,6 +7,8 @@
 // is an angle. Every refusal is a UsageError that quotes the whole argument.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "numeric/decimal.h"
@@ -29,5 +31,21 @@ Decimal readSignedAngle(std::string_view text, std::string_view what, int limit)
 // exactly to 0 up to below 360 degrees, in minutes: a huge angle loses
 // nothing.
 Decimal readHourAngle(std::string_view text, std::string_view what);
+
+// A plain decimal number with an optional sign ("-1.5", "+0.5", "1852"),
+// nothing else (no exponent), from `least` to `most`.
+long double readDecimal(std::string_view text, std::string_view what, long double least,
+                        long double most);
+// The same, unbounded, with one of `units` after it or none ("'" for
+// minutes; "m" or "ft"), blanks allowed between: the number and the index
+// of the unit given, or -1.
+struct DecimalWithUnit {
+  long double value = 0;
+  int unit = -1;
+};
+DecimalWithUnit readDecimalWithUnit(std::string_view text, std::string_view what,
+                                    std::initializer_list<std::string_view> units);
+// A bound as a refusal names it: "1010", "0.5".
+std::string shortNumber(long double value);
 
 }  // namespace brasswick

@@ -1,10 +1,20 @@
 #include "cli/track_command.h"
 
+#include <string>
+
+#include "angle/exact_angle.h"
+#include "cli/arguments.h"
 #include "cli/form_arguments.h"
 #include "forms/form_text.h"
+#include "forms/track_extras.h"
 #include "forms/track_form.h"
 
 namespace brasswick {
+namespace {
+
+constexpr int kMostWaypoints = 1000;
+
+}  // namespace
 
 int runTrack(const ParsedWords& words, const CommandStreams& streams) {
   expectOperands(words, 4, 4, "track", "two positions, LAT1 LON1 LAT2 LON2");
@@ -17,8 +27,19 @@ int runTrack(const ParsedWords& words, const CommandStreams& streams) {
   request.toLongitude = formAngle(readNamedAngle(w[3], "the second longitude", 'E', 'W', 180));
 
   const TrackForm form = workTrack(request);
+  long double step = 0;
+  if (words.has("waypoints")) {
+    const std::string_view text = words.option("waypoints", "");
+    step = degreesNear(readSignedAngle(text, "the waypoints' step", 180));
+    if (step <= 0) throw UsageError{"the waypoints' step " + quoted(text) + " is not above 0"};
+    if (waypointCount(form, step) > kMostWaypoints) {
+      throw UsageError{"the waypoints' step " + quoted(text) + " makes more than " +
+                       std::to_string(kMostWaypoints) + " waypoints"};
+    }
+  }
+  const TrackExtras extras = workTrackExtras(form, step);
   BlockOutput out(streams.encode, streams.out);
-  out.write(words.has("csv") ? trackCsv(form) : trackText(form));
+  out.write(words.has("csv") ? trackCsv(form, extras) : trackText(form, extras));
   return out.finish();
 }
 

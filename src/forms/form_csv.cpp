@@ -1,6 +1,6 @@
 // The forms for scripts: the names of the fields on one line and their
 // values on the next.
-#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +28,7 @@ class Fields {
     }
   }
   void addDegrees(std::string_view name, long double degrees) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(degrees)).ptr;
-    add(name, std::string(text, end));
+    add(name, shortestDecimal(degrees));
   }
   void addTenths(std::string_view name, long tenths) {
     addDegrees(name, static_cast<long double>(tenths) / kTenthsPerDegree);
@@ -114,6 +112,90 @@ void agreementFields(Fields& f, const Agreement& a, Undefined undefined, long do
   f.add("ill_conditioned", spread > kIllConditioned ? "yes" : "no");
 }
 
+// The sextant altitude, what its corrections were worked with and each
+// correction as written in minutes (signed as added), empty without --hs.
+void correctionFields(Fields& f, const std::optional<AltitudeCorrections>& c) {
+  const char* names[] = {"hs",           "ic",         "eye",        "eye_unit", "limb",
+                         "sd",           "hp",         "temp",       "pressure", "index_corr",
+                         "dip",          "apparent",   "refraction", "sd_corr",  "parallax",
+                         "low_altitude", "ho_straight"};
+  if (!c) {
+    for (const char* name : names) f.add(name, "");
+    return;
+  }
+  const SextantRequest& r = c->request;
+  auto minutes = [&](std::string_view name, const std::optional<long>& tenths) {
+    f.add(name, tenths ? milesNumber(*tenths) : "");
+  };
+  auto given = [&](std::string_view name, const std::optional<long double>& value) {
+    if (value) {
+      f.addDegrees(name, *value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  f.addDegrees("hs", r.sextant.degrees);
+  given("ic", r.indexCorrection);
+  given("eye", r.eye ? std::optional(r.eye->value) : std::nullopt);
+  f.add("eye_unit", !r.eye ? "" : r.eye->feet ? "ft" : "m");
+  f.add("limb", r.limb == Limb::kLower    ? "lower"
+                : r.limb == Limb::kUpper  ? "upper"
+                : r.limb == Limb::kCentre ? "centre"
+                                          : "");
+  given("sd", r.limb == Limb::kLower || r.limb == Limb::kUpper ? std::optional(r.semiDiameter)
+                                                               : std::nullopt);
+  given("hp", r.horizontalParallax);
+  f.addDegrees("temp", r.temperature);
+  f.addDegrees("pressure", r.pressure);
+  minutes("index_corr", c->index);
+  minutes("dip", c->dip);
+  f.addTenths("apparent", c->apparent);
+  minutes("refraction", c->refraction);
+  minutes("sd_corr", c->semiDiameter);
+  minutes("parallax", c->parallax);
+  f.add("low_altitude", c->low ? "yes" : "no");
+  f.addDegrees("ho_straight", c->straightObserved);
+}
+
+// The whole track straight through, in degrees and nautical miles; the
+// waypoints and legs as lists separated by semicolons.
+void extrasFields(Fields& f, const TrackExtras& e) {
+  auto degrees = [&](std::string_view name, std::optional<long double> value) {
+    if (value) {
+      f.addDegrees(name, *value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  const Vertex& v = e.vertex;
+  const bool vertex = e.worked && !v.none;
+  degrees("final_course", e.worked ? e.finalCourse : std::nullopt);
+  degrees("vertex_lat", vertex ? std::optional(v.position.latitude) : std::nullopt);
+  degrees("vertex_lon", vertex && !v.pole ? std::optional(v.position.longitude) : std::nullopt);
+  f.add("vertex_place", !vertex                                ? ""
+                        : v.place == VertexPlace::kBetween     ? "between"
+                        : v.place == VertexPlace::kAtStart     ? "start"
+                        : v.place == VertexPlace::kBehindFirst ? "behind"
+                                                               : "beyond");
+  degrees("rhumb_course", e.worked ? std::optional(e.rhumb.course) : std::nullopt);
+  degrees("rhumb_distance_nm", e.worked ? std::optional(e.rhumb.distance) : std::nullopt);
+  degrees("rhumb_longer_nm", e.worked ? std::optional(e.longer) : std::nullopt);
+  auto list = [&](std::string_view name, auto value, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += (i > 0 ? ";" : "") + shortestDecimal(value(i));
+    f.add(name, text);
+  };
+  const std::size_t points = e.waypoints.size();
+  list(
+      "waypoint_lats", [&](std::size_t i) { return e.waypoints[i].latitude; }, points);
+  list(
+      "waypoint_lons", [&](std::size_t i) { return e.waypoints[i].longitude; }, points);
+  list(
+      "leg_courses", [&](std::size_t i) { return e.legs[i].course; }, e.legs.size());
+  list(
+      "leg_distances_nm", [&](std::size_t i) { return e.legs[i].distance; }, e.legs.size());
+}
+
 }  // namespace
 
 std::string sightCsv(const SightForm& form) {
@@ -129,7 +211,9 @@ std::string sightCsv(const SightForm& form) {
     f.add("lon", "");
   }
   f.addDegrees("lha", r.hourAngle.degrees);
-  if (r.observed) {
+  if (form.corrections) {
+    f.addTenths("ho", form.corrections->observed);
+  } else if (r.observed) {
     f.addDegrees("ho", r.observed->degrees);
   } else {
     f.add("ho", "");
@@ -162,10 +246,11 @@ std::string sightCsv(const SightForm& form) {
     f.add("intercept_straight_nm", "");
   }
   agreementFields(f, form.agreement, form.azimuth.undefined, form.azimuthSpread);
+  correctionFields(f, form.corrections);
   return f.text();
 }
 
-std::string trackCsv(const TrackForm& form) {
+std::string trackCsv(const TrackForm& form, const TrackExtras& extras) {
   const TrackRequest& r = form.request;
   Fields f;
   f.addDegrees("lat1", r.fromLatitude.degrees);
@@ -192,6 +277,49 @@ std::string trackCsv(const TrackForm& form) {
   }
   f.add("course_straight_undefined", undefinedField(form.straight.undefined, true));
   agreementFields(f, form.agreement, form.azimuth.undefined, form.azimuthSpread);
+  extrasFields(f, extras);
+  return f.text();
+}
+
+std::string fixCsv(const PositionFix& fix) {
+  Fields f;
+  const bool any = !fix.lines.empty();
+  const bool fixed = fix.noFix == NoFix::kNone;
+  auto number = [&](std::string_view name, bool has, long double value) {
+    if (has) {
+      f.addDegrees(name, value);
+    } else {
+      f.add(name, "");
+    }
+  };
+  number("ref_lat", any, fix.reference.latitude);
+  number("ref_lon", any, fix.reference.longitude);
+  f.add("lines", std::to_string(fix.lines.size()));
+  number("a", any, fix.a);
+  number("b", any, fix.b);
+  number("c", any, fix.c);
+  number("d", any, fix.d);
+  number("e", any, fix.e);
+  number("g", any, fix.g);
+  f.add("fix", fixed ? "yes" : fix.noFix == NoFix::kParallel ? "parallel" : "too_few");
+  number("dlat_min", fixed, fix.latitudeMinutes);
+  number("dlon_min", fixed, fix.longitudeMinutes);
+  number("fix_lat", fixed, fix.fix.latitude);
+  number("fix_lon", fixed, fix.fix.longitude);
+  number("from_reference_nm", fixed, fix.fromReference);
+  number("largest_nm", fixed && fix.lines.size() > 2, fix.largest);
+  std::string numbers;
+  std::string intercepts;
+  std::string distances;
+  for (const ReducedLine& r : fix.lines) {
+    const std::string between = numbers.empty() ? "" : ";";
+    numbers += between + std::to_string(r.line.number);
+    intercepts += between + shortestDecimal(r.intercept);
+    if (fixed) distances += between + shortestDecimal(r.fromFix);
+  }
+  f.add("line_numbers", numbers);
+  f.add("intercepts_at_ref_nm", intercepts);
+  f.add("distances_nm", distances);
   return f.text();
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "forms/corrections_text.h"
 #include "forms/form_notes.h"
 #include "forms/form_writer.h"
+#include "forms/track_extras_text.h"
 
 namespace brasswick {
 namespace {
@@ -137,8 +139,16 @@ std::string sightText(const SightForm& form) {
   std::string heading = "L " + namedAngle(r.latitude.tenths, 'N', 'S') + "   d " +
                         namedAngle(r.declination.tenths, 'N', 'S') + "   LHA " +
                         tenthsText(r.hourAngle.tenths);
-  if (r.observed) heading += "   Ho " + tenthsText(r.observed->tenths);
+  if (form.corrections) {
+    heading += "   Hs " + tenthsText(form.corrections->sextant);
+  } else if (r.observed) {
+    heading += "   Ho " + tenthsText(r.observed->tenths);
+  }
   out.text(heading + "\n\n");
+  if (form.corrections) {
+    correctionLines(out, *form.corrections);
+    out.text("\n");
+  }
 
   if (r.greenwichHourAngle && r.longitude) {
     const long gha = r.greenwichHourAngle->tenths;
@@ -176,7 +186,11 @@ std::string sightText(const SightForm& form) {
   }
 
   const StraightThrough& s = form.straight;
-  std::string straight = "\nStraight through: Hc " + straightAngleText(s.altitude);
+  std::string straight = "\nStraight through: ";
+  if (form.corrections) {
+    straight += "Ho " + straightAngleText(form.corrections->straightObserved) + "   ";
+  }
+  straight += "Hc " + straightAngleText(s.altitude);
   if (s.undefined == Undefined::kNone) straight += "   Zn " + directionText(form.straightZn);
   if (form.straightIntercept) {
     const long a = std::lround(static_cast<double>(*form.straightIntercept * 10));
@@ -189,6 +203,7 @@ std::string sightText(const SightForm& form) {
   }
   if (straightTenths(s.altitude) < 0) out.text("The body is below the horizon.\n");
 
+  if (form.corrections) lowAltitudeNote(out, *form.corrections);
   roundingNotes(out, form.altitude, az, names);
   agreementNote(out, form.agreement, az.undefined == Undefined::kUnresolved, "Hc", "'", "Zn");
   spreadNote(out, form.azimuthSpread,
@@ -198,7 +213,7 @@ std::string sightText(const SightForm& form) {
   return out.take();
 }
 
-std::string trackText(const TrackForm& form) {
+std::string trackText(const TrackForm& form, const TrackExtras& extras) {
   const TrackRequest& r = form.request;
   FormWriter out(r.places);
   out.text(placesHeading("GREAT-CIRCLE TRACK", r.places));
@@ -248,6 +263,7 @@ std::string trackText(const TrackForm& form) {
                        s.zenithDistance < 90 ? "with the positions close together"
                                              : "with the positions nearly antipodal",
                        "with the course near north or south"));
+  trackExtrasLines(out, form, extras);
   return out.take();
 }
 

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "forms/position_fix.h"
 #include "forms/sight_form.h"
+#include "forms/track_extras.h"
 #include "forms/track_form.h"
 
 namespace brasswick {
@@ -14,7 +16,12 @@ namespace brasswick {
 std::string sightText(const SightForm& form);
 std::string sightCsv(const SightForm& form);
 
-std::string trackText(const TrackForm& form);
-std::string trackCsv(const TrackForm& form);
+// The track's form, then the whole track.
+std::string trackText(const TrackForm& form, const TrackExtras& extras);
+std::string trackCsv(const TrackForm& form, const TrackExtras& extras);
+
+// A fix, its sums written to `places` decimals.
+std::string fixText(const PositionFix& fix, int places);
+std::string fixCsv(const PositionFix& fix);
 
 }  // namespace brasswick

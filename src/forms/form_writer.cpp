@@ -1,6 +1,7 @@
 #include "forms/form_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,12 @@ std::string milesText(long tenths) { return milesNumber(tenths) + " nm"; }
 
 std::string milesText(long double minutes) {
   return milesText(std::lround(static_cast<double>(minutes * 10)));
+}
+
+std::string shortestDecimal(long double value) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value)).ptr;
+  return std::string(text, end);
 }
 
 std::string tenthsOfUnit(long double value) {

@@ -61,6 +61,8 @@ std::string namedAngle(long tenths, char positive, char negative);
 std::string milesNumber(long tenths);
 std::string milesText(long tenths);
 std::string milesText(long double minutes);
+// A number as typed, in its shortest decimal: "2.4", "10".
+std::string shortestDecimal(long double value);
 // A number to one decimal: "11.9".
 std::string tenthsOfUnit(long double value);
 // A true direction to the tenth of a degree, as a course or an azimuth is

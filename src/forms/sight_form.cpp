@@ -28,6 +28,11 @@ long double trueAzimuth(long double z, AzimuthRule rule) {
 SightForm reduceSight(const SightRequest& request) {
   SightForm form;
   form.request = request;
+  if (request.sextant) {
+    form.corrections = correctAltitude(*request.sextant);
+    form.request.observed =
+        FormAngle{form.corrections->straightObserved, form.corrections->observed};
+  }
   const long latitude = request.latitude.tenths;
   const long declination = request.declination.tenths;
   form.altitude = workAltitude(latitude, declination, request.hourAngle.tenths, request.places);
@@ -42,9 +47,9 @@ SightForm reduceSight(const SightRequest& request) {
                                request.hourAngle.degrees);
   form.straightZn = trueAzimuth(form.straight.z, azimuthRule(request.hourAngle.degrees));
 
-  if (request.observed) {
-    form.intercept = request.observed->tenths - form.altitude.altitude;
-    form.straightIntercept = (request.observed->degrees - form.straight.altitude) * 60;
+  if (const auto& observed = form.request.observed) {
+    form.intercept = observed->tenths - form.altitude.altitude;
+    form.straightIntercept = (observed->degrees - form.straight.altitude) * 60;
   }
 
   const bool worked = form.azimuth.undefined == Undefined::kNone;

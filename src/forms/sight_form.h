@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "forms/agreement.h"
+#include "forms/altitude_corrections.h"
 #include "forms/working.h"
 
 namespace brasswick {
@@ -20,6 +21,8 @@ struct SightRequest {
   std::optional<FormAngle> greenwichHourAngle;
   std::optional<FormAngle> longitude;  // east positive
   std::optional<FormAngle> observed;   // Ho
+  // Or the sextant altitude and its corrections, which give Ho.
+  std::optional<SextantRequest> sextant;
   int places = 5;
 };
 
@@ -38,7 +41,8 @@ long trueAzimuth(long z, AzimuthRule rule);
 long double trueAzimuth(long double z, AzimuthRule rule);
 
 struct SightForm {
-  SightRequest request;
+  SightRequest request;  // with Ho from the corrections, when Hs was given
+  std::optional<AltitudeCorrections> corrections;
   AltitudeWorking altitude;
   AzimuthWorking azimuth;
   AzimuthRule rule = AzimuthRule::kEast;

@@ -48,7 +48,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/book.pdf"
 completes "brasswick book --pdf $folder/bo" "$folder/book.pdf"
-completes "brasswick " "page arc table book sight track"
+completes "brasswick " "page arc table book sight track fix"
 completes "brasswick ta" "table"
 completes "brasswick --v" "--version"
 completes "brasswick arc " "haversine hav sine sin cosecant csc cosec tangent tan cotangent cot cotan secant sec cosine cos"
@@ -70,14 +70,14 @@ completes "brasswick book -f sin,co" "sin,cosecant sin,cosec sin,cotangent sin,c
 completes "brasswick book --functions=ta" "tangent tan"
 completes "brasswick book -p 7 -s " "1 0.5 0.1"
 completes "brasswick book --paper " "a4 letter"
-completes "brasswick sight 50N 20S --l" "--lha --lon"
+completes "brasswick sight 50N 20S --l" "--lha --lon --limb"
 # An option's value given with "=" or shortened, and the end of options.
-completes "brasswick --places=7 " "page arc table book sight track"
+completes "brasswick --places=7 " "page arc table book sight track fix"
 completes "brasswick --places=7 ta" "table"
-completes "brasswick --pl 7 " "page arc table book sight track"
+completes "brasswick --pl 7 " "page arc table book sight track fix"
 completes "brasswick arc --notation=log10 s" "sine sin secant sec"
 completes "brasswick page -p=7 --p" "--places"
-completes "brasswick -- " "page arc table book sight track"
+completes "brasswick -- " "page arc table book sight track fix"
 completes "brasswick page -- -" ""
 completes "brasswick arc sine -- --" ""
 completes "brasswick --batch " ""
@@ -94,10 +94,16 @@ completes_words "$folder/my book.pdf|" brasswick book --pdf = "\"$folder/my b"
   echo "--pdf: compopt asked \"$asked_options\", not \"-o filenames\"" >&2
   failures=$((failures + 1))
 }
-completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --places --csv --help"
+completes "brasswick sight --lha 10 --" "--lha --gha --lon --ho --hs --ic --eye --limb --sd --hp --temp --pressure --places --csv --help"
+completes "brasswick fix $folder/bo" "$folder/book.pdf"
+completes "brasswick fix --" "--places --csv --pdf --paper --help"
+completes "brasswick fix lines --paper " "a4 letter"
+completes "brasswick sight 50N 20S --hs 30 --limb " "lower upper centre"
+completes "brasswick sight 50N --eye 3 " ""
 completes "brasswick sight 50N --ho " ""
 completes "brasswick track -- -50 " ""
-completes "brasswick track --" "--places --csv --help"
+completes "brasswick track --" "--waypoints --places --csv --help"
+completes "brasswick track --waypoints 5 " ""
 
 complete -p brasswick > /dev/null || { echo "no completion for brasswick" >&2; exit 1; }
 exit $((failures > 0))

@@ -17,6 +17,12 @@
 namespace brasswick {
 namespace {
 
+// The track's form with the whole track under it, every `step` degrees of
+// longitude a waypoint (none for 0).
+std::string wholeTrackText(const TrackForm& form, long double step = 0) {
+  return trackText(form, workTrackExtras(form, step));
+}
+
 struct WorkingLines {
   long long logHavHourAngle, logCosLatitude, logCosDeclination, logHavTheta, natHavTheta;
   Naming naming;
@@ -277,7 +283,7 @@ TEST_P(FaultTrack, TheFormsResultsAndItsNote) {
     EXPECT_NEAR(static_cast<double>(form.straightCourse), static_cast<double>(r.straightDirection),
                 1e-9);
   }
-  expectTheNote(trackText(form), r.note);
+  expectTheNote(wholeTrackText(form), r.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FaultTrack, testing::ValuesIn(kFaultTracks),
@@ -302,7 +308,7 @@ TEST(Sweep, RandomTracksNeverLieFartherThanTheirNoteSays) {
     const bool defined = form.azimuth.undefined == Undefined::kNone;
     expectResults(form, form.distance.zenithDistance, form.course,
                   form.straight.undefined == Undefined::kNone, r);
-    expectTheNoteHolds(trackText(form), form.distance.zenithDistance, form.course, defined, r,
+    expectTheNoteHolds(wholeTrackText(form), form.distance.zenithDistance, form.course, defined, r,
                        false, "distance", " nm", "course");
   }
 }

@@ -14,6 +14,12 @@
 namespace brasswick {
 namespace {
 
+// The track's form with the whole track under it, every `step` degrees of
+// longitude a waypoint (none for 0).
+std::string wholeTrackText(const TrackForm& form, long double step = 0) {
+  return trackText(form, workTrackExtras(form, step));
+}
+
 std::string lineStarting(std::string_view text, std::string_view label) {
   for (const std::string& line : linesOf(text)) {
     if (line.starts_with(label)) return line;
@@ -54,9 +60,9 @@ TEST(FormText, EveryLineFitsTheScreenAtElevenPlaces) {
     expectFitsTheScreen(sightText(reduceSight(request)));
   }
   expectFitsTheScreen(sightText(sight(90, -20, 10, 11)));
-  expectFitsTheScreen(trackText(track(50.205L, -4.5L, 40.5L, -73.8L, 11)));
-  expectFitsTheScreen(trackText(track(30, -20, -30, 160, 11)));
-  expectFitsTheScreen(trackText(track(-90, 0, 10, 10, 11)));
+  expectFitsTheScreen(wholeTrackText(track(50.205L, -4.5L, 40.5L, -73.8L, 11), 5));
+  expectFitsTheScreen(wholeTrackText(track(30, -20, -30, 160, 11)));
+  expectFitsTheScreen(wholeTrackText(track(-90, 0, 10, 10, 11)));
 }
 
 TEST(FormText, AtTenAndElevenPlacesTheColumnsStandApart) {
@@ -82,7 +88,7 @@ TEST(FormText, NamesOfLatitudesAndDirections) {
   // A DLo of 180 degrees named E and a DLo of 0 are meridians, neither
   // eastward nor westward.
   for (const TrackForm& form : {track(10, -90, 20, 90), track(50, -10, 40, -10)}) {
-    const std::string text = trackText(form);
+    const std::string text = wholeTrackText(form);
     EXPECT_EQ(text.find("eastward"), std::string::npos) << text;
     EXPECT_EQ(text.find("westward"), std::string::npos) << text;
     EXPECT_NE(lineStarting(text, "DLo").find("on a meridian"), std::string::npos) << text;
@@ -133,11 +139,12 @@ TEST(FormText, AnUndefinedAzimuthLeavesItsFieldsEmpty) {
 }
 
 TEST(FormText, TracksSayWhyTheyHaveNoCourse) {
-  EXPECT_NE(trackText(track(30, -20, 30, -20)).find("Course undefined: the positions coincide\n"),
-            std::string::npos);
   EXPECT_NE(
-      trackText(track(-90, 0, 10, 10)).find("Course undefined: the first position is at a pole\n"),
+      wholeTrackText(track(30, -20, 30, -20)).find("Course undefined: the positions coincide\n"),
       std::string::npos);
+  EXPECT_NE(wholeTrackText(track(-90, 0, 10, 10))
+                .find("Course undefined: the first position is at a pole\n"),
+            std::string::npos);
 }
 
 }  // namespace
