@@ -66,6 +66,18 @@ class ScaledRow {
   ScaledAngle angle_;
 };
 
+// a / b for b above 0, near enough to guess a count from, however small or
+// large the two: their digits and their places apart.
+long double ratioOf(Decimal a, Decimal b) {
+  if (a.isZero()) return 0;
+  const std::int64_t places = a.magnitudeExponent() - b.magnitudeExponent();
+  a.exponent -= a.magnitudeExponent();
+  b.exponent -= b.magnitudeExponent();
+  if (places > 40) return HUGE_VALL;
+  if (places < -40) return 0;
+  return approximate(a) / approximate(b) * std::pow(10.0L, static_cast<long double>(places));
+}
+
 int decimalsOf(const Decimal& d) { return d.exponent < 0 ? static_cast<int>(-d.exponent) : 0; }
 
 // The angle as asked: sign, degrees, degree sign, minutes to the label's
@@ -251,7 +263,7 @@ long tableRows(const TableRequest& request) {
   if (compare(from, to) > 0) throw UsageError{"FROM lies above TO"};
   // The count of whole steps from FROM to TO, guessed in long double and
   // made exact: the last row lies at TO or below, the one after above it.
-  const long double guess = std::floor(approximate(sum(to, negated(from))) / approximate(step));
+  const long double guess = std::floor(ratioOf(sum(to, negated(from)), step));
   if (!(guess < kMostRows)) throw UsageError{"the table would have too many rows"};
   auto steps = static_cast<long>(guess);
   while (steps > 0 && compare(rowAngle(from, step, steps), to) > 0) --steps;

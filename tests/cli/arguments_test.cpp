@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Ranges, TableRows,
                                          RowsCase{"0", "1", "7", 9},
                                          RowsCase{"0", "0:1", "0.1", 11},
                                          RowsCase{"47", "47", "1", 1}, RowsCase{"0", "1", "60", 2},
-                                         RowsCase{"-1", "1", "30", 5}));
+                                         RowsCase{"-1", "1", "30", 5},
+                                         // Steps beyond a long double's range.
+                                         RowsCase{"0", "0:1e-30000", "1e-30000", 2},
+                                         RowsCase{"0", "0:3e-400", "1e-400", 4}));
 
 TEST(TableRows, RefusesARangeBackwardsAndAStepNotAboveZero) {
   TableRequest request;
