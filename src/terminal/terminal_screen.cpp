@@ -114,16 +114,6 @@ TerminalScreen::~TerminalScreen() {
   releaseScreen();
 }
 
-ScreenSize TerminalScreen::size() {
-  catchUp();
-  return size_;
-}
-
-TextMove TerminalScreen::takeTextMove() {
-  catchUp();
-  return std::exchange(moved_, {});
-}
-
 bool TerminalScreen::catchUp() {
   bool continued = takeContinued();
   WindowChange change{size_};
