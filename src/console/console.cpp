@@ -56,6 +56,7 @@ int Console::textRows() const { return std::max(size_.rows - 1, 1); }
 
 Console::SizeChange Console::refreshSize() {
   ScreenSize before = size_;
+  screen_.followTheWindow();
   ScreenSize size = screen_.size();
   TextMove moved = screen_.takeTextMove();
   size_.columns = std::max(size.columns, 1);

@@ -41,9 +41,16 @@ class ScreenEnd {
   // True when the text reaches a terminal (with cells or, for a terminal
   // that cannot address its cursor, without), false when it is redirected.
   virtual bool isTerminal() const = 0;
+  // Follows what befell the window since last asked: a change of size,
+  // awaited to its end while the window is still changing, or a stop and
+  // continue; the screen draws itself again for it. The one call here that
+  // may wait; size and takeTextMove then tell what came of it.
+  virtual void followTheWindow() {}
+  // The size as of the last followTheWindow; it neither writes nor waits.
   virtual ScreenSize size() = 0;
   // How the text moved since last asked: a window that lost rows shows the
   // rows nearer the text, and shows the top rows again when it grows back.
+  // It neither writes nor waits.
   virtual TextMove takeTextMove() = 0;
 
   virtual void put(int row, int column, std::string_view text) = 0;

@@ -129,6 +129,7 @@ void openEnds(Ends& ends) {
     }
     keyboard->setBeforeWait([screen, last = screen->size()]() mutable {
       screen->flush();
+      screen->followTheWindow();
       ScreenSize now = screen->size();
       // A resize that came during the flush has just been followed: its
       // drawing goes out before the wait, not after the next key.

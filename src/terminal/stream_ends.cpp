@@ -41,9 +41,8 @@ StreamScreen::StreamScreen(int fd, int bellFd, GlyphEncoding encoding, std::stri
 
 StreamScreen::~StreamScreen() { out_.flush(); }
 
-ScreenSize StreamScreen::size() {
+void StreamScreen::followTheWindow() {
   if (takeResized()) size_ = windowSize(out_.fd());
-  return size_;
 }
 
 void StreamScreen::put(int, int, std::string_view text) {

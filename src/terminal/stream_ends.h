@@ -25,7 +25,8 @@ class StreamScreen : public ScreenEnd {
 
   bool hasCells() const override { return false; }
   bool isTerminal() const override { return isTerminal_; }
-  ScreenSize size() override;
+  void followTheWindow() override;
+  ScreenSize size() override { return size_; }
   TextMove takeTextMove() override { return {}; }
 
   void put(int row, int column, std::string_view text) override;

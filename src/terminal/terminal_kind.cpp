@@ -69,7 +69,7 @@ FamilyTraits traitsOf(TerminalFamily family) {
     case TerminalFamily::kLinux:
       return {.shapes = CursorShapes::kLinux};
     case TerminalFamily::kScreen:
-      return {.rewrapsLines = true};
+      return {.rewrapsLines = true, .cutsLinesItLaysOut = true};
     case TerminalFamily::kBasic:
     case TerminalFamily::kPlain:
       break;

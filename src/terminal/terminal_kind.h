@@ -49,6 +49,11 @@ struct FamilyTraits {
   // it keeps its distance from the line's start, on the blank rows below
   // the text too (GNU screen).
   bool cursorGoesToTheLineEnd = false;
+  // Of such a terminal: laying a long line out again, in a window narrowed
+  // and shortened at once, it may cut the line in two, or run blank lines
+  // just above the cursor's on into it (GNU screen); the column its cursor
+  // then stands in tells which.
+  bool cutsLinesItLaysOut = false;
 };
 
 FamilyTraits traitsOf(TerminalFamily family);

@@ -114,16 +114,6 @@ TerminalScreen::~TerminalScreen() {
   releaseScreen();
 }
 
-ScreenSize TerminalScreen::size() {
-  catchUp();
-  return size_;
-}
-
-TextMove TerminalScreen::takeTextMove() {
-  catchUp();
-  return std::exchange(moved_, {});
-}
-
 bool TerminalScreen::catchUp() {
   bool continued = takeContinued();
   WindowChange change{size_};
@@ -323,13 +313,13 @@ bool TerminalScreen::followTheTerminalsLines(ScreenSize now) {
   if (f.cursorKnown && askCursor_) askWhereTheCursorWent(f, now);
   f.cursorNow = whereTheCursorWent(f, f.laidOut);
   f.cursorRow = cursorRowLaidOut(f);
-  if (f.at && !traits_.cursorGoesToTheLineEnd && f.at->column != f.cursorNow.column)
+  if (f.at && traits_.cutsLinesItLaysOut && f.at->column != f.cursorNow.column)
     followALineCutOrRunOn(f, now);
   // A cursor kept with its text that stands in another column than its
   // text gives was laid out otherwise: its rows are not as the program has
   // them (GNU screen, laying a long line out again from its history, can
   // cut it in two).
-  f.laidOutAlike = traits_.cursorGoesToTheLineEnd || !f.at || f.at->column == f.cursorNow.column;
+  f.laidOutAlike = !traits_.cutsLinesItLaysOut || !f.at || f.at->column == f.cursorNow.column;
   size_ = now;
   // Without an answer the cursor's row stays where it was, as far as it can.
   int rowNow = f.at ? f.at->row + f.rowsRunOn : std::min(f.cursor.row, textRows());
@@ -406,7 +396,7 @@ void TerminalScreen::followALineCutOrRunOn(Following& f, ScreenSize now) {
 }
 
 void TerminalScreen::placeTheRowsLaidOut(Following& f, int top) {
-  if (!traits_.cursorGoesToTheLineEnd) {
+  if (traits_.cutsLinesItLaysOut) {
     // A line the terminal cut in two, its start back on the screen, is
     // drawn whole again; the rows above it stay where they stand.
     if (auto cut = f.laidOut.cutAboveTheCursorsLine(f.cursor); cut && cut->lineStart >= top) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/ends.h"
@@ -47,7 +48,7 @@ namespace brasswick {
 // drawn again, unless the answer shows the lines laid out otherwise. Before
 // the first clear nothing is the program's, and a resize draws nothing. A
 // storm of sizes is followed once, when it is over. All this is noticed in
-// size() and flush(); the terminal keyboard's wait calls flush, so the
+// followTheWindow() and flush(); the terminal keyboard's wait calls flush, so the
 // redraw, the line being typed included, also happens while a key is awaited.
 //
 // On destruction the batch is flushed and the screen given back: scroll
@@ -87,8 +88,9 @@ class TerminalScreen final : public ScreenEnd {
 
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
-  ScreenSize size() override;
-  TextMove takeTextMove() override;
+  void followTheWindow() override { catchUp(); }
+  ScreenSize size() override { return size_; }
+  TextMove takeTextMove() override { return std::exchange(moved_, {}); }
 
   void put(int row, int column, std::string_view text) override;
   void lineEnd() override {}

@@ -130,6 +130,12 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   window.shown();
 
   window.resize(40, 10);
+  // Asked before it follows the window, the screen tells what it had and
+  // writes nothing.
+  EXPECT_EQ(screen.size().columns, 80);
+  EXPECT_FALSE(screen.takeTextMove());
+  EXPECT_EQ(drain(window.pty.master), "");
+  screen.followTheWindow();
   EXPECT_EQ(screen.size().columns, 40);
   EXPECT_EQ(screen.size().rows, 10);
   TextMove moved = screen.takeTextMove();
@@ -146,6 +152,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   EXPECT_EQ(window.terminal.rows(), narrow);
 
   window.resize(80, 25);
+  screen.followTheWindow();
   moved = screen.takeTextMove();
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved({9, 5}).row, 20);
@@ -262,6 +269,7 @@ TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
     return CursorReport{3, 22};
   });
   window.resize(60, 20);
+  screen.followTheWindow();
   EXPECT_EQ(screen.size().columns, 60);
   screen.clearRow(3, 1);
   screen.put(3, 1, "unchanged and CHANGED");
