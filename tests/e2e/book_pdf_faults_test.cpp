@@ -43,7 +43,9 @@ class BookPdfFaultsTest : public ::testing::Test {
 // "writer ended" once its process is gone or a zombie.
 constexpr std::string_view kKillScript = R"(
 b=$1 victim=$2 signal=$3 out=$4; shift 4
-"$b" "$@" > "$out" 2> errors & book=$!
+# A file of its own: tests run side by side in the same folder.
+errors=$(mktemp)
+"$b" "$@" > "$out" 2> "$errors" & book=$!
 for i in $(seq 500); do
   writer=$(cat /proc/$book/task/$book/children 2>/dev/null)
   [ -n "$writer" ] && break
@@ -57,7 +59,8 @@ for i in $(seq 500); do
   if [ -z "$state" ] || [ "$state" = Z ]; then echo "writer ended"; break; fi
   sleep 0.01
 done
-cat errors >&2
+cat "$errors" >&2
+rm -f "$errors"
 )";
 
 RunResult killDuringBook(const std::string& victim, const std::string& signal,
