@@ -233,15 +233,15 @@ int runFix(const ParsedWords& words, const CommandStreams& streams) {
   LineReader reader(streams.err);
   std::FILE* in = name == "-" ? streams.in : std::fopen(name.c_str(), "r");
   if (in == nullptr) {
-    std::fprintf(streams.err, "brasswick: %s: %s\n", name.c_str(), std::strerror(errno));
+    std::fprintf(streams.err, "brasswick: %s: %s\n", shownText(name).c_str(), std::strerror(errno));
     return kReadFailed;
   }
   const bool read = readLines(in, reader);
   const int readError = errno;
   if (in != streams.in) std::fclose(in);
   if (!read) {
-    std::fprintf(streams.err, "brasswick: %s: %s\n", name == "-" ? "standard input" : name.c_str(),
-                 std::strerror(readError));
+    const std::string shown = name == "-" ? "standard input" : shownText(name);
+    std::fprintf(streams.err, "brasswick: %s: %s\n", shown.c_str(), std::strerror(readError));
     return kReadFailed;
   }
 

@@ -560,6 +560,9 @@ TEST(E2eFix, NoFixAndNoInput) {
   const RunResult missing = runWords({"fix", "/nonexistent/lines"});
   EXPECT_EQ(missing.status, exitedWith(1));
   EXPECT_EQ(missing.errors, "brasswick: /nonexistent/lines: No such file or directory\n");
+  // A name that is not text is shown escaped, never sent to the terminal.
+  const RunResult escaped = runWords({"fix", "/nonexistent/\x1B[2J"});
+  EXPECT_EQ(escaped.errors, "brasswick: /nonexistent/\\x1B[2J: No such file or directory\n");
   const std::vector<std::pair<std::string, std::string>> refusals = {
       {"41 50W 060 4.0T", "the latitude \"41\" needs its name, N or S"},
       {"41N 50W 060 4.0X", "the intercept \"4.0X\" is not a number"},
