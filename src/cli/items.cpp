@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/arguments.h"
@@ -103,7 +102,7 @@ void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
     line.clear();
   }
   if (readError != 0) {
-    std::fprintf(err, "brasswick: standard input: %s\n", std::strerror(readError));
+    std::fputs(failureLine(InputUnreadable{readError}).c_str(), err);
     writer.refused(kStatusStreamFailed);
   }
 }

@@ -32,10 +32,8 @@ bool runChoice(Calculator& calculator) {
     case 3:
       setDecimalPlaces(calculator);
       break;
-    case 4: {
-      SectionScope exitSection(section::kExit);
+    case 4:
       return false;
-    }
     default:
       break;
   }

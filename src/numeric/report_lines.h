@@ -11,7 +11,6 @@ namespace brasswick::section {
 
 inline constexpr int kNone = 0;  // start-up and the derived functions: "No line number"
 inline constexpr int kMainMenu = 50;
-inline constexpr int kExit = 75;
 inline constexpr int kFunctionTable = 100;
 inline constexpr int kInverseNumber = 200;
 inline constexpr int kInverseMenu = 275;
