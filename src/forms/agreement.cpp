@@ -4,14 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "forms/sphere.h"
 #include "forms/table_values.h"
 
 namespace brasswick {
 namespace {
-
-long double radians(long double degrees) {
-  return degrees * (std::numbers::pi_v<long double> / 180);
-}
 
 long double zOfHaversine(long double haversine) {
   const long double h = std::clamp(haversine, 0.0L, 1.0L);

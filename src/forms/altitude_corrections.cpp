@@ -1,24 +1,17 @@
 #include "forms/altitude_corrections.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "forms/sphere.h"
 
 namespace brasswick {
 namespace {
-
-long double radians(long double degrees) {
-  return degrees * (std::numbers::pi_v<long double> / 180);
-}
 
 // Minutes to the tenth, the magnitude rounded half up and the sign kept: a
 // correction as a navigator writes it.
 long writtenTenths(long double minutes) {
   const long magnitude = std::lround(static_cast<double>(std::fabs(minutes) * 10));
   return minutes < 0 ? -magnitude : magnitude;
-}
-
-long double degreesOfTenths(long tenths) {
-  return static_cast<long double>(tenths) / kTenthsPerDegree;
 }
 
 long double semiDiameterSign(Limb limb) {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "forms/form_writer.h"
+#include "forms/sphere.h"
 #include "forms/track_extras_text.h"
 
 namespace brasswick {
@@ -15,17 +15,6 @@ namespace {
 constexpr long double kLeast = 6;     // miles: the smallest sheet
 constexpr long double kMargin = 0.3;  // of the sheet's size, around the lines
 constexpr int kMostGridLines = 8;     // their labels side by side
-
-long double radians(long double degrees) {
-  return degrees * (std::numbers::pi_v<long double> / 180);
-}
-
-long double shortWay(long double degrees) {
-  long double d = std::fmod(degrees, 360.0L);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
 
 struct Point {
   long double x = 0;

@@ -2,22 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "forms/sphere.h"
 
 namespace brasswick {
 namespace {
-
-long double radians(long double degrees) {
-  return degrees * (std::numbers::pi_v<long double> / 180);
-}
-
-// Longitude differences the short way round, above -180 up to 180 degrees.
-long double shortWay(long double degrees) {
-  long double d = std::fmod(degrees, 360.0L);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
 
 // Whether every azimuth lies within kParallel degrees of every other or of
 // its opposite.

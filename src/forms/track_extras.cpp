@@ -3,13 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "forms/sphere.h"
+
 namespace brasswick {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-long double radians(long double degrees) { return degrees * (kPi / 180); }
-long double degreesOf(long double radians) { return radians * (180 / kPi); }
 
 // Longitude to above -180 up to 180 degrees.
 long double normalLongitude(long double degrees) {

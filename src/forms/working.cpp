@@ -1,8 +1,8 @@
 #include "forms/working.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "forms/sphere.h"
 #include "numeric/correct_rounding.h"
 
 namespace brasswick {
@@ -10,23 +10,11 @@ namespace {
 
 constexpr long kRightAngle = 90 * kTenthsPerDegree;
 
-long double degreesOfTenths(long tenths) {
-  return static_cast<long double>(tenths) / kTenthsPerDegree;
-}
-
 // An angle of 0 to 180 degrees that has this haversine, or 0 for a
 // logarithm of minus infinity.
 long angleOfLogarithm(const TableNumber& tabularLogarithm) {
   if (tabularLogarithm.infinity < 0) return 0;
   return haversineAngle(std::pow(10.0L, lessTen(tabularLogarithm).value()));
-}
-
-long double radians(long double degrees) {
-  return degrees * (std::numbers::pi_v<long double> / 180);
-}
-
-long double degreesOf(long double radians) {
-  return radians * (180 / std::numbers::pi_v<long double>);
 }
 
 long double haversineOf(long double degrees) {
