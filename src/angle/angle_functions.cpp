@@ -80,7 +80,7 @@ void sineCosineMpfr(const OctantAngle& octant, mpfr_ptr sine, mpfr_ptr cosine) {
   const mpfr_prec_t precision = mpfr_get_prec(sine);
   MpfrNumber radians(precision);
   MpfrNumber pi(precision);
-  mpfr_set_str(radians.get(), scientificText(octant.exact()).c_str(), 10, MPFR_RNDN);
+  setDecimal(radians.get(), octant.exact());
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_mul(radians.get(), radians.get(), pi.get(), MPFR_RNDN);
   mpfr_div_ui(radians.get(), radians.get(), 10800, MPFR_RNDN);

@@ -9,11 +9,6 @@ namespace {
 constexpr std::int64_t kMinutesPerRightAngle = 5400;
 
 Decimal whole(std::int64_t minutes) { return decimalOf(minutes); }
-Decimal magnitude(Decimal d) {
-  d.negative = false;
-  return d;
-}
-Decimal difference(const Decimal& a, const Decimal& b) { return sum(a, negated(b)); }
 
 OctantAngle octantOf(const Decimal& rightAngleOrLess) {
   OctantAngle octant;
@@ -64,7 +59,7 @@ bool isQuadrantAngle(const Decimal& minutes) {
 }
 
 Decimal offQuadrantAngle(const Decimal& minutes) {
-  const Decimal size = magnitude(minutes);
+  const Decimal size = magnitudeOf(minutes);
   if (!isQuadrantAngle(size)) return size;
   const Decimal tenth = makeDecimal(false, "1", -1);
   return size.isZero() ? tenth : difference(size, tenth);
@@ -93,7 +88,7 @@ DegreesAndMinutes degreesAndMinutes(const Decimal& minutes, int decimals) {
   std::int64_t unit = 1;
   for (int i = 0; i < decimals; ++i) unit *= 10;
   // The whole minutes below a multiple of 60, and the degrees above it.
-  Decimal wholeMinutes = magnitude(sum(magnitude(minutes), negated(split.fraction)));
+  const Decimal wholeMinutes = truncated(magnitudeOf(minutes));
   std::int64_t minuteOfDegree = split.whole;
   units += minuteOfDegree * unit;
   Decimal degrees = wholeQuotient(wholeMinutes, 60);
@@ -110,7 +105,7 @@ Decimal degreesOf(const Decimal& minutes, int places) {
   Decimal scaled = minutes;
   if (!scaled.isZero()) scaled.exponent += places;
   const WholeAndFraction split = splitModulo(scaled, 60);
-  const Decimal wholeUnits = magnitude(sum(magnitude(scaled), negated(split.fraction)));
+  const Decimal wholeUnits = truncated(magnitudeOf(scaled));
   Decimal units = wholeQuotient(wholeUnits, 60);
   if (split.whole >= 30) units = sum(units, whole(1));
   if (!units.isZero()) {

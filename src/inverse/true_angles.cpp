@@ -4,40 +4,10 @@
 
 #include <cmath>
 
+#include "numeric/mpfr_number.h"
+
 namespace brasswick {
 namespace {
-
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(x_, precision); }
-  ~Mpfr() { mpfr_clear(x_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
-Decimal magnitudeOf(Decimal d) {
-  d.negative = false;
-  return d;
-}
-
-// The whole part, toward zero.
-Decimal truncated(const Decimal& d) {
-  if (d.exponent >= 0) return d;
-  const std::int64_t kept = static_cast<std::int64_t>(d.digits.size()) + d.exponent;
-  if (kept <= 0) return {};
-  return makeDecimal(d.negative,
-                     std::string_view(d.digits).substr(0, static_cast<std::size_t>(kept)), 0);
-}
-
-Decimal difference(const Decimal& a, const Decimal& b) { return sum(a, negated(b)); }
-
-void setDecimal(mpfr_ptr out, const Decimal& d) {
-  mpfr_set_str(out, scientificText(d).c_str(), 10, MPFR_RNDN);
-}
 
 // The magnitude x of the natural value and 1 - x, each to the precision of
 // `x`, the second without cancellation where x is near 1.
@@ -54,9 +24,9 @@ void naturalAndComplement(const ExactValue& value, mpfr_ptr x, mpfr_ptr oneMinus
   }
   if (value.isLogarithm) {
     // x = e^t and 1 - x = -(e^t - 1), t = L ln 10.
-    Mpfr t(mpfr_get_prec(x) + 16);
+    MpfrNumber t(mpfr_get_prec(x) + 16);
     setDecimal(t.get(), value.number);
-    Mpfr ten(mpfr_get_prec(x) + 16);
+    MpfrNumber ten(mpfr_get_prec(x) + 16);
     mpfr_set_ui(ten.get(), 10, MPFR_RNDN);
     mpfr_log(ten.get(), ten.get(), MPFR_RNDN);
     mpfr_mul(t.get(), t.get(), ten.get(), MPFR_RNDN);
@@ -87,16 +57,16 @@ constexpr Offset kTwoOffsets[] = {{0, 1}, {360, -1}};
 void evaluateAngle(const void* context, int which, mpfr_ptr out) {
   const auto& inverse = *static_cast<const ExactInverse*>(context);
   const mpfr_prec_t precision = mpfr_get_prec(out) + 64;
-  Mpfr x(precision);
-  Mpfr u(precision);  // 1 - x
+  MpfrNumber x(precision);
+  MpfrNumber u(precision);  // 1 - x
   naturalAndComplement(inverse.value, x.get(), u.get());
-  Mpfr root(precision);  // sqrt(|1 - x^2|) = sqrt(|u (2 - u)|)
-  Mpfr a(precision);
+  MpfrNumber root(precision);  // sqrt(|1 - x^2|) = sqrt(|u (2 - u)|)
+  MpfrNumber a(precision);
   mpfr_ui_sub(a.get(), 2, u.get(), MPFR_RNDN);
   mpfr_mul(root.get(), u.get(), a.get(), MPFR_RNDN);
   mpfr_abs(root.get(), root.get(), MPFR_RNDN);
   mpfr_sqrt(root.get(), root.get(), MPFR_RNDN);
-  Mpfr one(precision);
+  MpfrNumber one(precision);
   mpfr_set_ui(one.get(), 1, MPFR_RNDN);
   switch (inverse.function) {
     case TrigFunction::kHaversine:
@@ -124,7 +94,7 @@ void evaluateAngle(const void* context, int which, mpfr_ptr out) {
       mpfr_atan2(a.get(), one.get(), x.get(), MPFR_RNDN);
       break;
   }
-  Mpfr pi(precision);
+  MpfrNumber pi(precision);
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_mul_ui(a.get(), a.get(), 180, MPFR_RNDN);
   mpfr_div(a.get(), a.get(), pi.get(), MPFR_RNDN);
@@ -185,7 +155,7 @@ std::vector<TrueValue> trueAngles(const ExactInverse& inverse) {
   const int count = inverse.function == TrigFunction::kHaversine ? 2 : 4;
   std::vector<TrueValue> angles;
   for (int which = 0; which < count; ++which) {
-    Mpfr first(128);
+    MpfrNumber first(128);
     evaluateAngle(&inverse, which, first.get());
     const long double approximation = mpfr_get_ld(first.get(), MPFR_RNDN);
     // The long double's own rounding, with room; a bound below every

@@ -125,7 +125,7 @@ WholeDigits roundedSlow(const TrueValue& value, int decimals) {
 void evaluateOfDecimal(const void* context, int which, mpfr_ptr out) {
   const auto& decimal = *static_cast<const Decimal*>(context);
   MpfrNumber x(mpfr_get_prec(out) + 32);
-  mpfr_set_str(x.get(), scientificText(decimal).c_str(), 10, MPFR_RNDN);
+  setDecimal(x.get(), decimal);
   if (which == 0) {
     mpfr_log10(out, x.get(), MPFR_RNDN);
   } else {

@@ -94,6 +94,21 @@ Decimal negated(Decimal d) {
   return d;
 }
 
+Decimal magnitudeOf(Decimal d) {
+  d.negative = false;
+  return d;
+}
+
+Decimal truncated(const Decimal& d) {
+  if (d.exponent >= 0) return d;
+  const std::int64_t kept = static_cast<std::int64_t>(d.digits.size()) + d.exponent;
+  if (kept <= 0) return {};
+  return makeDecimal(d.negative,
+                     std::string_view(d.digits).substr(0, static_cast<std::size_t>(kept)), 0);
+}
+
+Decimal difference(const Decimal& a, const Decimal& b) { return sum(a, negated(b)); }
+
 Decimal sum(const Decimal& a, const Decimal& b) {
   if (a.isZero()) return b;
   if (b.isZero()) return a;

@@ -30,7 +30,11 @@ Decimal makeDecimal(bool negative, std::string_view digits, std::int64_t exponen
 Decimal decimalOf(std::int64_t whole);
 
 Decimal negated(Decimal d);
+Decimal magnitudeOf(Decimal d);
 Decimal sum(const Decimal& a, const Decimal& b);
+Decimal difference(const Decimal& a, const Decimal& b);
+// The whole part, toward zero.
+Decimal truncated(const Decimal& d);
 Decimal product(const Decimal& a, std::int64_t factor);
 
 // -1, 0 or 1 as a < b, a == b, a > b.

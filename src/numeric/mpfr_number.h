@@ -1,10 +1,18 @@
-// GNU MPFR's and GMP's numbers as objects that free themselves.
+// GNU MPFR's and GMP's numbers as objects that free themselves, and a
+// decimal held exactly as MPFR's number.
 #pragma once
 
 #include <gmp.h>
 #include <mpfr.h>
 
+#include "numeric/decimal.h"
+
 namespace brasswick {
+
+// `out` set to the decimal, rounded to its precision.
+inline void setDecimal(mpfr_ptr out, const Decimal& d) {
+  mpfr_set_str(out, scientificText(d).c_str(), 10, MPFR_RNDN);
+}
 
 class MpfrNumber {
  public:
