@@ -18,12 +18,9 @@
 #include <string_view>
 #include <vector>
 
-namespace brasswick::pdf {
+#include "writer_protocol.h"
 
-struct Paper {
-  double width;  // in points, upright
-  double height;
-};
+namespace brasswick::pdf {
 
 class PageDrawing {
  public:

@@ -3,20 +3,14 @@
 //
 //   brasswick-pdf [--done FD] [--paper a4|letter] FILE
 //
-// FILE "-" is standard output. With --done, 0x06 is written on descriptor
-// FD once the PDF is whole and in its place: what its maker waits for.
-//
-// The input is UTF-8 text, a form feed between pages, and the book ends
-// with an end-of-transmission character (0x04) after its last page. Input
-// that ends without it is a book that was broken off (its maker ended):
-// no PDF is written and the status is 1. The file is written whole or not
-// at all (whole_file.h); a failure writes one line on standard error and
-// gives status 1, at its first failed write. SOURCE_DATE_EPOCH in the
+// The input is UTF-8 text, a form feed between pages, taken as
+// writer_protocol.h says: the book ends with an end-of-transmission
+// character after its last page, and the file is whole or not there. A
+// failure is reported at its first failed write. SOURCE_DATE_EPOCH in the
 // environment sets the PDF's creation date, so that the same pages make
 // the same bytes.
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
@@ -31,18 +25,13 @@
 
 #include "page_drawing.h"
 #include "whole_file.h"
+#include "writer_protocol.h"
 
 namespace {
 
 using namespace brasswick::pdf;
 
 constexpr char kPageEnd = '\f';
-constexpr char kBookEnd = '\x04';
-
-cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return static_cast<WholeFile*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                            : CAIRO_STATUS_WRITE_ERROR;
-}
 
 // SOURCE_DATE_EPOCH as cairo takes a date; empty when it is not set or not
 // a number of seconds.
@@ -61,16 +50,6 @@ std::string sourceDate() {
   return text;
 }
 
-int usage() {
-  std::fprintf(stderr, "usage: brasswick-pdf [--done FD] [--paper a4|letter] FILE\n");
-  return 2;
-}
-
-int fail(const std::string& line) {
-  std::fprintf(stderr, "%s\n", line.c_str());
-  return 1;
-}
-
 // Reads the pages and draws each as its end arrives: true at the book's
 // end, false when the input ends before it or a write fails.
 bool drawBook(PageDrawing& drawing, const WholeFile& file, std::string& readFailure) {
@@ -87,10 +66,10 @@ bool drawBook(PageDrawing& drawing, const WholeFile& file, std::string& readFail
     pending.append(buffer.data(), static_cast<std::size_t>(got));
     std::size_t start = 0;
     for (std::size_t end = start; end < pending.size(); ++end) {
-      if (pending[end] != kPageEnd && pending[end] != kBookEnd) continue;
+      if (pending[end] != kPageEnd && pending[end] != kInputEnd) continue;
       drawing.draw(std::string_view(pending).substr(start, end - start));
       if (!file.failure().empty()) return false;
-      if (pending[end] == kBookEnd) return true;
+      if (pending[end] == kInputEnd) return true;
       start = end + 1;
     }
     pending.erase(0, start);
@@ -100,35 +79,17 @@ bool drawBook(PageDrawing& drawing, const WholeFile& file, std::string& readFail
 }  // namespace
 
 int main(int argc, char** argv) {
-  Paper paper{595.2756, 841.8898};  // A4, 210 by 297 mm
-  const char* name = nullptr;
-  int done = -1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word = argv[i];
-    if (word == "--done" && i + 1 < argc) {
-      done = std::atoi(argv[++i]);
-      fcntl(done, F_SETFD, FD_CLOEXEC);
-    } else if (word == "--paper" && i + 1 < argc) {
-      const std::string_view paperName = argv[++i];
-      if (paperName == "letter") {
-        paper = {612, 792};
-      } else if (paperName != "a4") {
-        return usage();
-      }
-    } else if (name == nullptr) {
-      name = argv[i];
-    } else {
-      return usage();
-    }
-  }
-  if (name == nullptr) return usage();
+  WriterArguments arguments;
+  if (!readWriterArguments(argc, argv, "brasswick-pdf", arguments)) return 2;
+  const char* name = arguments.name;
+  const Paper paper = arguments.paper;
 
   installCleanupOnSignals();
   WholeFile file;
-  if (!file.open(name)) return fail(file.failure());
+  if (!file.open(name)) return failWith(file.failure());
 
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(writeToFile, &file, paper.width, paper.height);
+      cairo_pdf_surface_create_for_stream(writeToWholeFile, &file, paper.width, paper.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "brasswick book");
   const std::string date = sourceDate();
   if (!date.empty()) {
@@ -148,18 +109,14 @@ int main(int argc, char** argv) {
   cairo_debug_reset_static_data();
   FcFini();
 
-  if (!file.failure().empty()) return fail(file.failure());
-  if (!readFailure.empty()) return fail(readFailure);
+  if (!file.failure().empty()) return failWith(file.failure());
+  if (!readFailure.empty()) return failWith(readFailure);
   // Broken off by its maker, which has said why or was ended.
   if (!whole) return 1;
   if (status != CAIRO_STATUS_SUCCESS) {
-    return fail(std::string("brasswick: ") + name + ": " + cairo_status_to_string(status));
+    return failWith(std::string("brasswick: ") + name + ": " + cairo_status_to_string(status));
   }
-  if (!file.commit()) return fail(file.failure());
-  if (done >= 0) {
-    constexpr char kWritten = '\x06';
-    while (write(done, &kWritten, 1) < 0 && errno == EINTR) {
-    }
-  }
+  if (!file.commit()) return failWith(file.failure());
+  tellWritten(arguments);
   return 0;
 }

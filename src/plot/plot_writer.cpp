@@ -5,22 +5,16 @@
 //
 //   brasswick-plot [--done FD] [--paper a4|letter] FILE
 //
-// It takes its input as brasswick-pdf does: the drawing ends with an
-// end-of-transmission character (0x04), and input that ends without it was
-// broken off (no PDF, status 1); the file is whole or not at all
-// (whole_file.h); FILE "-" is standard output; with --done, 0x06 is written
-// on descriptor FD once the PDF is whole and in its place.
+// It takes its input as writer_protocol.h says: the drawing ends with an
+// end-of-transmission character, and the file is whole or not there.
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -28,11 +22,11 @@
 #include <vector>
 
 #include "whole_file.h"
+#include "writer_protocol.h"
 
 namespace {
 
-using brasswick::pdf::installCleanupOnSignals;
-using brasswick::pdf::WholeFile;
+using namespace brasswick::pdf;
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr double kMargin = 15 * kPointsPerMillimetre;
@@ -40,11 +34,6 @@ constexpr double kTitleHeight = 12 * kPointsPerMillimetre;
 constexpr double kLabelSize = 8;
 constexpr double kTitleSize = 12;
 constexpr double kPi = 3.14159265358979323846;
-
-struct Paper {
-  double width;
-  double height;
-};
 
 // The sheet's miles on the page: the square of the area drawn fitted into
 // the paper below the title, y upward.
@@ -207,25 +196,9 @@ bool drawSheet(cairo_t* cr, const Paper& paper, std::istream& in) {
   return true;
 }
 
-int usage() {
-  std::fprintf(stderr, "usage: brasswick-plot [--done FD] [--paper a4|letter] FILE\n");
-  return 2;
-}
-
-int fail(const std::string& line) {
-  std::fprintf(stderr, "%s\n", line.c_str());
-  return 1;
-}
-
-cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
-  return static_cast<WholeFile*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                            : CAIRO_STATUS_WRITE_ERROR;
-}
-
 // The drawing up to the sheet's end (0x04); false when the input ends
 // before it: its maker broke it off.
 bool readSheet(std::string& drawing, std::string& readFailure) {
-  constexpr char kSheetEnd = '\x04';
   std::vector<char> buffer(1 << 16);
   while (true) {
     const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
@@ -236,7 +209,7 @@ bool readSheet(std::string& drawing, std::string& readFailure) {
     }
     if (got == 0) return false;
     drawing.append(buffer.data(), static_cast<std::size_t>(got));
-    const std::size_t end = drawing.find(kSheetEnd);
+    const std::size_t end = drawing.find(kInputEnd);
     if (end != std::string::npos) {
       drawing.resize(end);
       return true;
@@ -247,39 +220,21 @@ bool readSheet(std::string& drawing, std::string& readFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Paper paper{595.2756, 841.8898};  // A4, 210 by 297 mm
-  const char* name = nullptr;
-  int done = -1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    if (word == "--done" && i + 1 < argc) {
-      done = std::atoi(argv[++i]);
-      fcntl(done, F_SETFD, FD_CLOEXEC);
-    } else if (word == "--paper" && i + 1 < argc) {
-      const std::string paperName = argv[++i];
-      if (paperName == "letter") {
-        paper = {612, 792};
-      } else if (paperName != "a4") {
-        return usage();
-      }
-    } else if (name == nullptr) {
-      name = argv[i];
-    } else {
-      return usage();
-    }
-  }
-  if (name == nullptr) return usage();
+  WriterArguments arguments;
+  if (!readWriterArguments(argc, argv, "brasswick-plot", arguments)) return 2;
+  const char* name = arguments.name;
+  const Paper paper = arguments.paper;
 
   installCleanupOnSignals();
   std::string drawing;
   std::string readFailure;
   // Broken off by its maker, which has said why or was ended.
-  if (!readSheet(drawing, readFailure)) return readFailure.empty() ? 1 : fail(readFailure);
+  if (!readSheet(drawing, readFailure)) return readFailure.empty() ? 1 : failWith(readFailure);
   WholeFile file;
-  if (!file.open(name)) return fail(file.failure());
+  if (!file.open(name)) return failWith(file.failure());
 
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(writeToFile, &file, paper.width, paper.height);
+      cairo_pdf_surface_create_for_stream(writeToWholeFile, &file, paper.width, paper.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "brasswick fix");
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -293,16 +248,12 @@ int main(int argc, char** argv) {
   cairo_debug_reset_static_data();
   FcFini();
 
-  if (!file.failure().empty()) return fail(file.failure());
-  if (!drawn) return fail("brasswick-plot: the drawing cannot be read");
+  if (!file.failure().empty()) return failWith(file.failure());
+  if (!drawn) return failWith("brasswick-plot: the drawing cannot be read");
   if (status != CAIRO_STATUS_SUCCESS) {
-    return fail(std::string("brasswick: ") + name + ": " + cairo_status_to_string(status));
+    return failWith(std::string("brasswick: ") + name + ": " + cairo_status_to_string(status));
   }
-  if (!file.commit()) return fail(file.failure());
-  if (done >= 0) {
-    constexpr char kWritten = '\x06';
-    while (write(done, &kWritten, 1) < 0 && errno == EINTR) {
-    }
-  }
+  if (!file.commit()) return failWith(file.failure());
+  tellWritten(arguments);
   return 0;
 }
