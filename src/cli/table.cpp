@@ -82,19 +82,36 @@ int decimalsOf(const Decimal& d) { return d.exponent < 0 ? static_cast<int>(-d.e
 
 // The angle as asked: sign, degrees, degree sign, minutes to the label's
 // decimals (halves up) and a minute mark.
-struct LabelForm {
-  int decimals;
-  std::string shortMinutes;  // "0#.#": below 10 minutes
-  std::string longMinutes;   // "##.#"
-  std::int64_t tenMinutes;   // 10 minutes in units of the last decimal
+// Its patterns are taken apart once for the table, not for each row.
+class LabelForm {
+ public:
+  explicit LabelForm(int decimals)
+      : decimals_(decimals),
+        shortText_("0#." + std::string(static_cast<std::size_t>(decimals), '#')),
+        longText_("##." + std::string(static_cast<std::size_t>(decimals), '#')),
+        shortMinutes_(shortText_),
+        longMinutes_(longText_) {
+    for (int i = 0; i < decimals; ++i) tenMinutes_ *= 10;
+  }
+  LabelForm(const LabelForm&) = delete;
+  LabelForm& operator=(const LabelForm&) = delete;
+
+  int decimals() const { return decimals_; }
+  // "0#.#" below 10 minutes, "##.#" from 10 on.
+  const Pattern& minutesPattern(std::int64_t units) const {
+    return units < tenMinutes_ ? shortMinutes_ : longMinutes_;
+  }
+
+ private:
+  int decimals_;
+  std::string shortText_;
+  std::string longText_;
+  Pattern shortMinutes_;
+  Pattern longMinutes_;
+  std::int64_t tenMinutes_ = 10;  // 10 minutes in units of the last decimal
 };
 
-LabelForm labelForm(int decimals) {
-  const auto hashes = std::string(static_cast<std::size_t>(decimals), '#');
-  std::int64_t ten = 10;
-  for (int i = 0; i < decimals; ++i) ten *= 10;
-  return {decimals, "0#." + hashes, "##." + hashes, ten};
-}
+const Pattern kLabelDegrees("###");
 
 int labelDecimals(const Decimal& step) {
   const std::int64_t decimals = step.isZero() ? 0 : -step.exponent;
@@ -104,15 +121,13 @@ int labelDecimals(const Decimal& step) {
 template <typename Row>
 void appendRowLabel(std::string& out, const Row& angle, const LabelForm& form,
                     std::string_view degreeSign) {
-  const DegreesAndMinutes shown = angle.label(form.decimals);
+  const DegreesAndMinutes shown = angle.label(form.decimals());
   const bool shownAsZero = shown.wholeDegrees.isZero() && shown.minuteUnits == 0;
   out += angle.negative() && !shownAsZero ? '-' : ' ';
-  appendPattern(out, Pattern("###"), shown.wholeDegrees);
+  appendPattern(out, kLabelDegrees, shown.wholeDegrees);
   out += degreeSign;
-  const std::string& minutes =
-      shown.minuteUnits < form.tenMinutes ? form.shortMinutes : form.longMinutes;
-  appendPattern(out, Pattern(minutes),
-                makeDecimal(false, std::to_string(shown.minuteUnits), -form.decimals));
+  appendPattern(out, form.minutesPattern(shown.minuteUnits),
+                makeDecimal(false, std::to_string(shown.minuteUnits), -form.decimals()));
   out += '\'';
 }
 
@@ -169,11 +184,11 @@ void writeAligned(const TableRequest& request, BlockOutput& out) {
   const std::string logarithmLabel = "LOG " + name;
   const std::size_t naturalWidth = std::max(naturalText.size(), naturalLabel.size());
   const std::size_t logarithmWidth = std::max(fractionText.size() + 2, logarithmLabel.size());
-  const LabelForm label = labelForm(labelDecimals(request.stepMinutes));
+  const LabelForm label(labelDecimals(request.stepMinutes));
   const std::string infinity = out.infinitySign();
 
   std::string& text = out.encoded();
-  appendRightAligned(text, "ANGLE", static_cast<std::size_t>(9 + label.decimals));
+  appendRightAligned(text, "ANGLE", static_cast<std::size_t>(9 + label.decimals()));
   text += "  ";
   appendRightAligned(text, naturalLabel, naturalWidth);
   text += "  ";
