@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/code_page.h"
+
 namespace brasswick {
 namespace {
 
 constexpr std::size_t kWidth = 64;
-constexpr char kDegreeSign = '\xF8';
-constexpr std::string_view kTitleMark =
-    "\x1f"
-    "title ";
-constexpr std::string_view kOutlineMark =
-    "\x1f"
-    "outline ";
 
 std::string degrees(int value) { return std::to_string(value) + kDegreeSign; }
 
@@ -21,12 +16,8 @@ std::string rangeText(int from, int to) {
   return from == to ? degrees(from) : degrees(from) + " to " + degrees(to);
 }
 
-constexpr std::string_view kBoldMark =
-    "\x1f"
-    "bold ";
-
 void appendCentred(std::string& out, std::string_view line, bool bold = false) {
-  if (bold) out += kBoldMark;
+  if (bold) out += kBoldDirective;
   if (line.size() < kWidth) out.append((kWidth - line.size()) / 2, ' ');
   out.append(line);
   out += '\n';
@@ -58,7 +49,7 @@ int firstPageOf(const BookLayout& layout, int from, int degree) {
 }
 
 void appendOutline(std::string& out, int level, std::string_view text) {
-  out += kOutlineMark;
+  out += kOutlineDirective;
   out += static_cast<char>('0' + level);
   out += ' ';
   out += text;
@@ -75,7 +66,7 @@ void appendTitlePage(std::string& out, const BookLayout& layout, BookRange range
                      std::string_view build) {
   const std::string places = std::to_string(layout.places) + " places of decimals";
   if (layout.print) {
-    out += kTitleMark;
+    out += kTitleDirective;
     out += tableName(layout) + ", " + std::to_string(layout.places) + " places, " +
            rangeText(range.from, range.to) + '\n';
   }

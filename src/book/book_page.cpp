@@ -19,13 +19,6 @@ constexpr int kTenthsPerDegree = 600;
 constexpr std::size_t kTerminalWidth = 80;
 constexpr char kDegreeSign = '\xF8';
 constexpr char kMiddleDot = '\xFA';
-// The PDF writer's directives (see BookLayout::print).
-constexpr std::string_view kBoldLine =
-    "\x1f"
-    "bold ";
-constexpr std::string_view kThinRuleLine =
-    "\x1f"
-    "rule\n";
 
 constexpr std::array<std::string_view, kTrigFunctions> kNames = {
     "Hav.", "Sine", "Cosec.", "Tan.", "Cotan.", "Secant", "Cosine"};
@@ -245,7 +238,7 @@ void appendRule(std::string& out, const Page& page) {
 // blanks each side; a negative degree leaves its side empty. Bold in print.
 void appendDegreeLine(std::string& out, const BookLayout& layout, const Page& page, int left,
                       int right, const std::vector<std::string>& middles) {
-  if (layout.print) out += kBoldLine;
+  if (layout.print) out += kBoldDirective;
   std::string leftText;
   std::string rightText;
   if (left >= 0) appendDegrees(leftText, left);
@@ -386,7 +379,7 @@ void appendHaversinePage(std::string& out, const BookLayout& layout, int degree,
   appendHaversineNames(out, layout, tenths, false);
   if (layout.print) appendRule(out, page);
   for (int minute = 0; minute < kHaversineRows; ++minute) {
-    if (layout.print && minute > 0 && minute % 5 == 0) out += kThinRuleLine;
+    if (layout.print && minute > 0 && minute % 5 == 0) out += kThinRuleDirective;
     appendMinutes(out, minute * 10, BookLayout{}, 2);
     for (int tenth : tenths) {
       const AngleFunctions angles = functionsAt(degree, 10 * minute + tenth);
@@ -484,7 +477,7 @@ void appendBookPage(std::string& out, const BookLayout& layout, int degree, int 
   const int stepsPerMinute = 10 / layout.tenthsPerStep;
   for (int r = 0; r < kRowsPerPage; ++r) {
     // A thin rule after every five rows guides the eye along them.
-    if (layout.print && r > 0 && r % 5 == 0) out += kThinRuleLine;
+    if (layout.print && r > 0 && r % 5 == 0) out += kThinRuleDirective;
     const int tenths = firstTenths + r * layout.tenthsPerStep;
     appendMinutes(out, tenths, layout, page.minuteWidth);
     out += ' ';

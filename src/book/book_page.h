@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/calculator.h"
@@ -11,8 +12,21 @@
 
 namespace brasswick {
 
-// What starts a line that is a directive to the PDF writer, not text.
+// What starts a line that is a directive to the PDF writer, not text, and
+// the directives a book's pages give it.
 inline constexpr char kWriterDirective = '\x1f';
+inline constexpr std::string_view kBoldDirective =
+    "\x1f"
+    "bold ";
+inline constexpr std::string_view kThinRuleDirective =
+    "\x1f"
+    "rule\n";
+inline constexpr std::string_view kTitleDirective =
+    "\x1f"
+    "title ";
+inline constexpr std::string_view kOutlineDirective =
+    "\x1f"
+    "outline ";
 
 struct BookLayout {
   // Log-trig pages: any of sine to cosine, written in the page's order
