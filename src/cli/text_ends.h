@@ -18,19 +18,19 @@ class TextScreen : public ScreenEnd {
   bool hasCells() const override { return false; }
   bool isTerminal() const override { return false; }
   ScreenSize size() override { return {}; }
-  TextMove takeTextMove() override { return {}; }
 
-  void put(int, int, std::string_view text) override { text_ += text; }
-  void lineEnd() override { text_ += '\n'; }
-  void scrollTextArea() override {}
-  int scrollTextAreaBack(int) override { return 0; }
+  void write(std::string_view text) override { text_ += text; }
+  void endLine() override { text_ += '\n'; }
   void clearTextArea() override {}
-  void clearRow(int, int) override {}
+
+  void beginEntry() override {}
+  void drawEntry(std::string_view, std::size_t, std::size_t) override {}
+  void endEntry() override {}
+  void showCursor(std::size_t, bool) override {}
+  void hideCursor() override {}
+
   void showKeyLine(std::string_view) override {}
   void hideKeyLine() override {}
-
-  void showCursor(int, int, bool) override {}
-  void hideCursor() override {}
   void bell() override {}
   void flush() override {}
 

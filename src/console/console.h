@@ -67,40 +67,31 @@ class Console {
   bool onTerminal() const { return screen_.isTerminal() && keyboard_.isTerminal(); }
 
  private:
-  struct LineLayout;
-
   ScreenEnd& screen_;
   KeyboardEnd& keyboard_;
   ScreenSize size_;
-  int row_ = 1;
-  int column_ = 1;
+  std::size_t lineCells_ = 0;  // on the open line
   bool keyLineShown_ = false;
   bool pollingBreaks_ = true;
 
-  struct SizeChange {
-    bool resized = false;
-    TextMove moved;  // see ScreenEnd::takeTextMove
-  };
-
-  int textRows() const;
-  SizeChange refreshSize();
+  // Where the next character goes on its row at the window's width, the
+  // column past the last behind a full row.
+  int column() const;
+  void refreshSize();
   void putCharacters(std::string_view text);
   void newLine();
   void toggleKeyLine();
   // The steps of editLine.
-  KeyRead waitForKey(const LineLayout& layout, std::size_t cursor, bool insert);
-  // The next key: one held back by a burst, or one waited for; a window that
-  // changed size meanwhile gets the line laid out again.
-  KeyRead nextKey(LineLayout& layout, const EditorState& state, std::optional<KeyRead>& held);
+  KeyRead waitForKey(const EditorState& state);
+  // The next key: one held back by a burst, or one waited for.
+  KeyRead nextKey(const EditorState& state, std::optional<KeyRead>& held);
   // Printable keys typed in a burst, taken together; the first index that
   // changed, or nothing when the burst was refused with the bell.
   std::optional<std::size_t> typeBurst(EditorState& state, const Key& first,
                                        std::optional<KeyRead>& held);
   std::size_t applyEditKey(EditorState& state, const Key& key);  // the first index that changed
-  void drawLine(LineLayout& layout, std::string_view text, std::size_t from, std::size_t oldLength);
-  void redrawAfterResize(LineLayout& layout, const EditorState& state, const TextMove& moved);
-  // Leaves the console's position behind the end of the typed text.
-  void finishEntry(const LineLayout& layout, const EditorState& state);
+  // Leaves what follows behind the end of the typed text.
+  void finishEntry(const EditorState& state);
 };
 
 }  // namespace brasswick

@@ -3,8 +3,7 @@
 // streams, or an in-memory screen and scripted keyboard for tests.
 #pragma once
 
-#include <functional>
-#include <optional>
+#include <cstddef>
 #include <string_view>
 
 #include "console/keys.h"
@@ -17,61 +16,53 @@ struct ScreenSize {
   bool operator==(const ScreenSize&) const = default;
 };
 
-// A place of the text: a row and a column, counted from 1.
-struct TextPlace {
-  int row = 0;
-  int column = 0;
-};
-
-// Where places of the text went as the window changed size: the rows move
-// up or down, and on a terminal that lays its lines out again at a new
-// width a place goes with the character it was at. Empty: nothing moved.
-using TextMove = std::function<TextPlace(TextPlace)>;
-
-// Rows and columns count from 1; the text area is rows 1 to rows - 1, the
-// last row holds the function-key line. Text is code page 437.
+// The text is a run of lines written in order; the last one is open and
+// takes what is written next. A line longer than the window's row goes on
+// in the rows below, and the screen end keeps its lines in their rows
+// through changes of size: the console never places a row. The text area
+// is every row but the last, which holds the function-key line. Text is
+// code page 437.
 class ScreenEnd {
  public:
   virtual ~ScreenEnd() = default;
 
   // False for a byte stream: it keeps no cells, and takes text and line ends
-  // in order (put ignores the position, clearTextArea and the cursor calls do
-  // nothing).
+  // in order (the typed line, clearing and the cursor do nothing there).
   virtual bool hasCells() const = 0;
   // True when the text reaches a terminal (with cells or, for a terminal
   // that cannot address its cursor, without), false when it is redirected.
   virtual bool isTerminal() const = 0;
   // Follows what befell the window since last asked: a change of size,
   // awaited to its end while the window is still changing, or a stop and
-  // continue; the screen draws itself again for it. The one call here that
-  // may wait; size and takeTextMove then tell what came of it.
+  // continue; the screen draws itself again for it, the typed line too. The
+  // one call here that may wait; size then tells what came of it.
   virtual void followTheWindow() {}
   // The size as of the last followTheWindow; it neither writes nor waits.
   virtual ScreenSize size() = 0;
-  // How the text moved since last asked: a window that lost rows shows the
-  // rows nearer the text, and shows the top rows again when it grows back.
-  // It neither writes nor waits.
-  virtual TextMove takeTextMove() = 0;
 
-  virtual void put(int row, int column, std::string_view text) = 0;
-  virtual void lineEnd() = 0;         // streams only: CR LF
-  virtual void scrollTextArea() = 0;  // up by one row; the last row stays
-  // Rows the text area scrolled off its top while the window was too
-  // narrow for them, and kept out of the terminal's history, come back:
-  // every row moves down as many, at most `rows`, the blank rows at the
-  // bottom making room. Returns how many came back.
-  virtual int scrollTextAreaBack(int rows) = 0;
+  // Onto the end of the open line; `text` holds no line end.
+  virtual void write(std::string_view text) = 0;
+  // The open line ends: what follows starts a line of its own.
+  virtual void endLine() = 0;
+  // Every line leaves the text area; the next starts on its top row.
   virtual void clearTextArea() = 0;
-  // From the column to the end of the row, also what lies beyond the
-  // window's right edge.
-  virtual void clearRow(int row, int fromColumn) = 0;
+
+  // The line being typed, on screens with cells: it goes on the open line
+  // behind what stands there, and is drawn again as it changes and as the window
+  // changes size. `text` changed from index `from` on; it was `oldLength`
+  // long.
+  virtual void beginEntry() = 0;
+  virtual void drawEntry(std::string_view text, std::size_t from, std::size_t oldLength) = 0;
+  // The typed text stays on the open line; what is written next goes behind
+  // it, wherever the cursor stood.
+  virtual void endEntry() = 0;
+  // The cursor at the character `index` of the typed text (its length:
+  // behind it), shown once the output has left; hidden, it need not be.
+  virtual void showCursor(std::size_t index, bool insertShape) = 0;
+  virtual void hideCursor() = 0;
+
   virtual void showKeyLine(std::string_view text) = 0;  // on the last row
   virtual void hideKeyLine() = 0;
-
-  // Where the cursor stands, shown, once the output has left; hidden, it
-  // need not be shown.
-  virtual void showCursor(int row, int column, bool insertShape) = 0;
-  virtual void hideCursor() = 0;
   virtual void bell() = 0;
   virtual void flush() = 0;
 };

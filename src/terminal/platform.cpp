@@ -19,7 +19,7 @@
 #include "terminal/terminal_keyboard.h"
 #include "terminal/terminal_kind.h"
 #include "terminal/terminal_restore.h"
-#include "terminal/terminal_screen.h"
+#include "terminal/terminal_text.h"
 
 namespace brasswick {
 namespace {
@@ -100,9 +100,9 @@ void openEnds(Ends& ends) {
 
   TerminalScreen* terminalScreen = nullptr;
   if (cells) {
-    auto terminal = std::make_unique<TerminalScreen>(STDOUT_FILENO, traitsOf(family), encoding);
-    if (inputIsTerminal) terminal->askCursorStyle();
-    terminalScreen = terminal.get();
+    auto terminal = std::make_unique<TerminalText>(STDOUT_FILENO, traitsOf(family), encoding);
+    terminalScreen = &terminal->screen();
+    if (inputIsTerminal) terminalScreen->askCursorStyle();
     ends.screen = std::move(terminal);
   } else {
     ends.screen = std::make_unique<StreamScreen>(STDOUT_FILENO, sideFd, encoding);

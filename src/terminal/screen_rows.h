@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/ends.h"
+#include "terminal/text_place.h"
 
 namespace brasswick {
 

@@ -45,12 +45,12 @@ void StreamScreen::followTheWindow() {
   if (takeResized()) size_ = windowSize(out_.fd());
 }
 
-void StreamScreen::put(int, int, std::string_view text) {
+void StreamScreen::write(std::string_view text) {
   encoding_.append(out_.batch(), text);
   out_.flushIfLarge();
 }
 
-void StreamScreen::lineEnd() {
+void StreamScreen::endLine() {
   out_.batch() += lineEnd_;
   out_.flushIfLarge();
 }

@@ -27,19 +27,19 @@ class StreamScreen : public ScreenEnd {
   bool isTerminal() const override { return isTerminal_; }
   void followTheWindow() override;
   ScreenSize size() override { return size_; }
-  TextMove takeTextMove() override { return {}; }
 
-  void put(int row, int column, std::string_view text) override;
-  void lineEnd() override;
-  void scrollTextArea() override {}
-  int scrollTextAreaBack(int) override { return 0; }
+  void write(std::string_view text) override;
+  void endLine() override;
   void clearTextArea() override {}
-  void clearRow(int, int) override {}
+
+  void beginEntry() override {}
+  void drawEntry(std::string_view, std::size_t, std::size_t) override {}
+  void endEntry() override {}
+  void showCursor(std::size_t, bool) override {}
+  void hideCursor() override {}
+
   void showKeyLine(std::string_view) override {}
   void hideKeyLine() override {}
-
-  void showCursor(int, int, bool) override {}
-  void hideCursor() override {}
   void bell() override;
   void flush() override { out_.flush(); }
 

@@ -1,4 +1,6 @@
-// The console's screen on a real terminal, with cursor addressing.
+// The rows of a real terminal's screen, with cursor addressing: the
+// terminal text (terminal/terminal_text.h) lays the console's lines out on
+// them.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include "terminal/output_sink.h"
 #include "terminal/screen_rows.h"
 #include "terminal/terminal_kind.h"
+#include "terminal/text_place.h"
 
 namespace brasswick {
 
@@ -55,10 +58,12 @@ namespace brasswick {
 // region reset, key line cleared, cursor shown at the start of the row below
 // the text, its shape given back if the program set one. The screen is not
 // cleared.
-class TerminalScreen final : public ScreenEnd {
+class TerminalScreen final {
  public:
   TerminalScreen(int fd, FamilyTraits traits, GlyphEncoding encoding);
-  ~TerminalScreen() override;
+  ~TerminalScreen();
+  TerminalScreen(const TerminalScreen&) = delete;
+  TerminalScreen& operator=(const TerminalScreen&) = delete;
 
   // Asks the terminal for the cursor style the user has, so that it can be
   // given back at the end; only when the keyboard is that terminal too, and
@@ -86,25 +91,37 @@ class TerminalScreen final : public ScreenEnd {
   using CursorQuestion = std::function<std::optional<CursorReport>(std::string_view question)>;
   void setCursorQuestion(CursorQuestion ask) { askCursor_ = std::move(ask); }
 
-  bool hasCells() const override { return true; }
-  bool isTerminal() const override { return true; }
-  void followTheWindow() override { catchUp(); }
-  ScreenSize size() override { return size_; }
-  TextMove takeTextMove() override { return std::exchange(moved_, {}); }
+  // Rows and columns count from 1; the text area is rows 1 to rows - 1, the
+  // last row holds the function-key line.
+  //
+  // Follows what befell the window since last asked (see catchUp); the one
+  // call here that may wait. size and takeTextMove only tell what came of it.
+  void followTheWindow() { catchUp(); }
+  ScreenSize size() const { return size_; }
+  // How the text moved since last asked: a window that lost rows shows the
+  // rows nearer the text, and shows the top rows again when it grows back.
+  TextMove takeTextMove() { return std::exchange(moved_, {}); }
 
-  void put(int row, int column, std::string_view text) override;
-  void lineEnd() override {}
-  void scrollTextArea() override;
-  int scrollTextAreaBack(int rows) override;
-  void clearTextArea() override;
-  void clearRow(int row, int fromColumn) override;
-  void showKeyLine(std::string_view text) override;
-  void hideKeyLine() override;
+  void put(int row, int column, std::string_view text);
+  void scrollTextArea();  // up by one row; the last row stays
+  // Rows the text area scrolled off its top while the window was too
+  // narrow for them, and kept out of the terminal's history, come back:
+  // every row moves down as many, at most `rows`, the blank rows at the
+  // bottom making room. Returns how many came back.
+  int scrollTextAreaBack(int rows);
+  void clearTextArea();
+  // From the column to the end of the row, also what lies beyond the
+  // window's right edge.
+  void clearRow(int row, int fromColumn);
+  void showKeyLine(std::string_view text);  // on the last row
+  void hideKeyLine();
 
-  void showCursor(int row, int column, bool insertShape) override;
-  void hideCursor() override;
-  void bell() override;
-  void flush() override;
+  // Where the cursor stands, shown, once the output has left; hidden, it
+  // need not be shown.
+  void showCursor(int row, int column, bool insertShape);
+  void hideCursor();
+  void bell();
+  void flush();
 
  private:
   enum class Shape { kUnknown, kBlock, kUnderline };

@@ -49,7 +49,7 @@ TEST(ConsoleTest, NumbersCarryASignPositionAndATrailingBlank) {
 
 TEST(ConsoleTest, ScrollingKeepsTheLastRowAndClearingLeavesIt) {
   Dialogue d;
-  d.screen.put(25, 1, "last row");
+  d.screen.setRow(25, "last row");
   for (int i = 1; i <= 30; ++i) d.console.writeLine("line " + std::to_string(i));
   EXPECT_EQ(d.screen.row(1), "line 8");
   EXPECT_EQ(d.screen.row(23), "line 30");
@@ -180,7 +180,7 @@ TEST(ConsoleTest, CtrlTShowsTheKeyLineAndClearingRedrawsIt) {
   d.console.editLine();
   std::string keyLine = d.screen.row(25);
   EXPECT_FALSE(keyLine.empty());
-  d.screen.clearRow(25, 1);
+  d.screen.setRow(25, "");
   d.console.clearScreen();
   EXPECT_EQ(d.screen.row(25), keyLine);
   d.keyboard.typeKeys({characterKey('\x14'), characterKey('\r')});
@@ -188,23 +188,23 @@ TEST(ConsoleTest, CtrlTShowsTheKeyLineAndClearingRedrawsIt) {
   EXPECT_EQ(d.screen.row(25), "");
 }
 
-// Notes how many cells writes the screen had seen at each wait for a key.
+// Notes how many cells the screen had written at each wait for a key.
 class CountingKeyboard : public ScriptedKeyboard {
  public:
   explicit CountingKeyboard(const MemoryScreen& screen) : screen_(screen) {}
   KeyRead readKey(bool wait) override {
-    if (wait) putsAtWait.push_back(screen_.puts());
+    if (wait) cellsAtWait.push_back(screen_.cellsWritten());
     return ScriptedKeyboard::readKey(wait);
   }
-  std::vector<int> putsAtWait;
+  std::vector<int> cellsAtWait;
 
  private:
   const MemoryScreen& screen_;
 };
 
-// A key typed in the middle of a long line redraws the rows of the line from
-// the cursor on, never the whole screen.
-TEST(ConsoleTest, TypingInALongLineRedrawsOnlyItsRows) {
+// A key typed in the middle of a long line redraws the line from the
+// cursor on, never the whole line or the screen.
+TEST(ConsoleTest, TypingInALongLineRedrawsItFromTheCursorOn) {
   MemoryScreen screen;
   CountingKeyboard keyboard(screen);
   Console console(screen, keyboard);
@@ -217,115 +217,8 @@ TEST(ConsoleTest, TypingInALongLineRedrawsOnlyItsRows) {
   keyboard.type("\r");
   console.writeText("? ");
   EXPECT_EQ(console.editLine(), std::string(100, 'a') + "b" + std::string(150, 'a'));
-  ASSERT_EQ(keyboard.putsAtWait.size(), 4u);
-  int putsForTheKey = keyboard.putsAtWait[3] - keyboard.putsAtWait[2];
-  EXPECT_GE(putsForTheKey, 1);
-  EXPECT_LE(putsForTheKey, 3);  // rows 2 to 4 of the line hold the cursor and the rest
-}
-
-// Resizes the screen, to 20 by 5 unless told otherwise, when the program
-// waits for the given time.
-class ShrinkingKeyboard : public ScriptedKeyboard {
- public:
-  explicit ShrinkingKeyboard(MemoryScreen& screen, int atWait = 2, ScreenSize to = {20, 5})
-      : screen_(screen), atWait_(atWait), to_(to) {}
-  KeyRead readKey(bool wait) override {
-    if (wait && ++waits_ == atWait_) screen_.resize(to_);
-    return ScriptedKeyboard::readKey(wait);
-  }
-
- private:
-  MemoryScreen& screen_;
-  int atWait_;
-  ScreenSize to_;
-  int waits_ = 0;
-};
-
-TEST(ConsoleTest, ALineTypedWhileTheWindowShrinksStaysWithinIt) {
-  MemoryScreen screen;
-  ShrinkingKeyboard keyboard(screen);
-  Console console(screen, keyboard);
-  for (int i = 0; i < 20; ++i) console.writeLine("row " + std::to_string(i));
-  console.writeText(std::string(70, '.'));
-  keyboard.type("abcdefghij");
-  keyboard.type("klmnopqrstuvwxyz0123456789");
-  keyboard.type("\r");
-  EXPECT_EQ(console.editLine(), "abcdefghijklmnopqrstuvwxyz0123456789");
-  std::string shown;
-  for (int r = 1; r <= 4; ++r) shown += screen.row(r);
-  EXPECT_NE(shown.find("z0123456789"), std::string::npos) << shown;
-  console.endLine();
-  console.writeLine("after");
-  EXPECT_EQ(screen.row(4), "");
-  EXPECT_EQ(screen.row(3), "after");
-}
-
-// A line taller than the window scrolls the rows above its prompt away, but
-// never the prompt, a text area of one row included: the rows of the line
-// below the window are not shown.
-TEST(ConsoleTest, ALineTallerThanTheWindowKeepsItsPrompt) {
-  for (int rows : {5, 2}) {
-    MemoryScreen screen({20, rows});
-    ScriptedKeyboard keyboard;
-    Console console(screen, keyboard);
-    console.writeLine("above");
-    console.writeText("PROMPT? ");
-    keyboard.type(std::string(100, 'x'));
-    keyboard.type("\r");
-    EXPECT_EQ(console.editLine(), std::string(100, 'x'));
-    EXPECT_EQ(screen.row(1), "PROMPT? " + std::string(12, 'x')) << rows;
-    if (rows == 5) {
-      EXPECT_EQ(screen.row(4), std::string(20, 'x'));
-    }
-  }
-}
-
-// Narrowed below its prompt, a line with nothing typed yet pushes no row
-// away; typing makes room for it below the prompt.
-TEST(ConsoleTest, AnEmptyLineBelowAPromptTooWideForTheWindowWaitsForTyping) {
-  // Three rows and a page's prompt on a screen 80 by 5, narrowed to 20 as
-  // the entry waits for its first key: the rows 1 and 4 after the entry.
-  auto rowsAfterTyping = [](const std::string& typed) {
-    MemoryScreen screen({80, 5});
-    ShrinkingKeyboard keyboard(screen, 1);
-    Console console(screen, keyboard);
-    for (const char* row : {"one", "two", "three"}) console.writeLine(row);
-    console.writeText("PRESS ENTER TO CONTINUE ? ");
-    keyboard.type(typed + "\r");
-    EXPECT_EQ(console.editLine(), typed);
-    return std::pair(screen.row(1), screen.row(4));
-  };
-  EXPECT_EQ(rowsAfterTyping("").first, "one");
-  const std::pair<std::string, std::string> typed("two", "7");
-  EXPECT_EQ(rowsAfterTyping("7"), typed);
-}
-
-// Widened, a line takes fewer rows, and the rows a narrow window pushed off
-// the top come back into them: the line stands below them again.
-TEST(ConsoleTest, RowsPushedOffANarrowWindowComeBackAboveTheLineWhenItWidens) {
-  MemoryScreen screen({20, 8});
-  ShrinkingKeyboard keyboard(screen, 2, {80, 8});
-  Console console(screen, keyboard);
-  screen.keepAbove({"first", "second", "third"});
-  console.writeText("PROMPT? ");
-  keyboard.type(std::string(40, 'x'));  // rows 1 to 3 at 20 columns, one at 80
-  keyboard.type("y\r");
-  EXPECT_EQ(console.editLine(), std::string(40, 'x') + "y");
-  const std::vector<std::string> expected = {
-      "first", "second", "third", "PROMPT? " + std::string(40, 'x') + "y", "", "", "", ""};
-  EXPECT_EQ(screen.rows(), expected);
-}
-
-TEST(ConsoleTest, TheCursorStaysOnTheScreenWhenTheLineIsTallerThanIt) {
-  MemoryScreen screen({20, 5});
-  ScriptedKeyboard keyboard;
-  Console console(screen, keyboard);
-  keyboard.type(std::string(200, 'x'));
-  keyboard.typeKeys({scanKey(scan::kHome)});
-  keyboard.type("\r");
-  EXPECT_EQ(console.editLine(), std::string(200, 'x'));
-  EXPECT_EQ(screen.cursorRow(), 1);  // where it was last shown: at Home
-  EXPECT_EQ(screen.cursorColumn(), 1);
+  ASSERT_EQ(keyboard.cellsAtWait.size(), 4u);
+  EXPECT_EQ(keyboard.cellsAtWait[3] - keyboard.cellsAtWait[2], 151);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(InverseScreen, DialogueFollowsOnTheSameScreen) {
 
 TEST(InverseScreen, PauseThenClearedScreen) {
   InverseSession session;
-  session.screen.put(24, 1, "left over");
+  session.screen.setRow(24, "left over");
   EXPECT_FALSE(session.run({"0.5", "1", "2", ""}).has_value());
   for (const std::string& row : session.rows(24)) EXPECT_EQ(row, "");
   session.console.writeText("MENU");

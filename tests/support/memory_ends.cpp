@@ -4,13 +4,10 @@
 
 namespace brasswick {
 
-MemoryScreen::MemoryScreen(ScreenSize size) { resize(size); }
-
-void MemoryScreen::resize(ScreenSize size) {
-  size_ = size;
-  cells_.resize(static_cast<std::size_t>(size.rows));
-  for (std::string& r : cells_) r.resize(static_cast<std::size_t>(size.columns), ' ');
-}
+MemoryScreen::MemoryScreen(ScreenSize size)
+    : size_(size),
+      cells_(static_cast<std::size_t>(size.rows),
+             std::string(static_cast<std::size_t>(size.columns), ' ')) {}
 
 std::string MemoryScreen::row(int r) const {
   if (r < 1 || r > size_.rows) return {};
@@ -25,65 +22,81 @@ std::vector<std::string> MemoryScreen::rows() const {
   return result;
 }
 
-void MemoryScreen::put(int row, int column, std::string_view text) {
-  ++puts_;
-  if (row < 1 || row > size_.rows) return;
-  std::string& cells = cells_[static_cast<std::size_t>(row - 1)];
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    int c = column + static_cast<int>(i);
-    if (c >= 1 && c <= size_.columns) cells[static_cast<std::size_t>(c - 1)] = text[i];
-  }
+void MemoryScreen::setRow(int r, std::string_view text) {
+  std::string& cells = cells_[static_cast<std::size_t>(r - 1)];
+  cells.assign(static_cast<std::size_t>(size_.columns), ' ');
+  cells.replace(0, std::min(text.size(), cells.size()), text.substr(0, cells.size()));
 }
 
-void MemoryScreen::scrollTextArea() {
-  if (size_.rows < 2) return;
-  auto last = cells_.begin() + (size_.rows - 1);
+void MemoryScreen::nextRow() {
+  column_ = 1;
+  if (row_ < textRows()) {
+    ++row_;
+    return;
+  }
+  auto last = cells_.begin() + textRows();
   std::rotate(cells_.begin(), cells_.begin() + 1, last);
-  std::fill(cells_[static_cast<std::size_t>(size_.rows - 2)].begin(),
-            cells_[static_cast<std::size_t>(size_.rows - 2)].end(), ' ');
+  std::fill(cells_[static_cast<std::size_t>(textRows() - 1)].begin(),
+            cells_[static_cast<std::size_t>(textRows() - 1)].end(), ' ');
+  --entryRow_;
 }
 
-int MemoryScreen::scrollTextAreaBack(int rows) {
-  int back = 0;
-  const std::size_t last = static_cast<std::size_t>(size_.rows - 2);
-  while (back < rows && !above_.empty() && size_.rows >= 2 &&
-         cells_[last].find_first_not_of(' ') == std::string::npos) {
-    std::rotate(cells_.begin(), cells_.begin() + static_cast<long>(last),
-                cells_.begin() + static_cast<long>(last) + 1);
-    cells_[0] = above_.back();
-    cells_[0].resize(static_cast<std::size_t>(size_.columns), ' ');
-    above_.pop_back();
-    ++back;
-  }
-  return back;
+void MemoryScreen::put(char c) {
+  if (column_ > size_.columns) nextRow();
+  if (row_ >= 1)
+    cells_[static_cast<std::size_t>(row_ - 1)][static_cast<std::size_t>(column_ - 1)] = c;
+  ++column_;
+  ++cellsWritten_;
 }
+
+void MemoryScreen::write(std::string_view text) {
+  for (char c : text) put(c);
+}
+
+void MemoryScreen::endLine() { nextRow(); }
 
 void MemoryScreen::clearTextArea() {
-  for (int r = 1; r < size_.rows; ++r) clearRow(r, 1);
+  for (int r = 0; r < textRows(); ++r)
+    std::fill(cells_[static_cast<std::size_t>(r)].begin(),
+              cells_[static_cast<std::size_t>(r)].end(), ' ');
+  row_ = 1;
+  column_ = 1;
 }
 
-void MemoryScreen::clearRow(int row, int fromColumn) {
-  if (row < 1 || row > size_.rows) return;
-  std::string& cells = cells_[static_cast<std::size_t>(row - 1)];
-  for (int c = std::max(fromColumn, 1); c <= size_.columns; ++c)
-    cells[static_cast<std::size_t>(c - 1)] = ' ';
+void MemoryScreen::beginEntry() {
+  entryRow_ = row_;
+  entryColumn_ = column_;
+  entryLength_ = 0;
 }
 
-void MemoryScreen::showKeyLine(std::string_view text) {
-  clearRow(size_.rows, 1);
-  put(size_.rows, 1, text.substr(0, static_cast<std::size_t>(size_.columns)));
+void MemoryScreen::moveToTyped(std::size_t index) {
+  for (;;) {
+    long offset = entryColumn_ - 1 + static_cast<long>(index);
+    row_ = entryRow_ + static_cast<int>(offset / size_.columns);
+    column_ = static_cast<int>(offset % size_.columns) + 1;
+    // Behind a full row the place waits there for the next character.
+    if (column_ == 1 && offset > 0) {
+      --row_;
+      column_ = size_.columns + 1;
+    }
+    if (row_ <= textRows()) return;
+    row_ = textRows();
+    nextRow();  // the text area scrolls up a row
+  }
 }
 
-void MemoryScreen::hideKeyLine() { clearRow(size_.rows, 1); }
-
-void MemoryScreen::showCursor(int row, int column, bool insertShape) {
-  cursorRow_ = row;
-  cursorColumn_ = column;
-  cursorVisible_ = true;
-  insertShape_ = insertShape;
+void MemoryScreen::drawEntry(std::string_view text, std::size_t from, std::size_t oldLength) {
+  moveToTyped(from);
+  for (std::size_t i = from; i < std::max(text.size(), oldLength); ++i)
+    put(i < text.size() ? text[i] : ' ');
+  entryLength_ = text.size();
 }
 
-void MemoryScreen::hideCursor() { cursorVisible_ = false; }
+void MemoryScreen::endEntry() { moveToTyped(entryLength_); }
+
+void MemoryScreen::showKeyLine(std::string_view text) { setRow(size_.rows, text); }
+
+void MemoryScreen::hideKeyLine() { showKeyLine(""); }
 
 void ScriptedKeyboard::type(std::string_view characters) {
   Chunk chunk;

@@ -12,6 +12,9 @@
 
 namespace brasswick {
 
+// A screen of a fixed size that lays the lines out as a plain terminal
+// would: a line wraps at the right edge, and the text area scrolls up when
+// a line goes on past its last row.
 class MemoryScreen : public ScreenEnd {
  public:
   explicit MemoryScreen(ScreenSize size = {});
@@ -21,45 +24,49 @@ class MemoryScreen : public ScreenEnd {
   // Rows 1 to `rows` of the whole screen, trailing blanks removed.
   std::vector<std::string> rows() const;
 
-  int cursorRow() const { return cursorRow_; }
-  int cursorColumn() const { return cursorColumn_; }
-  bool cursorVisible() const { return cursorVisible_; }
-  bool insertShape() const { return insertShape_; }
+  // Text left on a row by another program, as the screen stood before.
+  void setRow(int r, std::string_view text);
+
   int bells() const { return bells_; }
-  int puts() const { return puts_; }  // put calls so far, to count redraws
+  // The cells written so far, typed text drawn again included.
+  int cellsWritten() const { return cellsWritten_; }
 
   bool hasCells() const override { return true; }
   bool isTerminal() const override { return true; }
   ScreenSize size() override { return size_; }
-  TextMove takeTextMove() override { return {}; }
-  void resize(ScreenSize size);
-  // Rows that stand above the text area's top, as a terminal's screen keeps
-  // those a narrow window pushed off it; the last nearest the top.
-  void keepAbove(std::vector<std::string> rows) { above_ = std::move(rows); }
-  void put(int row, int column, std::string_view text) override;
-  void lineEnd() override {}
-  void scrollTextArea() override;
-  // Brings back the rows given to keepAbove, the last first.
-  int scrollTextAreaBack(int rows) override;
+
+  void write(std::string_view text) override;
+  void endLine() override;
   void clearTextArea() override;
-  void clearRow(int row, int fromColumn) override;
+
+  void beginEntry() override;
+  void drawEntry(std::string_view text, std::size_t from, std::size_t oldLength) override;
+  void endEntry() override;
+  void showCursor(std::size_t, bool) override {}
+  void hideCursor() override {}
+
   void showKeyLine(std::string_view text) override;
   void hideKeyLine() override;
-  void showCursor(int row, int column, bool insertShape) override;
-  void hideCursor() override;
   void bell() override { ++bells_; }
   void flush() override {}
 
  private:
+  int textRows() const { return size_.rows - 1; }
+  void nextRow();
+  void put(char c);
+  // The place of a typed character, the rows the text area scrolled since
+  // the line began counted.
+  void moveToTyped(std::size_t index);
+
   ScreenSize size_;
   std::vector<std::string> cells_;  // one string of `columns` per row
-  std::vector<std::string> above_;
-  int cursorRow_ = 1;
-  int cursorColumn_ = 1;
-  bool cursorVisible_ = false;
-  bool insertShape_ = false;
+  int row_ = 1;
+  int column_ = 1;
+  int entryRow_ = 1;  // where the typed text begins; above row 1 once scrolled off
+  int entryColumn_ = 1;
+  std::size_t entryLength_ = 0;
   int bells_ = 0;
-  int puts_ = 0;
+  int cellsWritten_ = 0;
 };
 
 // Keys arrive in chunks: each chunk becomes the type-ahead when the program

@@ -19,16 +19,17 @@ TEST(StreamScreen, WritesTextAndCrLfLineEndsOnly) {
   Pipe out;
   StreamScreen screen(out.write, -1, GlyphEncoding());
   EXPECT_FALSE(screen.hasCells());
-  screen.put(5, 7, "30\xF8");
-  screen.lineEnd();
+  screen.write("30\xF8");
+  screen.endLine();
   screen.clearTextArea();
-  screen.scrollTextArea();
-  screen.clearRow(1, 1);
+  screen.beginEntry();
+  screen.drawEntry("typed", 0, 0);
+  screen.showCursor(2, true);
+  screen.hideCursor();
+  screen.endEntry();
   screen.showKeyLine("keys");
   screen.hideKeyLine();
-  screen.showCursor(1, 1, true);
-  screen.hideCursor();
-  screen.put(1, 1, "\x01x");
+  screen.write("\x01x");
   screen.bell();
   screen.flush();
   EXPECT_EQ(out.drain(), "30\xC2\xB0\r\n\xE2\x98\xBAx");
@@ -38,7 +39,7 @@ TEST(StreamScreen, BellGoesWhereTheTerminalIs) {
   Pipe out, terminal;
   {
     StreamScreen screen(out.write, terminal.write, GlyphEncoding());
-    screen.put(1, 1, "a");
+    screen.write("a");
     screen.bell();
     screen.flush();
   }
@@ -46,9 +47,9 @@ TEST(StreamScreen, BellGoesWhereTheTerminalIs) {
   EXPECT_EQ(terminal.drain(), "\a");
 
   StreamScreen screen(out.write, out.write, GlyphEncoding());
-  screen.put(1, 1, "a");
+  screen.write("a");
   screen.bell();
-  screen.put(1, 1, "b");
+  screen.write("b");
   screen.flush();
   EXPECT_EQ(out.drain(), "a\ab");
 }
@@ -71,11 +72,11 @@ TEST(StreamScreen, ReaderThatQuitIsReportedOnceAndOutputDropped) {
     Pipe out;
     out.closeRead();
     StreamScreen screen(out.write, -1, GlyphEncoding());
-    screen.put(1, 1, "lost");
+    screen.write("lost");
     screen.flush();
     EXPECT_EQ(lostError, EPIPE);
     lostError = 0;
-    screen.put(1, 1, "more");
+    screen.write("more");
     screen.flush();
     EXPECT_EQ(lostError, 0);
   }

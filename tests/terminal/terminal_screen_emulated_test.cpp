@@ -16,6 +16,7 @@
 
 #include "emulated_terminal.h"
 #include "fd_test_util.h"
+#include "raw_window.h"
 #include "terminal/escape_sequences.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_screen.h"
@@ -23,58 +24,11 @@
 namespace brasswick {
 namespace {
 
+using support::drain;
 using support::EmulatedTerminal;
 using support::Pipe;
 using support::PseudoTerminal;
-
-// Everything the screen has written so far (it writes before flush returns).
-std::string drain(int fd) {
-  std::string all;
-  char chunk[4096];
-  pollfd p{fd, POLLIN, 0};
-  while (::poll(&p, 1, 0) == 1) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n <= 0) break;
-    all.append(chunk, static_cast<std::size_t>(n));
-  }
-  return all;
-}
-
-void setWindow(int fd, int columns, int rows) {
-  winsize w{};
-  w.ws_col = static_cast<unsigned short>(columns);
-  w.ws_row = static_cast<unsigned short>(rows);
-  ::ioctl(fd, TIOCSWINSZ, &w);
-}
-
-// A window of 80 by 25 the screen writes to as the program sets its
-// terminal (raw, no line discipline between it and what the master reads),
-// and what a terminal shows of it; the signals the screen follows handled.
-struct RawWindow {
-  RawWindow() {
-    installSignalHandlers();
-    if (pty.slave < 0) return;
-    termios raw{};
-    ::tcgetattr(pty.slave, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(pty.slave, TCSANOW, &raw);
-    setWindow(pty.master, 80, 25);
-  }
-  // The window and the terminal take the size, and the screen is told.
-  void resize(int columns, int rows) {
-    setWindow(pty.master, columns, rows);
-    terminal.resize(columns, rows);
-    std::raise(SIGWINCH);
-  }
-  // What the screen has written since last asked, shown on the terminal.
-  std::string shown() {
-    std::string written = drain(pty.master);
-    terminal.feed(written);
-    return written;
-  }
-  PseudoTerminal pty;
-  EmulatedTerminal terminal{80, 25};
-};
+using support::RawWindow;
 
 std::vector<std::string> blankRows(int count) { return std::vector<std::string>(count); }
 

@@ -37,7 +37,6 @@ struct ScreenOverPipe {
 TEST(TerminalScreen, TakesTheScreenWithAScrollRegionAboveTheLastRow) {
   Pipe out;
   TerminalScreen screen(out.write, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
-  EXPECT_TRUE(screen.hasCells());
   EXPECT_EQ(screen.size().columns, 80);
   EXPECT_EQ(screen.size().rows, 25);
   screen.flush();
