@@ -155,17 +155,14 @@ void Console::discardTypeAhead() { keyboard_.discardTypeAhead(); }
 
 void Console::discardWaitingKeys() {
   // A line feed is the end of a CR LF line end, which the line editor
-  // ignores: no answer is lost with it.
-  bool answers = false;
-  try {
-    for (Key key = pollKey(); !key.empty(); key = pollKey()) {
-      if (key != characterKey('\n')) answers = true;
-    }
-  } catch (const EndOfInput&) {  // a file ends in the middle of what it threw away
-    if (answers) keyboard_.typeAheadThrownAway();
-    throw;
+  // ignores: no answer is lost with it. The keyboard is told as the first
+  // answer goes, so also when the input ends among them.
+  bool told = false;
+  for (Key key = pollKey(); !key.empty(); key = pollKey()) {
+    if (told || key == characterKey('\n')) continue;
+    keyboard_.typeAheadThrownAway();
+    told = true;
   }
-  if (answers) keyboard_.typeAheadThrownAway();
 }
 
 Key Console::pollKey() {
@@ -387,12 +384,11 @@ std::vector<FieldValue> Console::inputFields(std::string_view prompt, bool quest
     if (questionMark) writeCharacters("? ");
     std::string line = editLine();
     endLine();
-    try {
-      std::optional<std::vector<FieldValue>> values = splitFields(line, kinds);
-      if (values && !(refuse && refuse(*values))) return *values;
-    } catch (const RunError& error) {
+    SplitLine split = splitFields(line, kinds);
+    if (split.values && !(refuse && refuse(*split.values))) return *split.values;
+    if (split.error != 0) {
       endLine();
-      writeCharacters(error.message());
+      writeCharacters(errorMessage(split.error));
     }
     endLine();
     writeCharacters("Redo from start");
