@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/refusals.h"
 #include "dialogue/trig_functions.h"
 #include "numeric/decimal.h"
-#include "numeric/stops.h"
 
 namespace brasswick {
 

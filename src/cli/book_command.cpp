@@ -166,7 +166,7 @@ int writePdf(BookRequest& request, std::FILE* err) {
   if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode, failure);
   if (!pages) {
     std::fprintf(err, "%s\n", failure.c_str());
-    return 1;
+    return kStatusFailed;
   }
   request.layout.infinitySign = infinitySignOf(encode) != kPlainInfinity;
   request.layout.print = true;

@@ -6,7 +6,7 @@
 #include "console/fields.h"
 #include "console/line_editor.h"
 #include "numeric/number_text.h"
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
