@@ -38,9 +38,8 @@ struct ParsedNumber {
   Decimal decimal;
 };
 
-// Typed text read as a number, or the error that reading it finds, given as
-// a value: the field splitter answers it with "Redo from start", and a
-// command may refuse the text as no number of its own.
+// Typed text read as a number, or the error that reading it finds given as
+// a value, for a caller that answers the error instead of stopping on it.
 struct NumberReading {
   ParsedNumber number;    // when there is no error
   int error = 0;          // kOverflow, kTypeMismatch, or 0 for a number read
