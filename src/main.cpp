@@ -1,8 +1,9 @@
 // The three modes and the top of each: the dialogue, the batch dialogue and
 // a one-shot command. Every way out and its status is listed in
-// numeric/stops.h; the dialogue's own stops are caught in runCalculator and
+// console/stops.h; the dialogue's own stops are caught in runCalculator and
 // the command's in runCommand. What reaches main is a standard stream that
-// failed, raised by the terminal end once it has given the terminal back.
+// failed under the dialogue, raised by the terminal end and carried out of
+// it once the terminal has been given back.
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -12,8 +13,8 @@
 #include "cli/book_command.h"
 #include "cli/commands.h"
 #include "cli/fix_command.h"
+#include "console/stops.h"
 #include "menus/main_menu.h"
-#include "numeric/stops.h"
 #include "pdf_pages.h"
 #include "plot_sheet.h"
 #include "terminal/glyph_encoding.h"
@@ -55,13 +56,10 @@ int main(int argc, char** argv) {
   try {
     return runMode(std::vector<std::string_view>(argv + 1, argv + argc));
   } catch (const OutputLost& lost) {
-    std::fputs(failureLine(lost).c_str(), stderr);
-    return statusOf(lost);
+    return reportStop(stderr, lost);
   } catch (const InputUnreadable& unreadable) {
-    std::fputs(failureLine(unreadable).c_str(), stderr);
-    return kStatusStreamFailed;
+    return reportStop(stderr, unreadable);
   } catch (const AnswerTooLong& tooLong) {
-    std::fputs(failureLine(tooLong).c_str(), stderr);
-    return kStatusStreamFailed;
+    return reportStop(stderr, tooLong);
   }
 }

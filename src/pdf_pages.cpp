@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/stops.h"
+#include "cli/refusals.h"
 #include "terminal/glyph_encoding.h"
 #include "terminal/pdf_writer_process.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "numeric/stops.h"
+#include "cli/refusals.h"
 #include "pdf_pages.h"
 #include "terminal/pdf_writer_process.h"
 

@@ -6,8 +6,8 @@
 #include "console/code_page.h"
 #include "dialogue/calculator.h"
 #include "dialogue/prompted_entry.h"
+#include "dialogue/report_sections.h"
 #include "numeric/number_text.h"
-#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

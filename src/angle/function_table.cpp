@@ -10,8 +10,8 @@
 #include "angle/show_angle.h"
 #include "angle/show_logarithm.h"
 #include "dialogue/prompted_entry.h"
+#include "dialogue/report_sections.h"
 #include "numeric/pattern.h"
-#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

@@ -5,9 +5,9 @@
 
 #include "angle/exact_angle.h"
 #include "console/code_page.h"
+#include "dialogue/report_sections.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
-#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

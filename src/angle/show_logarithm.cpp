@@ -1,6 +1,6 @@
 #include "angle/show_logarithm.h"
 
-#include "numeric/report_lines.h"
+#include "dialogue/report_sections.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

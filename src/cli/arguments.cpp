@@ -7,7 +7,6 @@
 #include "angle/angle_text.h"
 #include "console/code_page.h"
 #include "numeric/number_text.h"
-#include "numeric/run_error.h"
 
 namespace brasswick {
 
@@ -98,22 +97,29 @@ std::string_view trimmed(std::string_view text) {
 
 namespace {
 
-ParsedNumber readWholeNumber(std::string_view text, std::string_view what) {
+// The whole text as one number, or the error that reading it finds.
+NumberReading readWholeNumber(std::string_view text, std::string_view what) {
   const std::string_view number = trimmed(text);
   if (number.empty()) throw UsageError{std::string(what) + " is empty"};
-  const std::optional<ParsedNumber> parsed = parseWholeNumber(number);
-  if (!parsed) throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
-  return *parsed;
+  const std::optional<NumberReading> reading = readWholeNumberText(number);
+  if (!reading) throw UsageError{std::string(what) + " " + quoted(text) + " is not a number"};
+  return *reading;
 }
 
 }  // namespace
 
 Decimal readExactNumber(std::string_view text, std::string_view what) {
-  return readWholeNumber(text, what).decimal;
+  return numberOrRaise(readWholeNumber(text, what)).decimal;
 }
 
 double readNumber(std::string_view text, std::string_view what) {
-  return readWholeNumber(text, what).value;
+  return numberOrRaise(readWholeNumber(text, what)).value;
+}
+
+std::optional<double> numberIn(std::string_view text) {
+  const std::optional<NumberReading> reading = readWholeNumberText(trimmed(text));
+  if (!reading) return std::nullopt;
+  return numberOrRaise(*reading).value;
 }
 
 AngleArgument readAngle(std::string_view text, std::string_view what) {
@@ -139,12 +145,9 @@ TrigFunction readFunction(std::string_view name) {
 }
 
 int readPlaces(std::string_view text) {
-  double places = 0;
-  try {
-    places = readNumber(text, "the number of places");
-  } catch (const RunError&) {  // "Overflow" for "1e999": still no number of places
-    places = 0;
-  }
+  const NumberReading reading = readWholeNumber(text, "the number of places");
+  // One beyond the double range ("1e999") is no number of places either.
+  const double places = reading.error == 0 ? reading.number.value : 0;
   if (!(places >= 5 && places <= 11) || places != static_cast<int>(places)) {
     throw UsageError{"places must be a whole number from 5 to 11, not " + quoted(text)};
   }

@@ -2,12 +2,13 @@
 // angles and function names.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/refusals.h"
 #include "dialogue/trig_functions.h"
 #include "numeric/decimal.h"
-#include "numeric/stops.h"
 
 namespace brasswick {
 
@@ -29,6 +30,8 @@ std::string_view trimmed(std::string_view text);
 double readNumber(std::string_view text, std::string_view what);
 // The same number exactly as written.
 Decimal readExactNumber(std::string_view text, std::string_view what);
+// The same number, or nothing for text that is none (empty text too).
+std::optional<double> numberIn(std::string_view text);
 
 // Degrees and minutes as they are given: "47", "47.2233", "47:13.4",
 // "47°13.4'", "47 13.4", or minutes alone, "13.4'". A sign in front applies

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/stops.h"
+#include "console/stops.h"
 
 namespace brasswick {
 

@@ -32,16 +32,12 @@ int readDegree(std::string_view text, std::string_view what, int last) {
     return UsageError{std::string(what) + " must be a whole number of degrees from 0 to " +
                       std::to_string(last) + ", not " + quoted(text)};
   };
-  double degrees = 0;
-  try {
-    degrees = readNumber(text, what);
-  } catch (const UsageError&) {
-    // An angle with minutes ("30:30") is no number either: a book's pages
-    // go by whole degrees.
+  // An angle with minutes ("30:30") is no number either: a book's pages go
+  // by whole degrees.
+  const std::optional<double> degrees = numberIn(text);
+  if (!degrees || !(*degrees >= 0 && *degrees <= last) || *degrees != static_cast<int>(*degrees))
     throw refuse();
-  }
-  if (!(degrees >= 0 && degrees <= last) || degrees != static_cast<int>(degrees)) throw refuse();
-  return static_cast<int>(degrees);
+  return static_cast<int>(*degrees);
 }
 
 // 1, 0.5 or 0.1 as numbers ("1.0", "0.50", ".1"), and 0.2 across haversine
@@ -51,12 +47,7 @@ int readStep(std::string_view text, bool haversine) {
     return UsageError{std::string("the step of a book is 1, 0.5") + (haversine ? ", 0.2" : "") +
                       " or 0.1 minutes, not " + quoted(text)};
   };
-  double minutes = 0;
-  try {
-    minutes = readNumber(text, "the step");
-  } catch (const UsageError&) {
-    throw refuse();
-  }
+  const std::optional<double> minutes = numberIn(text);
   for (const int tenths : {10, 5, 2, 1}) {
     if (minutes == tenths / 10.0 && (tenths != 2 || haversine)) return tenths;
   }
@@ -175,7 +166,7 @@ int writePdf(BookRequest& request, std::FILE* err) {
   if (pdfWriterStart()) pages = pdfWriterStart()(request.paper, request.file, encode, failure);
   if (!pages) {
     std::fprintf(err, "%s\n", failure.c_str());
-    return 1;
+    return kStatusFailed;
   }
   request.layout.infinitySign = infinitySignOf(encode) != kPlainInfinity;
   request.layout.print = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -241,11 +240,9 @@ int runCommand(std::span<const std::string_view> words, const CommandStreams& st
   } catch (const UsageError& error) {
     return reportUsage(streams.err, "", error.message);
   } catch (const RunError& error) {
-    std::fprintf(streams.err, "brasswick: %s\n", std::string(error.message()).c_str());
-    return error.code();
+    return reportRunError(streams.err, "", error);
   } catch (const OutputLost& lost) {
-    std::fputs(failureLine(lost).c_str(), streams.err);
-    return statusOf(lost);
+    return reportStop(streams.err, lost);
   }
 }
 

@@ -14,12 +14,14 @@ namespace brasswick {
 bool asksForBatch(std::span<const std::string_view> words);
 
 // Runs the command that `words` (the arguments after the program's name)
-// name and returns the exit status: 0; 2 for a command line that cannot be
-// run (one line on `streams.err`, nothing on `streams.out`); for a command
-// of several items, the status of the first item refused (2 for one that
-// cannot be read, else the code of the error the computation raised), each
-// refused item with its line on `streams.err` and the others written; 1
-// after a failed write.
+// name and returns the exit status; the top of a command, where each of its
+// stops (console/stops.h) is written on `streams.err`: 0; 2 for a command
+// line that cannot be run (one line on `streams.err`, nothing on
+// `streams.out`); for a command of several items, the status of the first
+// item refused (2 for one that cannot be read, 3 for a value that no angle
+// has, else the code of the error the computation raised), each refused
+// item with its line on `streams.err` and the others written; 1 after a
+// failed write, 0 when its reader has gone.
 int runCommand(std::span<const std::string_view> words, const CommandStreams& streams);
 
 }  // namespace brasswick

@@ -20,9 +20,6 @@
 namespace brasswick {
 namespace {
 
-constexpr int kReadFailed = 1;
-constexpr int kBadLine = 2;
-constexpr int kNoFix = 3;
 constexpr long double kLongestIntercept = 5400;  // 90 degrees
 constexpr long double kLongestRun = 1000;
 
@@ -137,6 +134,8 @@ class LineReader {
       header_ = split(headerText_, ",");
       return;
     }
+    // The line's report: a line that cannot be read is written here, and
+    // the others are still worked.
     try {
       std::vector<std::string_view> words = split(text, " \t");
       std::optional<Run> run;
@@ -187,7 +186,7 @@ int writeSheet(const PositionFix& fix, std::string_view paper, std::string_view 
   if (plotWriterStart()) sheet = plotWriterStart()(paper, file, encode, failure);
   if (!sheet) {
     std::fprintf(err, "%s\n", failure.c_str());
-    return kReadFailed;
+    return kStatusFailed;
   }
   std::string utf8;
   encode(utf8, plottingSheet(fix));
@@ -234,7 +233,7 @@ int runFix(const ParsedWords& words, const CommandStreams& streams) {
   std::FILE* in = name == "-" ? streams.in : std::fopen(name.c_str(), "r");
   if (in == nullptr) {
     std::fprintf(streams.err, "brasswick: %s: %s\n", shownText(name).c_str(), std::strerror(errno));
-    return kReadFailed;
+    return kStatusFailed;
   }
   const bool read = readLines(in, reader);
   const int readError = errno;
@@ -242,7 +241,7 @@ int runFix(const ParsedWords& words, const CommandStreams& streams) {
   if (!read) {
     const std::string shown = name == "-" ? "standard input" : shownText(name);
     std::fprintf(streams.err, "brasswick: %s: %s\n", shown.c_str(), std::strerror(readError));
-    return kReadFailed;
+    return kStatusFailed;
   }
 
   const PositionFix fix = workFix(reader.lines());
@@ -257,14 +256,14 @@ int runFix(const ParsedWords& words, const CommandStreams& streams) {
     const int drawn = writeSheet(fix, paper, sheetFile, streams.err);
     if (drawn != 0) return drawn;
   }
-  if (reader.bad()) return kBadLine;
+  if (reader.bad()) return kStatusUsage;
   if (fix.noFix != NoFix::kNone) {
     std::fprintf(streams.err, "brasswick: no fix: %s\n",
                  fix.noFix == NoFix::kParallel ? "the lines of position are parallel"
                                                : "a fix needs two lines of position");
-    return kNoFix;
+    return kStatusNoResult;
   }
-  return 0;
+  return kStatusDone;
 }
 
 }  // namespace brasswick

@@ -5,10 +5,17 @@
 #include <string>
 
 #include "cli/arguments.h"
-#include "numeric/stops.h"
+#include "console/stops.h"
+#include "numeric/run_error.h"
 
 namespace brasswick {
 namespace {
+
+// "brasswick: ", where, the message.
+void reportLine(std::FILE* err, std::string_view where, std::string_view message) {
+  std::fprintf(err, "brasswick: %.*s%.*s\n", static_cast<int>(where.size()), where.data(),
+               static_cast<int>(message.size()), message.data());
+}
 
 class ItemWriter {
  public:
@@ -16,8 +23,10 @@ class ItemWriter {
              const ItemText& textOf)
       : streams_(streams), out_(out), between_(between), textOf_(textOf) {}
 
+  // The item's report: a refusal of this item is written here, and the
+  // items after it still go.
   void write(std::string_view item, std::string_view where) {
-    int status = 0;
+    int status = kStatusDone;
     try {
       const std::string text = textOf_(item);
       if (written_) out_.write(between_);
@@ -32,19 +41,16 @@ class ItemWriter {
         out_.write(refusal.standIn);
         written_ = true;
       }
-      std::fprintf(streams_.err, "brasswick: %.*s%s\n", static_cast<int>(where.size()),
-                   where.data(), refusal.message.c_str());
-      status = kStatusNoAngle;
+      reportLine(streams_.err, where, refusal.message);
+      status = kStatusNoResult;
     } catch (const RunError& error) {
-      std::fprintf(streams_.err, "brasswick: %.*s%s\n", static_cast<int>(where.size()),
-                   where.data(), std::string(error.message()).c_str());
-      status = error.code();
+      status = reportRunError(streams_.err, where, error);
     }
     refused(status);
   }
 
   void refused(int status) {
-    if (status_ == 0) status_ = status;
+    if (status_ == kStatusDone) status_ = status;
   }
 
   int status() const { return status_; }
@@ -55,7 +61,7 @@ class ItemWriter {
   std::string_view between_;
   const ItemText& textOf_;
   bool written_ = false;
-  int status_ = 0;
+  int status_ = kStatusDone;
 };
 
 // Longer than any angle or value: a line beyond it is refused whole, read
@@ -101,18 +107,19 @@ void writeLines(ItemWriter& writer, std::FILE* in, std::FILE* err) {
     }
     line.clear();
   }
-  if (readError != 0) {
-    std::fputs(failureLine(InputUnreadable{readError}).c_str(), err);
-    writer.refused(kStatusStreamFailed);
-  }
+  if (readError != 0) writer.refused(reportStop(err, InputUnreadable{readError}));
 }
 
 }  // namespace
 
 int reportUsage(std::FILE* err, std::string_view where, const std::string& message) {
-  std::fprintf(err, "brasswick: %.*s%s\n", static_cast<int>(where.size()), where.data(),
-               message.c_str());
+  reportLine(err, where, message);
   return kStatusUsage;
+}
+
+int reportRunError(std::FILE* err, std::string_view where, const RunError& error) {
+  reportLine(err, where, error.message());
+  return error.code();
 }
 
 int reportCommandLine(std::FILE* err, std::string_view command, const std::string& message) {

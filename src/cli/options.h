@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "numeric/stops.h"
+#include "cli/refusals.h"
 
 namespace brasswick {
 

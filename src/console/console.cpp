@@ -6,7 +6,7 @@
 #include "console/fields.h"
 #include "console/line_editor.h"
 #include "numeric/number_text.h"
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -112,17 +112,14 @@ void Console::discardTypeAhead() { keyboard_.discardTypeAhead(); }
 
 void Console::discardWaitingKeys() {
   // A line feed is the end of a CR LF line end, which the line editor
-  // ignores: no answer is lost with it.
-  bool answers = false;
-  try {
-    for (Key key = pollKey(); !key.empty(); key = pollKey()) {
-      if (key != characterKey('\n')) answers = true;
-    }
-  } catch (const EndOfInput&) {  // a file ends in the middle of what it threw away
-    if (answers) keyboard_.typeAheadThrownAway();
-    throw;
+  // ignores: no answer is lost with it. The keyboard is told as the first
+  // answer goes, so also when the input ends among them.
+  bool told = false;
+  for (Key key = pollKey(); !key.empty(); key = pollKey()) {
+    if (told || key == characterKey('\n')) continue;
+    keyboard_.typeAheadThrownAway();
+    told = true;
   }
-  if (answers) keyboard_.typeAheadThrownAway();
 }
 
 Key Console::pollKey() {
@@ -275,12 +272,11 @@ std::vector<FieldValue> Console::inputFields(std::string_view prompt, bool quest
     if (questionMark) writeCharacters("? ");
     std::string line = editLine();
     endLine();
-    try {
-      std::optional<std::vector<FieldValue>> values = splitFields(line, kinds);
-      if (values && !(refuse && refuse(*values))) return *values;
-    } catch (const RunError& error) {
+    SplitLine split = splitFields(line, kinds);
+    if (split.values && !(refuse && refuse(*split.values))) return *split.values;
+    if (split.error != 0) {
       endLine();
-      writeCharacters(error.message());
+      writeCharacters(errorMessage(split.error));
     }
     endLine();
     writeCharacters("Redo from start");

@@ -14,7 +14,7 @@
 #include "console/ends.h"
 #include "console/keys.h"
 #include "console/line_editor.h"
-#include "numeric/stops.h"
+#include "console/stops.h"
 
 namespace brasswick {
 

@@ -1,6 +1,7 @@
 #include "console/fields.h"
 
 #include <string>
+#include <utility>
 
 #include "numeric/blanks.h"
 #include "numeric/number_text.h"
@@ -30,20 +31,22 @@ std::string readTextField(std::string_view line, std::size_t& pos) {
 }
 
 // A blank ends the number in a field, so "12 34" is two numbers, not 1234.
-std::optional<double> readNumberField(std::string_view line, std::size_t& pos) {
+// Nothing for a field with more than its number; nothing and the error's
+// code for a number that fails to convert.
+std::optional<double> readNumberField(std::string_view line, std::size_t& pos, int& error) {
   std::size_t end = pos;
   while (end < line.size() && !isBlankBetween(line[end]) && line[end] != ',') ++end;
   std::string_view token = line.substr(pos, end - pos);
-  ParsedNumber number = parseNumber(token);
-  if (number.next != token.size()) return std::nullopt;
+  const NumberReading number = readNumberText(token);
+  error = number.error;
+  if (error != 0 || number.number.next != token.size()) return std::nullopt;
   pos = end;
-  return number.value;
+  return number.number.value;
 }
 
 }  // namespace
 
-std::optional<std::vector<FieldValue>> splitFields(std::string_view line,
-                                                   std::span<const FieldKind> kinds) {
+SplitLine splitFields(std::string_view line, std::span<const FieldKind> kinds) {
   std::vector<FieldValue> values;
   std::size_t pos = 0;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -51,20 +54,21 @@ std::optional<std::vector<FieldValue>> splitFields(std::string_view line,
     if (kinds[i] == FieldKind::kTextField) {
       values.emplace_back(readTextField(line, pos));
     } else {
-      std::optional<double> number = readNumberField(line, pos);
-      if (!number) return std::nullopt;
+      int error = 0;
+      std::optional<double> number = readNumberField(line, pos, error);
+      if (!number) return {std::nullopt, error};
       values.emplace_back(*number);
     }
     pos = skipBlanks(line, pos);
     bool last = i + 1 == kinds.size();
     if (last) {
-      if (pos != line.size()) return std::nullopt;
+      if (pos != line.size()) return {};
     } else {
-      if (pos >= line.size() || line[pos] != ',') return std::nullopt;
+      if (pos >= line.size() || line[pos] != ',') return {};
       ++pos;
     }
   }
-  return values;
+  return {std::move(values)};
 }
 
 }  // namespace brasswick

@@ -11,11 +11,16 @@
 
 namespace brasswick {
 
-// The values of the fields, or nothing when the line does not fit the kinds
-// (too few or too many fields, text after a closing quote, a number field
-// with more than its number). A number field that fails to convert raises
-// its RunError.
-std::optional<std::vector<FieldValue>> splitFields(std::string_view line,
-                                                   std::span<const FieldKind> kinds);
+// What a typed line gives: the values of its fields, or nothing when the
+// line does not fit the kinds (too few or too many fields, text after a
+// closing quote, a number field with more than its number). A number field
+// that fails to convert gives nothing and the code of its error ("Overflow",
+// "Type mismatch"), which the line entry writes before "Redo from start".
+struct SplitLine {
+  std::optional<std::vector<FieldValue>> values;
+  int error = 0;  // 0 unless a number field failed to convert
+};
+
+SplitLine splitFields(std::string_view line, std::span<const FieldKind> kinds);
 
 }  // namespace brasswick

@@ -1,49 +1,34 @@
 #include "console/stops.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace brasswick {
 namespace {
 
-// On a console of its own the user gets to read the report before the
-// shell takes the screen back.
-void closing(Console& console) {
-  if (!console.onTerminal()) return;
-  console.endLine();
-  console.writeCharacters("Hit any key to return to system");
-  console.flush();
-  console.pauseBeforeLastKey();
-  console.discardTypeAhead();
-  console.waitForAnyKey();
-  console.endLine();
-}
-
-// The program is ending either way: a break that arrives now is not acted
-// on, and input that ends makes the key wait return.
-template <typename Steps>
-void runStopping(Console& console, Steps steps) {
-  console.stopPollingBreaks();
-  steps();
-  console.flush();
+int reportStream(std::FILE* err, const char* stream, int errorNumber) {
+  std::fprintf(err, "brasswick: %s: %s\n", stream, std::strerror(errorNumber));
+  return kStatusFailed;
 }
 
 }  // namespace
 
-int errorStop(Console& console, const RunError& error) {
-  runStopping(console, [&] {
-    console.endLine();
-    console.writeCharacters(errorReport(error));
-    console.endLine();
-    closing(console);
-  });
-  return error.code();
+int reportStop(std::FILE* err, const OutputLost& lost) {
+  // A reader or a terminal that has gone: nothing more can be said.
+  if (lost.errorNumber == EPIPE || lost.errorNumber == EIO) return kStatusDone;
+  return reportStream(err, "standard output", lost.errorNumber);
 }
 
-int breakStop(Console& console) {
-  runStopping(console, [&] {
-    console.discardTypeAhead();
-    console.writeCharacters("*Break*");
-    closing(console);
-  });
-  return 0;
+int reportStop(std::FILE* err, const InputUnreadable& unreadable) {
+  return reportStream(err, "standard input", unreadable.errorNumber);
+}
+
+int reportStop(std::FILE* err, const AnswerTooLong& tooLong) {
+  std::fprintf(err,
+               "brasswick: standard input: line %zu is longer than the 255 characters an answer "
+               "may have\n",
+               tooLong.lineNumber);
+  return kStatusFailed;
 }
 
 }  // namespace brasswick

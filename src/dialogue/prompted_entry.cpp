@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "dialogue/report_sections.h"
 #include "numeric/number_text.h"
-#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

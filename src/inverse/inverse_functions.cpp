@@ -5,11 +5,11 @@
 
 #include "angle/show_angle.h"
 #include "dialogue/prompted_entry.h"
+#include "dialogue/report_sections.h"
 #include "inverse/number_field.h"
 #include "inverse/principal_angle.h"
 #include "numeric/arithmetic.h"
 #include "numeric/pattern.h"
-#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

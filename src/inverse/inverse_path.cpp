@@ -1,8 +1,8 @@
 #include "inverse/inverse_path.h"
 
+#include "dialogue/report_sections.h"
 #include "inverse/inverse_functions.h"
 #include "inverse/number_entry.h"
-#include "numeric/report_lines.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

@@ -1,7 +1,7 @@
 #include "menus/decimal_places.h"
 
 #include "dialogue/prompted_entry.h"
-#include "numeric/report_lines.h"
+#include "dialogue/report_sections.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

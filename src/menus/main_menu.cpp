@@ -1,13 +1,14 @@
 #include "menus/main_menu.h"
 
 #include "angle/function_table.h"
-#include "console/stops.h"
+#include "console/stop_closings.h"
 #include "dialogue/calculator.h"
 #include "dialogue/prompted_entry.h"
+#include "dialogue/report_sections.h"
 #include "inverse/inverse_path.h"
 #include "menus/decimal_places.h"
 #include "numeric/arithmetic.h"
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -79,7 +80,7 @@ int runMenus(Console& console, bool endOnlyAtMenu, const ReportCopy& alsoReport 
     while (runMenuPass(calculator, endOnlyAtMenu)) {
     }
     console.flush();
-    return 0;
+    return kStatusDone;
   } catch (const RunError& error) {
     if (alsoReport) alsoReport(errorReport(error));
     return errorStop(console, error);
@@ -87,7 +88,7 @@ int runMenus(Console& console, bool endOnlyAtMenu, const ReportCopy& alsoReport 
     return breakStop(console);
   } catch (const EndOfInput&) {
     console.flush();
-    return 0;
+    return kStatusDone;
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

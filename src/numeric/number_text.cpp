@@ -10,7 +10,7 @@
 
 #include "numeric/blanks.h"
 #include "numeric/exact_tens.h"
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {
@@ -216,18 +216,18 @@ struct KeptDigits {
   }
 };
 
-// The double nearest to digits * 10^exponent, the digits not all zeros. One
-// that would round to infinity, that is one at or beyond the largest double
-// plus half a unit in its last place, raises "Overflow"; one too small for a
-// double gives 0.
-double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
+// The double nearest to digits * 10^exponent, the digits not all zeros.
+// Nothing for one that would round to infinity, that is one at or beyond the
+// largest double plus half a unit in its last place; 0 for one too small for
+// a double.
+std::optional<double> nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
   // Both factors exact: the one rounding of the product is the nearest.
   if (digits.value <= std::uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
     const auto whole = static_cast<double>(digits.value);
     return exponent >= 0 ? whole * kExactTens[exponent] : whole / kExactTens[-exponent];
   }
   // Far outside the double range the conversion below would say the same.
-  if (exponent > 330) raiseError(kOverflow, step::kNearestDouble);
+  if (exponent > 330) return std::nullopt;
   if (exponent < -360) return 0;
 
   char text[32];
@@ -237,7 +237,7 @@ double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
   end = std::to_chars(end, text + sizeof text, exponent).ptr;
   double value = 0;
   if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range) {
-    if (digits.count + exponent > 0) raiseError(kOverflow, step::kNearestDouble);
+    if (digits.count + exponent > 0) return std::nullopt;
     return 0;
   }
   return value;
@@ -245,7 +245,7 @@ double nearestDouble(const KeptDigits& digits, std::int64_t exponent) {
 
 // A number after "&": hexadecimal after "H", octal after "O" or after
 // anything else. Its type mark must follow the last digit directly.
-ParsedNumber parseRadix(std::string_view text, std::size_t i) {
+NumberReading parseRadix(std::string_view text, std::size_t i) {
   const std::size_t size = text.size();
   int base = 8;
   if (i < size && lower(text[i]) == 'h') {
@@ -286,18 +286,13 @@ ParsedNumber parseRadix(std::string_view text, std::size_t i) {
 
   if (i < size) {
     const char mark = text[i];
-    if (mark == '#' || mark == '!') {
-      ++i;
-    } else if (mark == '%') {
-      if (!fitsLong || value < -32768 || value > 32767)
-        raiseError(kTypeMismatch, step::kParseRadix);
-      ++i;
-    } else if (mark == '&') {
-      if (!fitsLong) raiseError(kTypeMismatch, step::kParseRadix);
-      ++i;
-    }
+    const bool fits = mark == '%'   ? fitsLong && value >= -32768 && value <= 32767
+                      : mark == '&' ? fitsLong
+                                    : true;
+    if (!fits) return {{}, kTypeMismatch, step::kParseRadix};
+    if (mark == '#' || mark == '!' || mark == '%' || mark == '&') ++i;
   }
-  return {value, i, decimalOf(static_cast<std::int64_t>(value))};
+  return {{value, i, decimalOf(static_cast<std::int64_t>(value))}, 0, {}};
 }
 
 // Reading position in the text of one number.
@@ -381,20 +376,20 @@ std::optional<std::int64_t> readExponent(Reader& in) {
 }
 
 // "#" and "!" are taken as they are; "%" and "&" only behind a whole number
-// written without point or exponent, in their range.
-void takeTypeMark(Reader& in, double value, const Mantissa& m, bool exponentLetter) {
-  if (in.atEnd()) return;
+// written without point or exponent, in their range: false for one that
+// does not fit.
+bool takeTypeMark(Reader& in, double value, const Mantissa& m, bool exponentLetter) {
+  if (in.atEnd()) return true;
   const char mark = in.peek();
   if (mark == '#' || mark == '!') {
     ++in.i;
   } else if (mark == '%' || mark == '&') {
     const double low = mark == '%' ? -32768.0 : -2147483648.0;
     const double high = mark == '%' ? 32767.0 : 2147483647.0;
-    if (!m.anyDigit || m.point || exponentLetter || value < low || value > high) {
-      raiseError(kTypeMismatch, step::kTakeTypeMark);
-    }
+    if (!m.anyDigit || m.point || exponentLetter || value < low || value > high) return false;
     ++in.i;
   }
+  return true;
 }
 
 bool isDigitOf(char c, int base) {
@@ -437,14 +432,29 @@ bool hasItsDigits(std::string_view number) {
 
 }  // namespace
 
-std::optional<ParsedNumber> parseWholeNumber(std::string_view text) {
+std::optional<NumberReading> readWholeNumberText(std::string_view text) {
   if (!hasItsDigits(text)) return std::nullopt;
-  const ParsedNumber parsed = parseNumber(text);
-  if (parsed.next != text.size()) return std::nullopt;
-  return parsed;
+  NumberReading reading = readNumberText(text);
+  if (reading.error == 0 && reading.number.next != text.size()) return std::nullopt;
+  return reading;
+}
+
+std::optional<ParsedNumber> parseWholeNumber(std::string_view text) {
+  const std::optional<NumberReading> reading = readWholeNumberText(text);
+  if (!reading) return std::nullopt;
+  return numberOrRaise(*reading);
+}
+
+ParsedNumber numberOrRaise(const NumberReading& reading) {
+  if (reading.error != 0) raiseError(reading.error, reading.step);
+  return reading.number;
 }
 
 ParsedNumber parseNumber(std::string_view text, std::size_t start) {
+  return numberOrRaise(readNumberText(text, start));
+}
+
+NumberReading readNumberText(std::string_view text, std::size_t start) {
   Reader in{text, start < text.size() ? start : text.size()};
   while (!in.atEnd() && isBlankBetween(in.peek())) ++in.i;
   if (!in.atEnd() && in.peek() == '&') return parseRadix(text, in.i + 1);
@@ -460,13 +470,16 @@ ParsedNumber parseNumber(std::string_view text, std::size_t start) {
 
   double value = 0;
   if (m.kept.count > 0) {
-    value = nearestDouble(m.kept, m.scale);
-    if (negative) value = -value;
+    const std::optional<double> nearest = nearestDouble(m.kept, m.scale);
+    if (!nearest) return {{}, kOverflow, step::kNearestDouble};
+    value = negative ? -*nearest : *nearest;
   }
 
   in.skipBlanksInNumber();
-  takeTypeMark(in, value, m, exponent.has_value());
-  return {value, in.i, makeDecimal(negative, m.allDigits, m.allScale)};
+  if (!takeTypeMark(in, value, m, exponent.has_value())) {
+    return {{}, kTypeMismatch, step::kTakeTypeMark};
+  }
+  return {{value, in.i, makeDecimal(negative, m.allDigits, m.allScale)}, 0, {}};
 }
 
 }  // namespace brasswick

@@ -38,16 +38,30 @@ struct ParsedNumber {
   Decimal decimal;
 };
 
+// Typed text read as a number, or the error that reading it finds given as
+// a value, for a caller that answers the error instead of stopping on it.
+struct NumberReading {
+  ParsedNumber number;    // when there is no error
+  int error = 0;          // kOverflow, kTypeMismatch, or 0 for a number read
+  std::string_view step;  // the step that found the error
+};
+
+// Reads one number from text[start...]. Text without a number gives 0. A
+// number beyond the double range gives "Overflow", a type mark that does not
+// fit its number "Type mismatch".
+NumberReading readNumberText(std::string_view text, std::size_t start = 0);
+
 // The whole text as one number that has its digits: in its mantissa,
 // after an exponent mark and after a radix mark ("&H1F", "&O17", "&17"), so
 // that "-", ".", "+" and "1e" are none. Nothing for text that is not one
-// such number (blanks around it are the caller's to trim). Raises what
-// parseNumber raises.
-std::optional<ParsedNumber> parseWholeNumber(std::string_view text);
+// such number (blanks around it are the caller's to trim).
+std::optional<NumberReading> readWholeNumberText(std::string_view text);
 
-// Reads one number from text[start...]. Text without a number gives 0.
-// Raises "Overflow" for a number beyond the double range and "Type mismatch"
-// for a type mark that does not fit its number.
+// The reading's number; its error is raised in the current section.
+ParsedNumber numberOrRaise(const NumberReading& reading);
+
+// readNumberText and readWholeNumberText, raising their errors.
 ParsedNumber parseNumber(std::string_view text, std::size_t start = 0);
+std::optional<ParsedNumber> parseWholeNumber(std::string_view text);
 
 }  // namespace brasswick

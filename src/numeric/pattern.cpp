@@ -10,7 +10,7 @@
 #include "numeric/correct_rounding.h"
 #include "numeric/exact_tens.h"
 #include "numeric/number_text.h"
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 #include "numeric/run_error.h"
 
 namespace brasswick {

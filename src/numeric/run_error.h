@@ -37,7 +37,7 @@ class RunError : public std::exception {
 };
 
 // Raises `code` in the current section. The step is the failing step's
-// name (numeric/report_lines.h); the address is made of the section and the
+// name (numeric/report_steps.h); the address is made of the section and the
 // step, so that the same step always reports the same address, however the
 // code around it is edited:
 // segment = the 32-bit FNV-1a hash of the section number's four bytes (least

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "numeric/stops.h"
+#include "console/stops.h"
 #include "terminal/signals.h"
 #include "terminal/stream_ends.h"
 

@@ -5,14 +5,16 @@
 
 #include <cerrno>
 
+#include "console/stops.h"
+
 namespace brasswick {
 namespace {
 
-LostOutputAction lostOutputAction = nullptr;
+bool lostOutputRaised = false;
 
 }  // namespace
 
-void setLostOutputAction(LostOutputAction action) { lostOutputAction = action; }
+void setLostOutputRaised(bool raised) { lostOutputRaised = raised; }
 
 int writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -43,7 +45,7 @@ void OutputSink::flush() {
   batch_.clear();
   if (error != 0) {
     lost_ = true;
-    if (lostOutputAction != nullptr) lostOutputAction(error);
+    if (lostOutputRaised) throw OutputLost{error};
   }
 }
 

@@ -7,12 +7,12 @@
 
 namespace brasswick {
 
-// What happens when output can no longer be written (the reader of a pipe
-// quit, the terminal went away, a full disk). Without an action the output
-// is dropped from then on; while a console runs, the platform's action
-// throws OutputLost, which ends the run.
-using LostOutputAction = void (*)(int errorNumber);
-void setLostOutputAction(LostOutputAction action);
+// Whether output that can no longer be written (the reader of a pipe quit,
+// the terminal went away, a full disk) throws OutputLost (console/stops.h)
+// at the write that failed, which ends the run: so while a console runs. As
+// the ends close their last writes may fail without raising. Either way the
+// output is dropped from then on.
+void setLostOutputRaised(bool raised);
 
 // Writes all of `bytes`, through interrupted and partial writes. Returns 0,
 // or the errno of the write that failed.

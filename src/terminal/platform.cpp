@@ -24,11 +24,6 @@
 namespace brasswick {
 namespace {
 
-// While a console runs, a write that fails and a read that fails end the
-// run where they happen; the top of main reports them.
-void raiseLostOutput(int errorNumber) { throw OutputLost{errorNumber}; }
-void raiseUnreadableInput(int errorNumber) { throw InputUnreadable{errorNumber}; }
-
 // The terminal keyboard of a person at the terminal, with the pause before
 // a stop's last key.
 class PausingKeyboard : public KeyboardEnd {
@@ -61,8 +56,8 @@ struct Ends {
   // Also while an exception unwinds: the ends' last writes (what is still
   // batched, the restore of the screen) may fail now without raising.
   void close() {
-    setLostOutputAction(nullptr);
-    setReadErrorAction(nullptr);
+    setLostOutputRaised(false);
+    setReadErrorRaised(false);
     ignoreKeyboardSignals();
     screen.reset();
     keyboard.reset();
@@ -166,8 +161,10 @@ void reserveStandardStreams() {
 int runOnPlatform(const std::function<int(Console&)>& body, PlatformMode mode) {
   reserveStandardStreams();
   std::setlocale(LC_CTYPE, "");
-  setLostOutputAction(raiseLostOutput);
-  setReadErrorAction(raiseUnreadableInput);
+  // While the console runs, a write that fails and a read that fails end
+  // the run where they happen; the top of main reports them.
+  setLostOutputRaised(true);
+  setReadErrorRaised(true);
   installSignalHandlers();
 
   Ends ends;

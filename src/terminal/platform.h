@@ -32,7 +32,7 @@ void reserveStandardStreams();
 // Builds the ends of `mode`, runs `body` on a console over them and returns
 // its exit status after the terminal has been restored. A standard stream
 // that fails under the console (OutputLost, InputUnreadable, AnswerTooLong;
-// see numeric/stops.h) leaves it as that exception, the terminal given back
+// see console/stops.h) leaves it as that exception, the terminal given back
 // and what was written flushed as far as it goes.
 int runOnPlatform(const std::function<int(Console&)>& body,
                   PlatformMode mode = PlatformMode::kDialogue);

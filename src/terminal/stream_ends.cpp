@@ -6,17 +6,18 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/stops.h"
 #include "terminal/signals.h"
 #include "terminal/window_size.h"
 
 namespace brasswick {
 namespace {
 
-ReadErrorAction readErrorAction = nullptr;
+bool readErrorRaised = false;
 
 }  // namespace
 
-void setReadErrorAction(ReadErrorAction action) { readErrorAction = action; }
+void setReadErrorRaised(bool raised) { readErrorRaised = raised; }
 
 bool readInputChunk(int fd, std::string& bytes) {
   char chunk[4096];
@@ -27,7 +28,7 @@ bool readInputChunk(int fd, std::string& bytes) {
   }
   if (n == 0) return false;
   if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return true;
-  if (readErrorAction != nullptr) readErrorAction(errno);
+  if (readErrorRaised) throw InputUnreadable{errno};
   return false;
 }
 

@@ -52,15 +52,14 @@ class StreamScreen : public ScreenEnd {
   std::string_view lineEnd_;
 };
 
-// What happens when redirected input cannot be read (a directory, a
-// descriptor open for writing only, a device error). Without an action the
-// input counts as ended; while a console runs, the platform's action throws
-// InputUnreadable instead, for an error is no end of input.
-using ReadErrorAction = void (*)(int errorNumber);
-void setReadErrorAction(ReadErrorAction action);
+// Whether redirected input that cannot be read (a directory, a descriptor
+// open for writing only, a device error) throws InputUnreadable
+// (console/stops.h) at the read that failed: so while a console runs, for
+// an error is no end of input. Else the input counts as ended.
+void setReadErrorRaised(bool raised);
 
 // One read of redirected input, appended to `bytes`; false once the input
-// has ended. A read error ends it too, after the read-error action.
+// has ended, by its end or by a read error that is not raised.
 bool readInputChunk(int fd, std::string& bytes);
 
 // Each byte of the stream one key, as it comes: an ESC byte is the Esc key.

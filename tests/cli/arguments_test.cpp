@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/table.h"
+#include "numeric/run_error.h"
 #include "support/decimals.h"
 
 namespace brasswick {
@@ -79,6 +80,17 @@ TEST(ReadPlaces, WholeNumbersFromFiveToEleven) {
   for (std::string_view refused : {"4", "12", "5.5", "-7", "seven", "", "1e999"}) {
     EXPECT_THROW(readPlaces(refused), UsageError) << refused;
   }
+}
+
+// A number or nothing, as a book reads its degrees and step; one beyond the
+// double range is still the computation's refusal.
+TEST(NumberIn, GivesTheWholeTextsNumberOrNothing) {
+  EXPECT_EQ(numberIn(" 0.5 "), 0.5);
+  EXPECT_EQ(numberIn("&H1F"), 31);
+  for (std::string_view none : {"", " ", "-", "1e", "30:30", "7x"}) {
+    EXPECT_FALSE(numberIn(none).has_value()) << none;
+  }
+  EXPECT_THROW(numberIn("1e999"), RunError);
 }
 
 struct RowsCase {

@@ -33,7 +33,7 @@ TEST(FieldsTest, OneTextField) {
   };
   const FieldKind kinds[] = {kText};
   for (const TextCase& c : cases) {
-    auto values = splitFields(c.line, kinds);
+    auto values = splitFields(c.line, kinds).values;
     ASSERT_EQ(values.has_value(), c.accepted) << c.line;
     if (c.accepted) {
       EXPECT_EQ(std::get<std::string>((*values)[0]), c.text) << c.line;
@@ -54,7 +54,7 @@ TEST(FieldsTest, OneNumberField) {
   };
   const FieldKind kinds[] = {kNumber};
   for (const NumberCase& c : cases) {
-    auto values = splitFields(c.line, kinds);
+    auto values = splitFields(c.line, kinds).values;
     ASSERT_EQ(values.has_value(), c.accepted) << c.line;
     if (c.accepted) {
       EXPECT_EQ(std::get<double>((*values)[0]), c.value) << c.line;
@@ -64,28 +64,31 @@ TEST(FieldsTest, OneNumberField) {
 
 TEST(FieldsTest, SeveralFieldsNeedTheirCommas) {
   const FieldKind kinds[] = {kNumber, kText};
-  auto values = splitFields(" 7 , \"x, y\" ", kinds);
+  auto values = splitFields(" 7 , \"x, y\" ", kinds).values;
   ASSERT_TRUE(values.has_value());
   EXPECT_EQ(std::get<double>((*values)[0]), 7);
   EXPECT_EQ(std::get<std::string>((*values)[1]), "x, y");
-  EXPECT_FALSE(splitFields("7", kinds).has_value());
-  EXPECT_FALSE(splitFields("7 x", kinds).has_value());
-  EXPECT_FALSE(splitFields("7,x,y", kinds).has_value());
+  EXPECT_FALSE(splitFields("7", kinds).values.has_value());
+  EXPECT_FALSE(splitFields("7 x", kinds).values.has_value());
+  EXPECT_FALSE(splitFields("7,x,y", kinds).values.has_value());
 }
 
-TEST(FieldsTest, NumberConversionErrorsPropagate) {
-  const FieldKind kinds[] = {kNumber};
-  try {
-    splitFields("1e999", kinds);
-    FAIL() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kOverflow);
-  }
-  try {
-    splitFields("1.5%", kinds);
-    FAIL() << "no error";
-  } catch (const RunError& error) {
-    EXPECT_EQ(error.code(), kTypeMismatch);
+TEST(FieldsTest, ANumberThatFailsToConvertGivesItsErrorAndNoValues) {
+  const FieldKind kinds[] = {kNumber, kNumber};
+  const struct {
+    const char* line;
+    int error;
+  } cases[] = {{"1e999, 2", kOverflow},
+               {"1.5%, 2", kTypeMismatch},
+               {"&H10000%, 2", kTypeMismatch},
+               {"1e999x, 2", kOverflow},
+               {"2, 1e999", kOverflow},
+               // A line that fails to fit before the bad number never reaches it.
+               {"2 x, 1e999", 0}};
+  for (const auto& c : cases) {
+    const SplitLine split = splitFields(c.line, kinds);
+    EXPECT_FALSE(split.values.has_value()) << c.line;
+    EXPECT_EQ(split.error, c.error) << c.line;
   }
 }
 

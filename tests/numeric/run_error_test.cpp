@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "numeric/report_lines.h"
+#include "numeric/report_steps.h"
 
 namespace brasswick {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "console/stops.h"
 #include "fd_test_util.h"
-#include "numeric/stops.h"
 
 namespace brasswick {
 namespace {

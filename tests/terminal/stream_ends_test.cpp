@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "console/stops.h"
 #include "fd_test_util.h"
 #include "terminal/signals.h"
 
@@ -61,26 +62,25 @@ TEST(StreamScreen, PipeHasTheStandardSize) {
   EXPECT_EQ(screen.size().rows, 25);
 }
 
-int lostError = 0;
-void noteLostOutput(int error) { lostError = error; }
-
-TEST(StreamScreen, ReaderThatQuitIsReportedOnceAndOutputDropped) {
+TEST(StreamScreen, ReaderThatQuitIsRaisedOnceAndOutputDropped) {
   std::signal(SIGPIPE, SIG_IGN);
-  setLostOutputAction(noteLostOutput);
-  lostError = 0;
+  setLostOutputRaised(true);
   {
     Pipe out;
     out.closeRead();
     StreamScreen screen(out.write, -1, GlyphEncoding());
     screen.write("lost");
-    screen.flush();
+    int lostError = 0;
+    try {
+      screen.flush();
+    } catch (const OutputLost& lost) {
+      lostError = lost.errorNumber;
+    }
     EXPECT_EQ(lostError, EPIPE);
-    lostError = 0;
     screen.write("more");
-    screen.flush();
-    EXPECT_EQ(lostError, 0);
+    EXPECT_NO_THROW(screen.flush());
   }
-  setLostOutputAction(nullptr);
+  setLostOutputRaised(false);
 }
 
 std::string keyText(const KeyRead& read) {
@@ -135,21 +135,27 @@ TEST(StreamKeyboard, RegularFileIsAlwaysReadyUntilItsEnd) {
   std::fclose(file);
 }
 
-int readError = 0;
-void noteReadError(int error) { readError = error; }
-
-// A directory opens for reading but reads fail: an error, not the end.
-TEST(StreamKeyboard, ReadErrorIsReportedAsItself) {
+// A directory opens for reading but reads fail: an error, not the end;
+// as the ends close, the end.
+TEST(StreamKeyboard, ReadErrorIsRaisedAsItself) {
   const int fd = ::open("/", O_RDONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
-  setReadErrorAction(noteReadError);
-  readError = 0;
+  setReadErrorRaised(true);
+  {
+    StreamKeyboard keyboard(fd);
+    int readError = 0;
+    try {
+      keyboard.readKey(true);
+    } catch (const InputUnreadable& unreadable) {
+      readError = unreadable.errorNumber;
+    }
+    EXPECT_EQ(readError, EISDIR);
+  }
+  setReadErrorRaised(false);
   {
     StreamKeyboard keyboard(fd);
     EXPECT_EQ(keyboard.readKey(true).status, KeyStatus::kEnd);
-    EXPECT_EQ(readError, EISDIR);
   }
-  setReadErrorAction(nullptr);
   ::close(fd);
 }
 
