@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,39 +26,52 @@
 
 namespace brasswick::fuzz {
 
-// A screen that aborts on a write or a cursor outside the screen: ordinary
-// output stays in the text area, the function-key line alone uses the last
-// row, and no text runs past the right edge.
+// A screen that aborts where the console breaks the seam's contract: a line
+// end inside a write, a typed line drawn outside an entry or from a place
+// before which it changed, a cursor beyond the typed text.
 class CheckedScreen : public MemoryScreen {
  public:
   using MemoryScreen::MemoryScreen;
 
-  void put(int row, int column, std::string_view text) override {
-    const ScreenSize s = size();
-    check(row >= 1 && row <= (drawingKeyLine_ ? s.rows : s.rows - 1),
-          "text written outside the text area", row, column, s.rows);
-    check(column >= 1, "text written left of column 1", row, column);
-    check(column - 1 + static_cast<long>(text.size()) <= s.columns,
-          "text written past the right edge", row, column, text.size(), s.columns);
-    MemoryScreen::put(row, column, text);
+  void write(std::string_view text) override {
+    check(text.find_first_of("\r\n") == std::string_view::npos, "a line end inside a write",
+          text.size());
+    MemoryScreen::write(text);
   }
 
-  void showKeyLine(std::string_view text) override {
-    drawingKeyLine_ = true;
-    MemoryScreen::showKeyLine(text);
-    drawingKeyLine_ = false;
+  void beginEntry() override {
+    check(!typing_, "an entry begun inside an entry", typed_.size());
+    typing_ = true;
+    typed_.clear();
+    MemoryScreen::beginEntry();
   }
 
-  void showCursor(int row, int column, bool insertShape) override {
-    const ScreenSize s = size();
-    check(row >= 1 && row <= s.rows - 1, "cursor row outside the text area", row, column, s.rows);
-    check(column >= 1 && column <= s.columns, "cursor column outside the screen", row, column,
-          s.columns);
-    MemoryScreen::showCursor(row, column, insertShape);
+  void drawEntry(std::string_view text, std::size_t from, std::size_t oldLength) override {
+    check(typing_, "a typed line drawn outside an entry", text.size());
+    check(oldLength == typed_.size(), "a typed line's old length misstated", oldLength,
+          typed_.size());
+    check(from <= text.size() && from <= typed_.size() &&
+              text.substr(0, from) == std::string_view(typed_).substr(0, from),
+          "a typed line changed before the place it is drawn from", from, text.size());
+    typed_ = std::string(text);
+    MemoryScreen::drawEntry(text, from, oldLength);
+  }
+
+  void endEntry() override {
+    check(typing_, "an entry ended outside an entry", typed_.size());
+    typing_ = false;
+    MemoryScreen::endEntry();
+  }
+
+  void showCursor(std::size_t index, bool insertShape) override {
+    check(typing_ && index <= typed_.size(), "the cursor beyond the typed text", index,
+          typed_.size());
+    MemoryScreen::showCursor(index, insertShape);
   }
 
  private:
-  bool drawingKeyLine_ = false;
+  bool typing_ = false;
+  std::string typed_;
 };
 
 // A scripted keyboard that is no terminal, so the stops do not pause before
