@@ -155,20 +155,27 @@ class LineReader {
       line.run = run;
       lines_.push_back(line);
     } catch (const UsageError& error) {
-      reportUsage(err_, "line " + std::to_string(number) + ": ", error.message);
-      bad_ = true;
+      refused(reportUsage(err_, where(number), error.message));
+    } catch (const RunError& error) {
+      refused(reportRunError(err_, where(number), error));
     }
   }
 
   const std::vector<LineOfPosition>& lines() const { return lines_; }
-  bool bad() const { return bad_; }
+  // The status of the first line refused, kStatusDone for none.
+  int refusal() const { return refusal_; }
 
  private:
   std::FILE* err_;
   std::string headerText_;
   std::vector<std::string_view> header_;
   std::vector<LineOfPosition> lines_;
-  bool bad_ = false;
+  int refusal_ = kStatusDone;
+
+  static std::string where(long number) { return "line " + std::to_string(number) + ": "; }
+  void refused(int status) {
+    if (refusal_ == kStatusDone) refusal_ = status;
+  }
 };
 
 PdfWriterStart& plotWriterStart() {
@@ -256,7 +263,7 @@ int runFix(const ParsedWords& words, const CommandStreams& streams) {
     const int drawn = writeSheet(fix, paper, sheetFile, streams.err);
     if (drawn != 0) return drawn;
   }
-  if (reader.bad()) return kStatusUsage;
+  if (reader.refusal() != kStatusDone) return reader.refusal();
   if (fix.noFix != NoFix::kNone) {
     std::fprintf(streams.err, "brasswick: no fix: %s\n",
                  fix.noFix == NoFix::kParallel ? "the lines of position are parallel"

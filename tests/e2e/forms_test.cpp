@@ -579,6 +579,18 @@ TEST(E2eFix, NoFixAndNoInput) {
   }
 }
 
+// A line whose number overflows is reported as that line, with the
+// error's status, and the other lines still give their fix.
+TEST(E2eFix, ALineThatOverflowsIsReportedAsThatLine) {
+  const std::string huge = "1" + std::string(400, '0') + "N";
+  const RunResult run =
+      runWords({"fix"}, huge + " 50W 060 4.0T\n41N 50W 060 4.0T\n41N 50W 180 2.5A\n");
+  EXPECT_EQ(run.status, exitedWith(6));
+  EXPECT_EQ(run.errors, "brasswick: line 1: Overflow\n");
+  EXPECT_NE(run.output.find("Two lines: the fix is where they cross."), std::string::npos)
+      << run.output;
+}
+
 TEST(E2eTrack, OppositePointsHaveNoCourse) {
   const RunResult run = runWords({"track", "30N", "20W", "30S", "160E"});
   EXPECT_EQ(run.status, exitedWith(0));
