@@ -1,13 +1,16 @@
 // A terminal emulator (libvterm) that the screen end's bytes are fed to, so
 // that a test reads what a terminal window would show: its rows, its cursor
-// and the rows it scrolled into its history. Rows and columns count from 1;
-// characters other than ASCII read as '?'.
+// and the rows it scrolled into its history, and hears what the terminal
+// answers to a question. Rows and columns count from 1; characters other
+// than ASCII read as '?'. It lays no line out again at a new width, as the
+// xterm family does not.
 #pragma once
 
 #include <vterm.h>
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brasswick::support {
@@ -32,6 +35,12 @@ class EmulatedTerminal {
       return c;
     }();
     vterm_screen_set_callbacks(screen_, &callbacks, this);
+    vterm_output_set_callback(
+        vterm_,
+        [](const char* bytes, std::size_t length, void* user) {
+          static_cast<EmulatedTerminal*>(user)->answers_.append(bytes, length);
+        },
+        this);
     vterm_screen_reset(screen_, 1);
   }
   ~EmulatedTerminal() { vterm_free(vterm_); }
@@ -39,6 +48,12 @@ class EmulatedTerminal {
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
 
   void feed(std::string_view bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
+  // What the terminal answers to the bytes, as it would send them back.
+  std::string answerTo(std::string_view question) {
+    answers_.clear();
+    feed(question);
+    return std::exchange(answers_, {});
+  }
   void resize(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;
@@ -72,6 +87,7 @@ class EmulatedTerminal {
   int rows_;
   bool cursorVisible_ = true;
   std::vector<std::string> history_;
+  std::string answers_;
 
   VTermPos cursor() const {
     VTermPos position{};

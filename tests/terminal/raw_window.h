@@ -1,5 +1,6 @@
 // A window of a pseudo-terminal that a screen writes to as the program sets
-// its terminal, and what a terminal emulator shows of it.
+// its terminal, what a terminal emulator shows of it, and the emulator's
+// answers to the screen's questions.
 #pragma once
 
 #include <poll.h>
@@ -8,11 +9,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "emulated_terminal.h"
 #include "fd_test_util.h"
 #include "terminal/signals.h"
+#include "terminal/terminal_screen.h"
 
 namespace brasswick::support {
 
@@ -58,12 +63,27 @@ struct RawWindow {
   }
   // What the screen has written since last asked, shown on the terminal.
   std::string shown() {
-    std::string written = drain(pty.master);
-    terminal.feed(written);
-    return written;
+    std::string now = drain(pty.master);
+    terminal.feed(now);
+    return std::exchange(unread, {}) + now;
+  }
+  // The screen's questions answered by the terminal itself, once it shows
+  // what was written before them: where its cursor stands, and where a
+  // cursor sent to the far corner stops.
+  TerminalScreen::CursorQuestion answers() {
+    return [this](std::string_view question) -> std::optional<CursorReport> {
+      std::string before = drain(pty.master);
+      terminal.feed(before);
+      unread += before;
+      CursorReport at;
+      if (std::sscanf(terminal.answerTo(question).c_str(), "\x1b[%d;%dR", &at.row, &at.column) != 2)
+        return std::nullopt;
+      return at;
+    };
   }
   PseudoTerminal pty;
   EmulatedTerminal terminal;
+  std::string unread;  // shown on the terminal before a question, not yet by shown()
 };
 
 }  // namespace brasswick::support

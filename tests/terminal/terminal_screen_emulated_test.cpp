@@ -20,6 +20,7 @@
 #include "terminal/escape_sequences.h"
 #include "terminal/signals.h"
 #include "terminal/terminal_screen.h"
+#include "tmux_pane.h"
 
 namespace brasswick {
 namespace {
@@ -75,6 +76,7 @@ TEST(TerminalScreenEmulated, ShorterWindowKeepsTheTextRowAndGivesTheTopBack) {
   RawWindow window;
   ASSERT_GE(window.pty.slave, 0);
   TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
+  screen.setCursorQuestion(window.answers());
   screen.clearTextArea();  // as the program begins
   screen.put(3, 1, "row three");
   screen.put(19, 1, "row nineteen");
@@ -148,14 +150,6 @@ struct WindowWithARow {
   TerminalScreen screen;
 };
 
-// The terminal answers the screen's questions: where its cursor stands,
-// and where a cursor sent to the far corner stops.
-void answer(TerminalScreen& screen, CursorReport cursor, CursorReport corner) {
-  screen.setCursorQuestion([cursor, corner](std::string_view question) {
-    return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
-  });
-}
-
 // A storm of sizes that ends at the size it began with, too fast for the
 // program to follow each: the screen is drawn once, when it is over, whole
 // again after the terminal cut it.
@@ -192,15 +186,19 @@ TEST(TerminalScreenEmulated, DrawsForTheSizeTheTerminalsScreenHas) {
   RawWindow& window = shown.window;
   TerminalScreen& screen = shown.screen;
   ASSERT_GE(window.pty.slave, 0);
-  int sizesAsked = 0;
-  screen.setCursorQuestion([&](std::string_view question) -> std::optional<CursorReport> {
-    if (question != escape::kAskScreenSize) return CursorReport{3, 10};
-    // The terminal's screen is 30 by 10 already; the window is told so
-    // after the first question.
-    if (++sizesAsked == 1) window.resize(30, 10);
-    return CursorReport{10, 30};
+  // The terminal's screen is 30 by 10 already, the window told 60 by 20;
+  // it is told 30 by 10 once the screen has asked the terminal its size.
+  window.terminal.resize(30, 10);
+  bool toldTheSizeItHas = false;
+  screen.setCursorQuestion([&, terminalAnswers = window.answers()](std::string_view question) {
+    if (question == escape::kAskScreenSize && !std::exchange(toldTheSizeItHas, true)) {
+      support::setWindow(window.pty.master, 30, 10);
+      std::raise(SIGWINCH);
+    }
+    return terminalAnswers(question);
   });
-  window.resize(60, 20);
+  support::setWindow(window.pty.master, 60, 20);
+  std::raise(SIGWINCH);
   screen.flush();
   EXPECT_EQ(screen.size().columns, 30);
   EXPECT_EQ(screen.size().rows, 10);
@@ -218,10 +216,7 @@ TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
   RawWindow& window = shown.window;
   TerminalScreen& screen = shown.screen;
   ASSERT_GE(window.pty.slave, 0);
-  screen.setCursorQuestion([](std::string_view question) -> std::optional<CursorReport> {
-    if (question == escape::kAskScreenSize) return CursorReport{20, 60};
-    return CursorReport{3, 22};
-  });
+  screen.setCursorQuestion(window.answers());
   window.resize(60, 20);
   screen.followTheWindow();
   EXPECT_EQ(screen.size().columns, 60);
@@ -235,38 +230,57 @@ TEST(TerminalScreenEmulated, AfterAResizeOnlyTheCellsThatChangeAreWritten) {
   EXPECT_EQ(window.terminal.row(3), "unchanged and CHANGED");
 }
 
+// A cursor on the blank row below a line stands on a line of its own in
+// GNU screen, which has the line above end with its text: laid out again,
+// that line takes the rows its text needs, not those of its blanks.
+TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText) {
+  WindowWithARow shown("ENTER ANGLE (DEG)  [ 30 ] ? 12", TerminalFamily::kScreen);
+  ASSERT_GE(shown.window.pty.slave, 0);
+  shown.showCursor(4, 1);
+  // No row is wider than the window: any terminal answers as this one.
+  shown.screen.setCursorQuestion(shown.window.answers());
+  std::string written = shown.resize(50, 25);
+  EXPECT_EQ(shown.window.terminal.row(2), "") << written;
+  EXPECT_EQ(shown.window.terminal.row(3), "ENTER ANGLE (DEG)  [ 30 ] ? 12") << written;
+}
+
+// GNU screen lays its lines out again by rules of its own, which neither
+// libvterm (it lays no line out again) nor tmux follows: it may cut a line
+// in two, run blank rows on into a line, and keep a cursor at its distance
+// from its line's start. The tests below stand for those: the screen's
+// questions get the answers GNU screen gives by those rules, written out
+// for each case, where its cursor stands and where a cursor sent to the
+// far corner stops.
+void answerAsGnuScreen(TerminalScreen& screen, CursorReport cursor, CursorReport corner) {
+  screen.setCursorQuestion([cursor, corner](std::string_view question) {
+    return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
+  });
+}
+
 // A row laid out again 10 columns wide from "a row longer than ten
-// columns", on row 3 at 80: the terminal says its cursor, behind the text,
+// columns", on row 3 at 80: GNU screen says its cursor, behind the text,
 // now stands on row 5 at `column`.
 struct NarrowedRow {
-  NarrowedRow(TerminalFamily family, int column) : shown("a row longer than ten columns", family) {
-    answer(shown.screen, {5, column}, {25, 10});
+  explicit NarrowedRow(int column)
+      : shown("a row longer than ten columns", TerminalFamily::kScreen) {
+    answerAsGnuScreen(shown.screen, {5, column}, {25, 10});
     shown.window.resize(10, 25);
     shown.screen.flush();
   }
   WindowWithARow shown;
 };
 
-// Where erasing a row from its start ends no line (GNU screen), a row that
-// runs on into the next is replaced by a fresh one instead; tmux ends the
-// line by erasing it.
+// Erasing a row from its start ends no line in GNU screen: a row that runs
+// on into the next is replaced by a fresh one instead.
 TEST(TerminalScreenEmulated, ARowThatRunsOnIsReplacedWhereErasingEndsNoLine) {
-  const struct {
-    TerminalFamily family;
-    const char* erase;
-  } cases[] = {{TerminalFamily::kScreen, "\x1b[M\x1b[L"}, {TerminalFamily::kTmux, "\x1b[K"}};
-  for (const auto& c : cases) {
-    NarrowedRow narrowed(c.family, 10);
-    WindowWithARow& shown = narrowed.shown;
-    ASSERT_GE(shown.window.pty.slave, 0);
-    shown.window.shown();
-    shown.screen.clearRow(4, 1);
-    shown.screen.flush();
-    std::string written = shown.window.shown();
-    EXPECT_NE(written.find(c.erase), std::string::npos) << written;
-    EXPECT_EQ(written.find("\x1b[M") != std::string::npos, c.family == TerminalFamily::kScreen)
-        << written;
-  }
+  NarrowedRow narrowed(10);
+  WindowWithARow& shown = narrowed.shown;
+  ASSERT_GE(shown.window.pty.slave, 0);
+  shown.window.shown();
+  shown.screen.clearRow(4, 1);
+  shown.screen.flush();
+  std::string written = shown.window.shown();
+  EXPECT_NE(written.find("\x1b[M\x1b[L"), std::string::npos) << written;
 }
 
 // GNU screen's cursor goes with its text: standing in another column than
@@ -280,7 +294,7 @@ TEST(TerminalScreenEmulated, ACursorInAnotherColumnThanExpectedHasTheScreenDrawn
     bool drawnAgain;
   } cases[] = {{10, false}, {3, true}};
   for (const auto& c : cases) {
-    NarrowedRow narrowed(TerminalFamily::kScreen, c.column);
+    NarrowedRow narrowed(c.column);
     ASSERT_GE(narrowed.shown.window.pty.slave, 0);
     std::string written = narrowed.shown.window.shown();
     EXPECT_EQ(written.find("a row longer than ten columns") != std::string::npos, c.drawnAgain)
@@ -302,11 +316,11 @@ TEST(TerminalScreenEmulated, ALineTheTerminalCutInTwoIsDrawnWholeWhereItStartsOn
     int cursorColumn;   // where the cursor then stands, on the line's last row
   } cases[] = {{4, "a row longer than ten columns", 30}, {1, nullptr, 10}};
   for (const auto& c : cases) {
-    NarrowedRow narrowed(TerminalFamily::kScreen, 10);
+    NarrowedRow narrowed(10);
     WindowWithARow& shown = narrowed.shown;
     ASSERT_GE(shown.window.pty.slave, 0);
     shown.window.shown();
-    answer(shown.screen, {c.cursorRow, 10}, {25, 80});
+    answerAsGnuScreen(shown.screen, {c.cursorRow, 10}, {25, 80});
     std::string written = shown.resize(80, 25);
     if (c.drawn) {
       EXPECT_EQ(shown.window.terminal.row(3), c.drawn) << written;
@@ -326,25 +340,12 @@ TEST(TerminalScreenEmulated, ALineCutInsideARowIsDrawnWholeAgain) {
   WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
   // "PRESS ENTER TO CONTINUE " on row 3, "? " and the cursor on row 4.
-  answer(shown.screen, {4, 3}, {25, 100});
+  answerAsGnuScreen(shown.screen, {4, 3}, {25, 100});
   std::string written = shown.resize(100, 25);
   EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
   EXPECT_EQ(shown.window.terminal.row(4), "") << written;
   EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
   EXPECT_EQ(shown.window.terminal.cursorColumn(), 27) << written;
-}
-
-// A cursor on the blank row below a line stands on a line of its own in
-// GNU screen, which has the line above end with its text: laid out again,
-// that line takes the rows its text needs, not those of its blanks.
-TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText) {
-  WindowWithARow shown("ENTER ANGLE (DEG)  [ 30 ] ? 12", TerminalFamily::kScreen);
-  ASSERT_GE(shown.window.pty.slave, 0);
-  shown.showCursor(4, 1);
-  answer(shown.screen, {4, 1}, {25, 50});
-  std::string written = shown.resize(50, 25);
-  EXPECT_EQ(shown.window.terminal.row(2), "") << written;
-  EXPECT_EQ(shown.window.terminal.row(3), "ENTER ANGLE (DEG)  [ 30 ] ? 12") << written;
 }
 
 // GNU screen, in windows a row or two high, can run a blank row above a
@@ -353,9 +354,9 @@ TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText
 TEST(TerminalScreenEmulated, ABlankRowTheTerminalRanOnIntoTheLineBelowIsDrawnAgain) {
   WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
-  answer(shown.screen, {5, 7}, {25, 10});
+  answerAsGnuScreen(shown.screen, {5, 7}, {25, 10});
   shown.resize(10, 25);
-  answer(shown.screen, {2, 37}, {25, 80});  // ten blanks before the prompt, on row 2
+  answerAsGnuScreen(shown.screen, {2, 37}, {25, 80});  // ten blanks before the prompt, on row 2
   std::string written = shown.resize(80, 25);
   EXPECT_EQ(shown.window.terminal.row(2), "") << written;
   EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
@@ -365,15 +366,15 @@ TEST(TerminalScreenEmulated, ABlankRowTheTerminalRanOnIntoTheLineBelowIsDrawnAga
 // A line GNU screen cut in two that starts above the window stays cut; when
 // its start comes back on the screen, it is drawn whole again there.
 TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBack) {
-  NarrowedRow narrowed(TerminalFamily::kScreen, 10);
+  NarrowedRow narrowed(10);
   WindowWithARow& shown = narrowed.shown;
   ASSERT_GE(shown.window.pty.slave, 0);
   shown.window.shown();
-  answer(shown.screen, {1, 10}, {25, 80});
+  answerAsGnuScreen(shown.screen, {1, 10}, {25, 80});
   shown.resize(80, 25);
   // Grown, the window has the line's start back from the history, and the
   // cursor on the row below it.
-  answer(shown.screen, {4, 10}, {30, 80});
+  answerAsGnuScreen(shown.screen, {4, 10}, {30, 80});
   std::string written = shown.resize(80, 30);
   EXPECT_EQ(shown.window.terminal.row(3), "a row longer than ten columns") << written;
   EXPECT_EQ(shown.window.terminal.row(4), "") << written;
@@ -388,50 +389,14 @@ TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBac
 TEST(TerminalScreenEmulated, WhatIsWrittenWhereTheCursorKeptItsDistanceRunsOnItsLine) {
   WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
-  answer(shown.screen, {6, 1}, {25, 10});  // behind the three rows of the line
+  answerAsGnuScreen(shown.screen, {6, 1}, {25, 10});  // behind the three rows of the line
   shown.resize(10, 25);
   shown.screen.put(6, 1, "x");
   shown.showCursor(6, 2);
-  answer(shown.screen, {3, 32}, {25, 80});
+  answerAsGnuScreen(shown.screen, {3, 32}, {25, 80});
   std::string written = shown.resize(80, 25);
   EXPECT_EQ(written.find("thirty"), std::string::npos) << written;
   EXPECT_EQ(written.find('x'), std::string::npos) << written;
-}
-
-// tmux moves a cursor behind a line that fills its last row to the start of
-// the row below, and has that row run on in the line: what is written there
-// joins the line when it widens again.
-TEST(TerminalScreenEmulated, ACursorBelowALineThatFillsItsLastRowRunsOnInTmux) {
-  WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kTmux);
-  ASSERT_GE(shown.window.pty.slave, 0);
-  answer(shown.screen, {6, 1}, {25, 10});
-  shown.resize(10, 25);
-  TextMove moved = shown.screen.takeTextMove();
-  ASSERT_TRUE(moved);
-  EXPECT_EQ(moved({3, 31}).row, 6);
-  EXPECT_EQ(moved({3, 31}).column, 1);
-  shown.screen.put(6, 1, "x");
-  shown.showCursor(6, 2);
-  answer(shown.screen, {3, 32}, {25, 80});
-  shown.resize(80, 25);
-  moved = shown.screen.takeTextMove();
-  ASSERT_TRUE(moved);
-  EXPECT_EQ(moved({6, 2}).row, 3);
-  EXPECT_EQ(moved({6, 2}).column, 32);
-}
-
-// A window one row high shows tmux's last row laid out; a cursor whose row
-// went into the history above it tmux reports at the top left.
-TEST(TerminalScreenEmulated, ACursorLeftInTmuxsHistoryStandsAboveItsLastRow) {
-  WindowWithARow shown("a row of forty cells, shown at ten a row", TerminalFamily::kTmux);
-  ASSERT_GE(shown.window.pty.slave, 0);
-  shown.showCursor(3, 5);
-  answer(shown.screen, {1, 1}, {1, 10});
-  shown.resize(10, 1);
-  TextMove moved = shown.screen.takeTextMove();
-  ASSERT_TRUE(moved);
-  EXPECT_EQ(moved({3, 31}).row, 1);  // the line's fourth row, the window's only one
-  EXPECT_EQ(moved({3, 5}).row, -2);
 }
 
 // A line laid out again after a resize, the text area scrolled to make room
@@ -440,7 +405,7 @@ TEST(TerminalScreenEmulated, ACursorLeftInTmuxsHistoryStandsAboveItsLastRow) {
 TEST(TerminalScreenEmulated, ScrollingKeepsTheRowsLaidOutAgainAsTheyStand) {
   WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kScreen);
   ASSERT_GE(shown.window.pty.slave, 0);
-  answer(shown.screen, {6, 1}, {25, 10});
+  answerAsGnuScreen(shown.screen, {6, 1}, {25, 10});
   shown.resize(10, 25);
   // As the line being typed is laid out again: its rows cleared, the text
   // area scrolled, its rows written a row higher.
@@ -495,17 +460,11 @@ TEST(TerminalScreenEmulated, AResizeDuringTheStartUpQuestionKeepsTheShellsRows) 
     TerminalScreen screen(window.pty.slave, traitsOf(TerminalFamily::kXterm), GlyphEncoding());
     screen.flush();
     window.shown();
-    // The terminal answers every question as it stands once it has what
-    // was written.
-    auto cursorNow = [&window] {
-      window.shown();
-      return CursorReport{window.terminal.cursorRow(), window.terminal.cursorColumn()};
-    };
-    screen.setCursorQuestion(
-        [&](std::string_view) { return std::optional<CursorReport>(cursorNow()); });
+    screen.setCursorQuestion(window.answers());
     window.resize(80, rowsAfter);
-    CursorReport asked = cursorNow();
-    screen.startAt(asked.row, asked.column);
+    std::optional<CursorReport> asked = window.answers()(escape::kAskCursorPosition);
+    ASSERT_TRUE(asked);
+    screen.startAt(asked->row, asked->column);
     screen.clearTextArea();
     screen.put(1, 1, "BANNER");
     screen.flush();
@@ -631,6 +590,86 @@ TEST(TerminalScreenEmulated, RowsKeptOutOfTheHistoryGoIntoItAtTheEnd) {
   narrow.window.shown();
   EXPECT_EQ(narrow.pushed(), (std::vector<std::string>{" ban", "seco", "thir"}));
   EXPECT_EQ(narrow.window.terminal.rows(), shown);
+}
+
+// A pane of real tmux whose screen shows one row of text, on row 3, the
+// cursor behind it, and asks tmux where its cursor stands.
+struct PaneWithARow {
+  explicit PaneWithARow(std::string_view text) : pane(80, 25) {
+    if (pane.fd() < 0) return;
+    screen.emplace(pane.fd(), traitsOf(TerminalFamily::kTmux), GlyphEncoding());
+    screen->setCursorQuestion(pane.answers());
+    screen->clearTextArea();
+    screen->put(3, 1, text);
+    showCursor({3, static_cast<int>(text.size()) + 1});
+  }
+  void showCursor(TextPlace at) {
+    screen->showCursor(at.row, at.column, false);
+    screen->flush();
+  }
+  // tmux takes the size, and the screen follows it: how the program has
+  // the text move.
+  TextMove resize(int columns, int rows) {
+    pane.resize(columns, rows);
+    screen->flush();
+    if (TextMove moved = screen->takeTextMove()) return moved;
+    return [](TextPlace place) { return place; };
+  }
+  support::TmuxPane pane;
+  std::optional<TerminalScreen> screen;
+};
+
+void expectTheCursorAt(support::TmuxPane& pane, TextPlace place) {
+  CursorReport at = pane.cursor();
+  EXPECT_EQ(at.row, place.row);
+  EXPECT_EQ(at.column, place.column);
+}
+
+// tmux moves a cursor behind a line that fills its last row to the start of
+// the row below; what is written there stays a line of its own as the window
+// widens again, and the program has its text where tmux has it.
+TEST(TerminalScreenTmux, ACursorBelowALineThatFillsItsLastRowGoesWithTheLine) {
+  PaneWithARow shown("a row of exactly thirty cells!");
+  if (!shown.screen) GTEST_SKIP() << "tmux cannot be run";
+  TextPlace behind = shown.resize(10, 25)({3, 31});
+  expectTheCursorAt(shown.pane, behind);
+  EXPECT_EQ(behind.column, 1);
+  EXPECT_EQ(shown.pane.row(behind.row - 1), "rty cells!");
+  shown.screen->put(behind.row, 1, "x");
+  shown.showCursor({behind.row, 2});
+  TextPlace after = shown.resize(80, 25)({behind.row, 2});
+  expectTheCursorAt(shown.pane, after);
+  EXPECT_EQ(after.column, 2);
+  EXPECT_EQ(shown.pane.row(after.row - 1), "a row of exactly thirty cells!");
+  EXPECT_EQ(shown.pane.row(after.row), "x");
+}
+
+// A window one row high shows tmux's last row laid out; the rows above it,
+// in its history, stand above the window.
+TEST(TerminalScreenTmux, AWindowOneRowHighShowsTheLinesLastRow) {
+  PaneWithARow shown("a row of forty cells, shown at ten a row");
+  if (!shown.screen) GTEST_SKIP() << "tmux cannot be run";
+  shown.showCursor({3, 5});
+  TextMove moved = shown.resize(10, 1);
+  EXPECT_EQ(shown.pane.rows(), std::vector<std::string>{" ten a row"});
+  EXPECT_EQ(moved({3, 31}).row, 1);
+  EXPECT_EQ(moved({3, 5}).row, -2);
+}
+
+// Erased from its first column, a row of a line tmux laid out again ends
+// the line there: the rows stay apart as the window widens again.
+TEST(TerminalScreenTmux, ARowErasedInsideALineSplitsIt) {
+  PaneWithARow shown("a row longer than ten columns");
+  if (!shown.screen) GTEST_SKIP() << "tmux cannot be run";
+  const int second = shown.resize(10, 25)({3, 11}).row;
+  EXPECT_EQ(shown.pane.row(second), "er than te");
+  shown.screen->clearRow(second, 1);
+  shown.screen->flush();
+  const int erased = shown.resize(80, 25)({second, 1}).row;
+  ASSERT_GE(erased, 2);
+  const std::vector<std::string> rows = shown.pane.rows();
+  EXPECT_EQ(std::vector<std::string>(rows.begin() + erased - 2, rows.begin() + erased + 1),
+            (std::vector<std::string>{"a row long", "", "n columns"}));
 }
 
 }  // namespace
