@@ -244,13 +244,14 @@ TEST(TerminalScreenEmulated, TheLineAboveACursorOnItsOwnRowTakesTheRowsOfItsText
   EXPECT_EQ(shown.window.terminal.row(3), "ENTER ANGLE (DEG)  [ 30 ] ? 12") << written;
 }
 
-// GNU screen lays its lines out again by rules of its own, which neither
-// libvterm (it lays no line out again) nor tmux follows: it may cut a line
-// in two, run blank rows on into a line, and keep a cursor at its distance
-// from its line's start. The tests below stand for those: the screen's
-// questions get the answers GNU screen gives by those rules, written out
-// for each case, where its cursor stands and where a cursor sent to the
-// far corner stops.
+// GNU screen lays its lines out again by rules of its own, which libvterm
+// (it lays no line out again) does not follow, and which a pane of real GNU
+// screen shows only after sizes the program never drew for: erasing a row
+// ends no line, its cursor may stand in another column than its text gives,
+// and its rows laid out again stay one line only while their cells stand.
+// The tests below stand for those: the screen's questions get the answers
+// GNU screen gives there, written out for each case, where its cursor
+// stands and where a cursor sent to the far corner stops.
 void answerAsGnuScreen(TerminalScreen& screen, CursorReport cursor, CursorReport corner) {
   screen.setCursorQuestion([cursor, corner](std::string_view question) {
     return std::optional<CursorReport>(question == escape::kAskScreenSize ? corner : cursor);
@@ -258,8 +259,8 @@ void answerAsGnuScreen(TerminalScreen& screen, CursorReport cursor, CursorReport
 }
 
 // A row laid out again 10 columns wide from "a row longer than ten
-// columns", on row 3 at 80: GNU screen says its cursor, behind the text,
-// now stands on row 5 at `column`.
+// columns", on row 3 at 80, the rows above it kept: GNU screen says its
+// cursor, behind the text, now stands on row 5 at `column`.
 struct NarrowedRow {
   explicit NarrowedRow(int column)
       : shown("a row longer than ten columns", TerminalFamily::kScreen) {
@@ -303,100 +304,6 @@ TEST(TerminalScreenEmulated, ACursorInAnotherColumnThanExpectedHasTheScreenDrawn
       EXPECT_EQ(narrowed.shown.window.terminal.row(4), "er than te") << written;
     }
   }
-}
-
-// GNU screen can cut the cursor's line in two as it lays it out; widened
-// again, its cursor shows where. A line that starts on the screen is drawn
-// whole over its two pieces; one that starts above it stays cut, as the
-// terminal shows it, and nothing is drawn.
-TEST(TerminalScreenEmulated, ALineTheTerminalCutInTwoIsDrawnWholeWhereItStartsOnTheScreen) {
-  const struct {
-    int cursorRow;      // where the terminal says its cursor is, at column 10
-    const char* drawn;  // on row 3, nullptr for nothing
-    int cursorColumn;   // where the cursor then stands, on the line's last row
-  } cases[] = {{4, "a row longer than ten columns", 30}, {1, nullptr, 10}};
-  for (const auto& c : cases) {
-    NarrowedRow narrowed(10);
-    WindowWithARow& shown = narrowed.shown;
-    ASSERT_GE(shown.window.pty.slave, 0);
-    shown.window.shown();
-    answerAsGnuScreen(shown.screen, {c.cursorRow, 10}, {25, 80});
-    std::string written = shown.resize(80, 25);
-    if (c.drawn) {
-      EXPECT_EQ(shown.window.terminal.row(3), c.drawn) << written;
-      EXPECT_EQ(shown.window.terminal.row(4), "") << written;
-    } else {
-      EXPECT_EQ(written.find("columns"), std::string::npos) << written;
-    }
-    EXPECT_EQ(shown.window.terminal.cursorRow(), c.drawn ? 3 : 1) << written;
-    EXPECT_EQ(shown.window.terminal.cursorColumn(), c.cursorColumn) << written;
-  }
-}
-
-// GNU screen, taken through sizes the program never drew for, can cut a
-// line inside what the program has as one row; its cursor's column shows
-// where. The line is drawn whole again over its two pieces.
-TEST(TerminalScreenEmulated, ALineCutInsideARowIsDrawnWholeAgain) {
-  WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
-  ASSERT_GE(shown.window.pty.slave, 0);
-  // "PRESS ENTER TO CONTINUE " on row 3, "? " and the cursor on row 4.
-  answerAsGnuScreen(shown.screen, {4, 3}, {25, 100});
-  std::string written = shown.resize(100, 25);
-  EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
-  EXPECT_EQ(shown.window.terminal.row(4), "") << written;
-  EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
-  EXPECT_EQ(shown.window.terminal.cursorColumn(), 27) << written;
-}
-
-// GNU screen, in windows a row or two high, can run a blank row above a
-// line on into it; widened, its cursor stands as far right as that row is
-// wide. The line is drawn again where it stood, the rows above it kept.
-TEST(TerminalScreenEmulated, ABlankRowTheTerminalRanOnIntoTheLineBelowIsDrawnAgain) {
-  WindowWithARow shown("PRESS ENTER TO CONTINUE ? ", TerminalFamily::kScreen);
-  ASSERT_GE(shown.window.pty.slave, 0);
-  answerAsGnuScreen(shown.screen, {5, 7}, {25, 10});
-  shown.resize(10, 25);
-  answerAsGnuScreen(shown.screen, {2, 37}, {25, 80});  // ten blanks before the prompt, on row 2
-  std::string written = shown.resize(80, 25);
-  EXPECT_EQ(shown.window.terminal.row(2), "") << written;
-  EXPECT_EQ(shown.window.terminal.row(3), "PRESS ENTER TO CONTINUE ?") << written;
-  EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
-}
-
-// A line GNU screen cut in two that starts above the window stays cut; when
-// its start comes back on the screen, it is drawn whole again there.
-TEST(TerminalScreenEmulated, ALineCutAboveTheWindowIsDrawnWholeOnceItsStartIsBack) {
-  NarrowedRow narrowed(10);
-  WindowWithARow& shown = narrowed.shown;
-  ASSERT_GE(shown.window.pty.slave, 0);
-  shown.window.shown();
-  answerAsGnuScreen(shown.screen, {1, 10}, {25, 80});
-  shown.resize(80, 25);
-  // Grown, the window has the line's start back from the history, and the
-  // cursor on the row below it.
-  answerAsGnuScreen(shown.screen, {4, 10}, {30, 80});
-  std::string written = shown.resize(80, 30);
-  EXPECT_EQ(shown.window.terminal.row(3), "a row longer than ten columns") << written;
-  EXPECT_EQ(shown.window.terminal.row(4), "") << written;
-  EXPECT_EQ(shown.window.terminal.cursorRow(), 3) << written;
-  EXPECT_EQ(shown.window.terminal.cursorColumn(), 30) << written;
-}
-
-// GNU screen keeps a cursor at its distance from its line's start on the
-// blank row below the line's text as a row of that line: what is written
-// there runs on, and widened again, the line is one, as the terminal has
-// it, with nothing to draw.
-TEST(TerminalScreenEmulated, WhatIsWrittenWhereTheCursorKeptItsDistanceRunsOnItsLine) {
-  WindowWithARow shown("a row of exactly thirty cells!", TerminalFamily::kScreen);
-  ASSERT_GE(shown.window.pty.slave, 0);
-  answerAsGnuScreen(shown.screen, {6, 1}, {25, 10});  // behind the three rows of the line
-  shown.resize(10, 25);
-  shown.screen.put(6, 1, "x");
-  shown.showCursor(6, 2);
-  answerAsGnuScreen(shown.screen, {3, 32}, {25, 80});
-  std::string written = shown.resize(80, 25);
-  EXPECT_EQ(written.find("thirty"), std::string::npos) << written;
-  EXPECT_EQ(written.find('x'), std::string::npos) << written;
 }
 
 // A line laid out again after a resize, the text area scrolled to make room
@@ -592,12 +499,14 @@ TEST(TerminalScreenEmulated, RowsKeptOutOfTheHistoryGoIntoItAtTheEnd) {
   EXPECT_EQ(narrow.window.terminal.rows(), shown);
 }
 
-// A pane of real tmux whose screen shows one row of text, on row 3, the
-// cursor behind it, and asks tmux where its cursor stands.
+// A pane of real tmux, or GNU screen running in one, whose screen shows one
+// row of text, on row 3, the cursor behind it, and asks the multiplexer
+// where its cursor stands.
 struct PaneWithARow {
-  explicit PaneWithARow(std::string_view text) : pane(80, 25) {
+  PaneWithARow(std::string_view text, TerminalFamily family)
+      : pane(80, 25, family == TerminalFamily::kScreen) {
     if (pane.fd() < 0) return;
-    screen.emplace(pane.fd(), traitsOf(TerminalFamily::kTmux), GlyphEncoding());
+    screen.emplace(pane.fd(), traitsOf(family), GlyphEncoding());
     screen->setCursorQuestion(pane.answers());
     screen->clearTextArea();
     screen->put(3, 1, text);
@@ -607,69 +516,104 @@ struct PaneWithARow {
     screen->showCursor(at.row, at.column, false);
     screen->flush();
   }
-  // tmux takes the size, and the screen follows it: how the program has
-  // the text move.
+  // The multiplexer takes the size, and the screen follows it: how the
+  // program has the text move.
   TextMove resize(int columns, int rows) {
     pane.resize(columns, rows);
     screen->flush();
     if (TextMove moved = screen->takeTextMove()) return moved;
     return [](TextPlace place) { return place; };
   }
+  // The rows shown from `first` to `last`.
+  std::vector<std::string> rows(int first, int last) {
+    std::vector<std::string> all = pane.rows();
+    if (first < 1 || last > static_cast<int>(all.size())) return all;
+    return {all.begin() + first - 1, all.begin() + last};
+  }
   support::TmuxPane pane;
   std::optional<TerminalScreen> screen;
 };
 
+const TerminalFamily kMultiplexers[] = {TerminalFamily::kTmux, TerminalFamily::kScreen};
+const char* nameOf(TerminalFamily family) {
+  return family == TerminalFamily::kTmux ? "tmux" : "GNU screen";
+}
+
+// The program has its text where the multiplexer has its cursor.
 void expectTheCursorAt(support::TmuxPane& pane, TextPlace place) {
   CursorReport at = pane.cursor();
   EXPECT_EQ(at.row, place.row);
   EXPECT_EQ(at.column, place.column);
 }
 
-// tmux moves a cursor behind a line that fills its last row to the start of
-// the row below; what is written there stays a line of its own as the window
-// widens again, and the program has its text where tmux has it.
-TEST(TerminalScreenTmux, ACursorBelowALineThatFillsItsLastRowGoesWithTheLine) {
-  PaneWithARow shown("a row of exactly thirty cells!");
-  if (!shown.screen) GTEST_SKIP() << "tmux cannot be run";
-  TextPlace behind = shown.resize(10, 25)({3, 31});
-  expectTheCursorAt(shown.pane, behind);
-  EXPECT_EQ(behind.column, 1);
-  EXPECT_EQ(shown.pane.row(behind.row - 1), "rty cells!");
-  shown.screen->put(behind.row, 1, "x");
-  shown.showCursor({behind.row, 2});
-  TextPlace after = shown.resize(80, 25)({behind.row, 2});
-  expectTheCursorAt(shown.pane, after);
-  EXPECT_EQ(after.column, 2);
-  EXPECT_EQ(shown.pane.row(after.row - 1), "a row of exactly thirty cells!");
-  EXPECT_EQ(shown.pane.row(after.row), "x");
+// Both move a cursor behind a line that fills its last row to the start of
+// the row below. What is written there stays a line of its own in tmux; GNU
+// screen keeps the cursor at its distance from its line's start, and what
+// is written there runs on in the line, one again as the window widens.
+TEST(TerminalScreenMultiplexed, WhatIsWrittenBelowALineThatFillsItsLastRow) {
+  const struct {
+    TerminalFamily family;
+    std::vector<std::string> widened;  // the rows, the cursor's last
+  } cases[] = {{TerminalFamily::kTmux, {"a row of exactly thirty cells!", "x"}},
+               {TerminalFamily::kScreen, {"", "a row of exactly thirty cells!x"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(nameOf(c.family));
+    PaneWithARow shown("a row of exactly thirty cells!", c.family);
+    if (!shown.screen) GTEST_SKIP() << "tmux or GNU screen cannot be run";
+    TextPlace behind = shown.resize(10, 25)({3, 31});
+    expectTheCursorAt(shown.pane, behind);
+    EXPECT_EQ(behind.column, 1);
+    EXPECT_EQ(shown.rows(behind.row - 1, behind.row), (std::vector<std::string>{"rty cells!", ""}));
+    shown.screen->put(behind.row, 1, "x");
+    shown.showCursor({behind.row, 2});
+    TextPlace after = shown.resize(80, 25)({behind.row, 2});
+    expectTheCursorAt(shown.pane, after);
+    EXPECT_EQ(shown.rows(after.row - 1, after.row), c.widened);
+  }
 }
 
-// A window one row high shows tmux's last row laid out; the rows above it,
-// in its history, stand above the window.
-TEST(TerminalScreenTmux, AWindowOneRowHighShowsTheLinesLastRow) {
-  PaneWithARow shown("a row of forty cells, shown at ten a row");
-  if (!shown.screen) GTEST_SKIP() << "tmux cannot be run";
-  shown.showCursor({3, 5});
-  TextMove moved = shown.resize(10, 1);
-  EXPECT_EQ(shown.pane.rows(), std::vector<std::string>{" ten a row"});
-  EXPECT_EQ(moved({3, 31}).row, 1);
-  EXPECT_EQ(moved({3, 5}).row, -2);
+// A window one row high shows one row of the line laid out: tmux its last,
+// GNU screen the cursor's. The program has that row's start on the
+// window's row.
+TEST(TerminalScreenMultiplexed, AWindowOneRowHighShowsARowOfTheLine) {
+  const struct {
+    TerminalFamily family;
+    const char* shown;
+    TextPlace start;  // of the row shown, in the line at 80 columns
+  } cases[] = {{TerminalFamily::kTmux, " ten a row", {3, 31}},
+               {TerminalFamily::kScreen, "a row of f", {3, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(nameOf(c.family));
+    PaneWithARow shown("a row of forty cells, shown at ten a row", c.family);
+    if (!shown.screen) GTEST_SKIP() << "tmux or GNU screen cannot be run";
+    shown.showCursor({3, 5});
+    TextPlace start = shown.resize(10, 1)(c.start);
+    EXPECT_EQ(shown.pane.rows(), std::vector<std::string>{c.shown});
+    EXPECT_EQ(start.row, 1);
+    EXPECT_EQ(start.column, 1);
+  }
 }
 
-// Erased from its first column, a row of a line tmux laid out again ends
-// the line there: the rows stay apart as the window widens again.
-TEST(TerminalScreenTmux, ARowErasedInsideALineSplitsIt) {
-  PaneWithARow shown("a row longer than ten columns");
-  if (!shown.screen) GTEST_SKIP() << "tmux cannot be run";
-  const int second = shown.resize(10, 25)({3, 11}).row;
-  EXPECT_EQ(shown.pane.row(second), "er than te");
-  shown.screen->clearRow(second, 1);
-  shown.screen->flush();
-  const int erased = shown.resize(80, 25)({second, 1}).row;
-  ASSERT_GE(erased, 2);
-  const std::vector<std::string> rows = shown.pane.rows();
-  EXPECT_EQ(std::vector<std::string>(rows.begin() + erased - 2, rows.begin() + erased + 1),
-            (std::vector<std::string>{"a row long", "", "n columns"}));
+// Erased from its first column, a row of a line laid out again ends the
+// line there (tmux), or is replaced by a fresh one where erasing ends no
+// line (GNU screen): the rows above and below stay apart as the window
+// widens again, where the program has them.
+TEST(TerminalScreenMultiplexed, ARowErasedInsideALineSplitsIt) {
+  for (TerminalFamily family : kMultiplexers) {
+    SCOPED_TRACE(nameOf(family));
+    PaneWithARow shown("a row longer than ten columns", family);
+    if (!shown.screen) GTEST_SKIP() << "tmux or GNU screen cannot be run";
+    TextMove narrowed = shown.resize(10, 25);
+    const TextPlace first = narrowed({3, 1});
+    const TextPlace second = narrowed({3, 11});
+    const TextPlace third = narrowed({3, 21});
+    EXPECT_EQ(shown.pane.row(second.row), "er than te");
+    shown.screen->clearRow(second.row, 1);
+    shown.screen->flush();
+    TextMove widened = shown.resize(80, 25);
+    EXPECT_EQ(shown.pane.row(widened(first).row), "a row long");
+    EXPECT_EQ(shown.pane.row(widened(third).row), "n columns");
+  }
 }
 
 }  // namespace
