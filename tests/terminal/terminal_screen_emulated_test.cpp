@@ -28,7 +28,6 @@ namespace {
 using support::drain;
 using support::EmulatedTerminal;
 using support::Pipe;
-using support::PseudoTerminal;
 using support::RawWindow;
 
 std::vector<std::string> blankRows(int count) { return std::vector<std::string>(count); }
