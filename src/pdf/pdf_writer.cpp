@@ -12,16 +12,13 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "page_drawing.h"
 #include "whole_file.h"
@@ -54,16 +51,7 @@ std::string sourceDate() {
 // end, false when the input ends before it or a write fails.
 bool drawBook(PageDrawing& drawing, const WholeFile& file, std::string& readFailure) {
   std::string pending;
-  std::vector<char> buffer(1 << 16);
-  while (true) {
-    const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      readFailure = std::string("brasswick: standard input: ") + std::strerror(errno);
-      return false;
-    }
-    if (got == 0) return false;
-    pending.append(buffer.data(), static_cast<std::size_t>(got));
+  while (readMore(pending, readFailure)) {
     std::size_t start = 0;
     for (std::size_t end = start; end < pending.size(); ++end) {
       if (pending[end] != kPageEnd && pending[end] != kInputEnd) continue;
@@ -74,6 +62,7 @@ bool drawBook(PageDrawing& drawing, const WholeFile& file, std::string& readFail
     }
     pending.erase(0, start);
   }
+  return false;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "whole_file.h"
@@ -40,6 +41,18 @@ bool readWriterArguments(int argc, char** argv, const char* program, WriterArgum
 cairo_status_t writeToWholeFile(void* file, const unsigned char* data, unsigned int length) {
   return static_cast<WholeFile*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS
                                                             : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool readMore(std::string& input, std::string& failure) {
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) failure = std::string("brasswick: standard input: ") + std::strerror(errno);
+    if (got <= 0) return false;
+    input.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
 }
 
 int failWith(const std::string& line) {

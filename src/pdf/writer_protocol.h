@@ -37,6 +37,10 @@ bool readWriterArguments(int argc, char** argv, const char* program, WriterArgum
 // cairo's writing function, into a WholeFile.
 cairo_status_t writeToWholeFile(void* file, const unsigned char* data, unsigned int length);
 
+// Appends what arrives next on standard input to `input`: false at its
+// end, and also, with `failure` set to its line, when it cannot be read.
+bool readMore(std::string& input, std::string& failure);
+
 // Writes `line` on standard error; the status 1.
 int failWith(const std::string& line);
 

@@ -10,16 +10,12 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "whole_file.h"
 #include "writer_protocol.h"
@@ -199,22 +195,14 @@ bool drawSheet(cairo_t* cr, const Paper& paper, std::istream& in) {
 // The drawing up to the sheet's end (0x04); false when the input ends
 // before it: its maker broke it off.
 bool readSheet(std::string& drawing, std::string& readFailure) {
-  std::vector<char> buffer(1 << 16);
-  while (true) {
-    const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      readFailure = std::string("brasswick: standard input: ") + std::strerror(errno);
-      return false;
-    }
-    if (got == 0) return false;
-    drawing.append(buffer.data(), static_cast<std::size_t>(got));
+  while (readMore(drawing, readFailure)) {
     const std::size_t end = drawing.find(kInputEnd);
     if (end != std::string::npos) {
       drawing.resize(end);
       return true;
     }
   }
+  return false;
 }
 
 }  // namespace
