@@ -20,12 +20,7 @@ namespace brasswick::e2e {
 
 inline RunResult runPiped(PipeOptions options, Milliseconds timeout = Milliseconds{20000}) {
   if (options.input == InputKind::kPipe) options.input = InputKind::kFile;
-  PipeSession session(std::move(options));
-  RunResult result;
-  result.status = session.waitForExit(timeout);
-  result.output = session.output();
-  result.errors = session.errors();
-  return result;
+  return runToTheEnd(std::move(options), timeout);
 }
 
 inline RunResult run(std::vector<std::string> argv) {

@@ -181,8 +181,6 @@ ExitStatus PipeSession::waitForExit(Milliseconds timeout) {
   return *exitStatus_;
 }
 
-namespace {
-
 RunResult runToTheEnd(PipeOptions options, Milliseconds timeout) {
   PipeSession session(std::move(options));
   RunResult result;
@@ -191,8 +189,6 @@ RunResult runToTheEnd(PipeOptions options, Milliseconds timeout) {
   result.errors = session.errors();
   return result;
 }
-
-}  // namespace
 
 RunResult runWithFileInput(std::string_view input, Milliseconds timeout) {
   PipeOptions options;

@@ -82,6 +82,9 @@ struct RunResult {
   std::string errors;
 };
 
+// Runs a session to its end.
+RunResult runToTheEnd(PipeOptions options, Milliseconds timeout = kDefaultTimeout);
+
 // Runs the calculator with standard input from a regular file of `input`.
 RunResult runWithFileInput(std::string_view input, Milliseconds timeout = kDefaultTimeout);
 
